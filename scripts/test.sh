@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the whole test suite.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${KERBO_BUILD_DIR:-$here/build}"
+"$here/scripts/setup.sh"
+export QT_QPA_PLATFORM=offscreen
+# Each test gets its own configuration and temporary folders.
+export XDG_CONFIG_HOME="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$(mktemp -d)"
+chmod 0700 "$XDG_RUNTIME_DIR"
+cd "$build"
+ctest --output-on-failure --timeout 900 "$@"

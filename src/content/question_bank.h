@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Fills question_table and the topic arrays from a bank's bytes and returns
+// the number of questions read. Reading stops at the terminator, at the end
+// of the data and at the table's capacity; anything that breaks the format's
+// limits is described in *problem (left empty when the bank is sound).
+int parse_question_bank(const QByteArray& bank, const std::function<void(int)>& show_progress = {},
+                        QString* problem = nullptr);
+
+// Parses a head line into record `index`; returns the question text.
+QString parse_question_head(const QString& line, int index);
+
+// Resource name of the bank for the current mode ("signs.txt", "Car.txt", ...);
+// empty when no test type is chosen.
+QString question_bank_name();
+
+constexpr int kMaxBankLinesPerQuestion = 101;
+constexpr int kMaxCorrectLetters = 5;
+constexpr int kLoadingProgressMax = 900;

@@ -1,0 +1,68 @@
+#include "kerbo_ui.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+bool wants_terminal_only(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (!std::strcmp(a, "--version") || !std::strcmp(a, "-v") || !std::strcmp(a, "--help") ||
+            !std::strcmp(a, "-h"))
+            return true;
+    }
+    return false;
+}
+
+int answer_on_terminal(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kerbo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KERBO_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Kerbo! with Orvan: a trainer for the UK driving theory and hazard perception tests."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);  // prints and exits for --help and --version
+    return 0;
+}
+
+bool has_display()
+{
+    if (std::getenv("QT_QPA_PLATFORM"))
+        return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (wants_terminal_only(argc, argv))
+        return answer_on_terminal(argc, argv);
+    if (!has_display()) {
+        std::fprintf(stderr, "kerbo: no display found (DISPLAY is not set); "
+                             "to run without a screen use: xvfb-run -a %s\n",
+                     argv[0]);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kerbo"));
+    QApplication::setOrganizationName(QStringLiteral("kerbo"));
+    QApplication::setApplicationVersion(QStringLiteral(KERBO_VERSION));
+    QApplication::setQuitOnLastWindowClosed(false);
+    init_content_resources();
+
+    auto* splash = new frmSplash;
+    splash->show();
+    return app.exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// &H00BBGGRR, as the layouts write colours.
+inline QColor vb_colour(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+// Places a child at a twip rectangle inside its parent.
+void place(QWidget* widget, int left, int top, int width, int height);
+
+// Arial at a point size (Liberation Sans stands in where Arial is missing).
+QFont arial(double points, bool bold = false);
+
+// Sets a widget's background colour.
+void paint_background(QWidget* widget, const QColor& colour);
+
+// Tells the user about a problem on the screen they are on, without blocking
+// the caller; the last text stays readable for tests.
+void report_problem(QWidget* screen, const QString& text);
+QString last_reported_problem();
+void clear_reported_problem();

@@ -1,0 +1,15 @@
+#include "global_state.h"
+
+#include "content/random_between.h"
+#include "profile/profile_path.h"
+
+GlobalState global_state;
+
+void initialise_global_state()
+{
+    global_state.theme_colours[1] = kColourOrange;
+    global_state.theme_colours[0] = kColourWhite;
+    global_state.profile_path = default_profile_path();
+    global_state.app_title = QStringLiteral("Kerbo! with Orvan");
+    seed_random_from_time_of_day();
+}
