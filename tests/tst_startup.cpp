@@ -1,0 +1,154 @@
+#include "kerbo_ui.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private:
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        global_state = GlobalState{};
+        unload_all_forms();
+        settle();
+    }
+
+    void global_state_starts_empty()
+    {
+        const GlobalState fresh;
+        QVERIFY(fresh.profile_path.isEmpty());
+        QVERIFY(fresh.app_title.isEmpty());
+        QCOMPARE(fresh.theme_colours[0], 0u);
+        QCOMPARE(fresh.question_count, 0);
+        QVERIFY(!fresh.random_test);
+        QVERIFY(fresh.question_table[1000].text.isEmpty());
+        QCOMPARE(fresh.test_slots[1000].question, 0);
+    }
+
+    void splash_initialises_the_state_and_hands_over()
+    {
+        auto* splash = new frmSplash;
+        QCOMPARE(splash->size(), QSize(302, 202));
+        QCOMPARE(global_state.theme_colours[0], kColourWhite);
+        QCOMPARE(global_state.theme_colours[1], kColourOrange);
+        QCOMPARE(global_state.app_title, QStringLiteral("Kerbo! with Orvan"));
+        QVERIFY(global_state.profile_path.endsWith(QStringLiteral("/kerbo/orvan.ini")));
+        auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+
+        splash->Timer1_Timer();
+        QVERIFY(!find_form(QStringLiteral("frmSplash")));
+        auto* intro = qobject_cast<FormSplash1*>(find_form(QStringLiteral("FormSplash1")));
+        QVERIFY(intro);
+        QCOMPARE(intro->windowTitle(), QStringLiteral("Kerbo! with Orvan"));
+        QCOMPARE(intro->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 5000);
+        QCOMPARE(intro->findChild<QTimer*>(QStringLiteral("Timer2"))->interval(), 25);
+        QVERIFY(intro->findChild<QLabel*>(QStringLiteral("Image1(0)")));
+    }
+
+    void animation_runs_ten_frames_then_stops()
+    {
+        auto* intro = load_form<FormSplash1>();
+        auto* timer2 = intro->findChild<QTimer*>(QStringLiteral("Timer2"));
+        for (int i = 1; i <= 10; ++i) {
+            intro->Timer2_Timer();
+            QCOMPARE(intro->animation_step(), i);
+            QVERIFY(timer2->isActive());
+        }
+        intro->Timer2_Timer();
+        QVERIFY(!timer2->isActive());
+    }
+
+    void intro_leaves_for_the_menu_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click on the form") << "form";
+        QTest::newRow("click on the animation") << "picture";
+        QTest::newRow("five seconds") << "timer";
+    }
+
+    void intro_leaves_for_the_menu()
+    {
+        QFETCH(QString, how);
+        auto* intro = load_form<FormSplash1>();
+        intro->show();
+        if (how == QLatin1String("form"))
+            QTest::mouseClick(intro, Qt::LeftButton, {}, QPoint(5, 300));
+        else if (how == QLatin1String("picture"))
+            QTest::mouseClick(intro->findChild<QLabel*>(QStringLiteral("Image1(0)")), Qt::LeftButton);
+        else
+            intro->leave_intro();
+        QVERIFY(!find_form(QStringLiteral("FormSplash1")));
+        QWidget* menu = find_form(QStringLiteral("FormMenu2"));
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(menu->size(), QSize(kFormClientWidth, kFormClientHeight));
+    }
+
+    void close_box_of_the_intro_ends_the_program()
+    {
+        auto* intro = load_form<FormSplash1>();
+        intro->show();
+        auto* other = new KForm(QStringLiteral("Other"));
+        other->show();
+        intro->close();  // as the close box does
+        QVERIFY(loaded_forms().isEmpty());
+        QVERIFY(!find_form(QStringLiteral("FormMenu2")));
+    }
+
+    void fitted_windows_share_one_size()
+    {
+        KForm form(QStringLiteral("Laid out large"));
+        form.resize(twips(12855), twips(12600));
+        fit_form(&form);
+        QCOMPARE(form.size(), QSize(795, 570));
+        QCOMPARE(twips(12015), 801);
+        QCOMPARE(twips(9000), 600);
+        QCOMPARE(twips(-15), -1);
+        QCOMPARE(to_twips(795), 11925);
+    }
+
+    void registry_loads_once_and_unloads_by_name()
+    {
+        auto* first = load_form<FormMenu2>();
+        QCOMPARE(load_form<FormMenu2>(), first);
+        QSignalSpy gone(first, &KForm::unloaded);
+        unload_form(QStringLiteral("FormMenu2"));
+        QCOMPARE(gone.count(), 1);
+        QVERIFY(!find_form<FormMenu2>());
+        auto* second = load_form<FormMenu2>();
+        QVERIFY(second != nullptr);
+        unload_other_forms(second);
+        QCOMPARE(loaded_forms(), QList<KForm*>{second});
+    }
+
+    void waits_stop_when_their_window_goes()
+    {
+        set_wait_time_scale(1.0);
+        auto* form = new KForm(QStringLiteral("Waiting"));
+        form->show();
+        QTimer::singleShot(20, form, [form] { form->unload(); });
+        QVERIFY(!wait_for(form, 5000));
+
+        bool busy = false;
+        ReentryGuard outer(busy);
+        QVERIFY(outer.entered());
+        ReentryGuard inner(busy);
+        QVERIFY(!inner.entered());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
