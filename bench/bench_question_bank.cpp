@@ -35,6 +35,13 @@ private slots:
         int count = 0;
         QBENCHMARK { count = parse_question_bank(bank_); }
         QCOMPARE(count, 1001);
+        QElapsedTimer clock;
+        clock.start();
+        constexpr int runs = 50;
+        for (int i = 0; i < runs; ++i)
+            parse_question_bank(bank_);
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        qInfo("%.0f questions per second (%d KiB bank)", runs * 1001 / seconds, int(bank_.size() / 1024));
     }
 
     void split_lines_only()
