@@ -1,0 +1,83 @@
+#include "test_scoring.h"
+
+#include "shell/global_state.h"
+#include "test_model.h"
+
+#include <algorithm>
+
+void score_test()
+{
+    GlobalState& g = global_state;
+    g.score_count = 0;
+    for (int band = 1; band <= kAdiBandCount; ++band)
+        g.section_scores[size_t(band)] = 0;
+    const bool adi = adi_random_test();
+    const int length = std::min(g.test_length, kQuestionCapacity - 1);
+    for (int n = 1; n <= length; ++n) {
+        if (!mark_slot(n))
+            continue;
+        ++g.score_count;
+        if (adi) {
+            const int q = g.test_slots[size_t(n)].question;
+            const int section = q >= 0 && q < kQuestionCapacity ? g.question_table[size_t(q)].section : 0;
+            if (section >= 1 && section <= kAdiBandCount)
+                ++g.section_scores[size_t(section)];
+        }
+    }
+}
+
+TheoryPanel scored_test_destination()
+{
+    GlobalState& g = global_state;
+    if (g.final_test) {
+        g.final_theory_score = g.score_count;
+        return TheoryPanel::HazardTest;
+    }
+    return TheoryPanel::Results;
+}
+
+bool score_percentage(int score, int length, double* percent)
+{
+    if (length <= 0)
+        return false;
+    if (percent)
+        *percent = double(score) / double(length) * 100.0;
+    return true;
+}
+
+bool band_passed(int band_score) { return band_score >= kAdiBandPassMark; }
+
+namespace {
+// Whole-number comparison, so 33 of 50 is exactly 66 %.
+bool at_least_percent(int score, int length, double percent)
+{
+    return length > 0 && double(score) * 100.0 >= percent * double(length);
+}
+}  // namespace
+
+bool theory_test_passed(int score, int length, bool adi_random, const std::array<int, 5>& section_scores)
+{
+    if (!adi_random)
+        return at_least_percent(score, length, kPassPercent);
+    for (int band = 1; band <= kAdiBandCount; ++band)
+        if (!band_passed(section_scores[size_t(band)]))
+            return false;
+    return at_least_percent(score, length, kAdiPassPercent);
+}
+
+TestResult current_test_result()
+{
+    const GlobalState& g = global_state;
+    TestResult r;
+    r.score = g.score_count;
+    r.length = g.test_length;
+    r.show_bands = adi_random_test();
+    r.pass = theory_test_passed(r.score, r.length, r.show_bands, g.section_scores);
+    r.verdict = r.pass ? QStringLiteral("Pass") : QStringLiteral("Fail");
+    r.offer_review = g.random_test && !g.signs_mode && r.length > 0 && r.score < r.length;
+    if (r.pass)
+        r.progress_word = g.signs_mode    ? QStringLiteral("signs")
+                          : g.random_test ? QStringLiteral("random")
+                                          : QStringLiteral("theory");
+    return r;
+}

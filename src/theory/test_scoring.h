@@ -1,0 +1,34 @@
+#pragma once
+
+#include "test_routing.h"
+
+#include <QString>
+
+#include <array>
+
+constexpr double kPassPercent = 66.0;
+constexpr double kAdiPassPercent = 85.0;
+constexpr int kAdiBandPassMark = 20;
+
+// Marks every slot into score_count and, for the ADI random test, section_scores.
+void score_test();
+// Where a scored test goes: the hazard test in a final test (final_theory_score
+// set), otherwise the results.
+TheoryPanel scored_test_destination();
+
+// score / length x 100; false when length is not positive (no percentage).
+bool score_percentage(int score, int length, double* percent);
+bool band_passed(int band_score);
+bool theory_test_passed(int score, int length, bool adi_random, const std::array<int, 5>& section_scores);
+
+// The outcome of the test just scored, as the results panel shows it.
+struct TestResult {
+    int score = 0;
+    int length = 0;
+    bool pass = false;
+    QString verdict;            // "Pass" or "Fail"
+    bool offer_review = false;  // a random test with at least one wrong answer
+    bool show_bands = false;    // the ADI random test's per-band scores
+    QString progress_word;      // mark_done key word on a pass, else empty
+};
+TestResult current_test_result();
