@@ -35,6 +35,11 @@ private slots:
         int count = 0;
         QBENCHMARK { count = parse_question_bank(bank_); }
         QCOMPARE(count, 1001);
+    }
+
+    // One figure, outside the repeated benchmark body.
+    void throughput()
+    {
         QElapsedTimer clock;
         clock.start();
         constexpr int runs = 50;
