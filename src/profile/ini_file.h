@@ -1,9 +1,30 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 // The profile file's only access: private-profile semantics (keys ignore
 // case, values cut at 254 characters, a section created on first write, new
 // keys appended in creation order, existing values replaced in place).
 QString read_ini_value(const QString& path, const QString& section, const QString& key);
+// Returns false when nothing was stored: a key, section or value that cannot
+// be written as one line, an unreadable file, or a failed write. The file is
+// replaced as a whole (written beside it, then renamed), so a failed write
+// leaves the previous file as it was.
 bool write_ini_value(const QString& path, const QString& section, const QString& key, const QString& value);
+// Whether the key is present at all, even with an empty value.
+bool ini_key_exists(const QString& path, const QString& section, const QString& key);
+
+// The file's lines as bytes: CR LF, a lone CR or LF end a line.
+QList<QByteArray> split_ini_lines(const QByteArray& bytes);
+// Lines are UTF-8; a line that is not (a file written elsewhere) is read as
+// Windows-1252.
+QString decode_ini_line(const QByteArray& line);
+
+// Writes bytes to a file atomically, creating its folder when missing.
+bool replace_file_atomically(const QString& path, const QByteArray& bytes);
+// Test hook: the next writes stop after `bytes` bytes as if the disk filled
+// up or the program died; a negative value turns it off.
+void interrupt_file_writes_after(qint64 bytes);

@@ -1,0 +1,230 @@
+#include "ini_file.h"
+
+#include "content/text_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace {
+constexpr int kMaxValueLength = 254;
+
+qint64 g_interrupt_after = -1;
+
+bool is_header(const QByteArray& line)
+{
+    return line.trimmed().startsWith('[');
+}
+
+QString header_name(const QByteArray& line)
+{
+    const QString text = decode_ini_line(line).trimmed();
+    const qsizetype close = text.indexOf(QLatin1Char(']'));
+    return (close < 0 ? text.mid(1) : text.mid(1, close - 1)).trimmed();
+}
+
+bool same_name(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+// A key line of the section: the key and the value around the first "=".
+struct Entry {
+    QString key;
+    QString value;
+};
+
+std::optional<Entry> entry_of(const QByteArray& line)
+{
+    const QString text = decode_ini_line(line);
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return std::nullopt;
+    return Entry{text.left(eq).trimmed(), text.mid(eq + 1).trimmed()};
+}
+
+// Index of the first line of the section's header, or -1; `end` is one past
+// its last line.
+qsizetype find_section(const QList<QByteArray>& lines, const QString& section, qsizetype* end)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!is_header(lines[i]) || !same_name(header_name(lines[i]), section))
+            continue;
+        qsizetype j = i + 1;
+        while (j < lines.size() && !is_header(lines[j]))
+            ++j;
+        *end = j;
+        return i;
+    }
+    return -1;
+}
+
+// The file's bytes; empty when there is no file, nothing when it cannot be read.
+std::optional<QByteArray> read_bytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QByteArray{};
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+std::optional<QList<QByteArray>> read_lines(const QString& path)
+{
+    const auto bytes = read_bytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return split_ini_lines(*bytes);
+}
+
+bool fits_one_line(const QString& text)
+{
+    for (QChar ch : text)
+        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QChar(0))
+            return false;
+    return true;
+}
+}  // namespace
+
+QList<QByteArray> split_ini_lines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes.at(i);
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(bytes.mid(start, i - start));
+        if (c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(bytes.mid(start));
+    return lines;
+}
+
+QString decode_ini_line(const QByteArray& line)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(line);
+    if (utf8.hasError())
+        return decode_cp1252(line);
+    return text;
+}
+
+QString read_ini_value(const QString& path, const QString& section, const QString& key)
+{
+    if (path.isEmpty())
+        return {};
+    const auto lines = read_lines(path);
+    if (!lines)
+        return {};
+    qsizetype end = 0;
+    const qsizetype start = find_section(*lines, section, &end);
+    if (start < 0)
+        return {};
+    for (qsizetype i = start + 1; i < end; ++i) {
+        const auto entry = entry_of(lines->at(i));
+        if (entry && same_name(entry->key, key))
+            return entry->value.left(kMaxValueLength);
+    }
+    return {};
+}
+
+bool ini_key_exists(const QString& path, const QString& section, const QString& key)
+{
+    if (path.isEmpty())
+        return false;
+    const auto lines = read_lines(path);
+    if (!lines)
+        return false;
+    qsizetype end = 0;
+    const qsizetype start = find_section(*lines, section, &end);
+    for (qsizetype i = start + 1; start >= 0 && i < end; ++i) {
+        const auto entry = entry_of(lines->at(i));
+        if (entry && same_name(entry->key, key))
+            return true;
+    }
+    return false;
+}
+
+bool write_ini_value(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    const QString clean_section = section.trimmed();
+    const QString clean_key = key.trimmed();
+    if (path.isEmpty() || clean_section.isEmpty() || clean_key.isEmpty())
+        return false;
+    if (!fits_one_line(section) || !fits_one_line(key) || !fits_one_line(value))
+        return false;
+    if (clean_section.contains(QLatin1Char(']')) || clean_key.contains(QLatin1Char('=')) ||
+        clean_key.startsWith(QLatin1Char('[')))
+        return false;
+
+    // An existing file that cannot be read is left alone rather than replaced
+    // by one holding only this key.
+    const auto original = read_bytes(path);
+    if (!original)
+        return false;
+    auto lines = split_ini_lines(*original);
+    // A file written with CR LF keeps them.
+    const QByteArray eol = original->contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+
+    qsizetype end = 0;
+    const qsizetype start = find_section(lines, clean_section, &end);
+    if (start < 0) {
+        lines.append('[' + clean_section.toUtf8() + ']');
+        lines.append(clean_key.toUtf8() + '=' + value.toUtf8());
+    } else {
+        bool replaced = false;
+        for (qsizetype i = start + 1; i < end && !replaced; ++i) {
+            const auto entry = entry_of(lines.at(i));
+            if (entry && same_name(entry->key, clean_key)) {
+                // The stored spelling of the key stays: the login list shows it.
+                lines[i] = entry->key.toUtf8() + '=' + value.toUtf8();
+                replaced = true;
+            }
+        }
+        if (!replaced) {
+            qsizetype at = end;
+            while (at > start + 1 && lines.at(at - 1).trimmed().isEmpty())
+                --at;
+            lines.insert(at, clean_key.toUtf8() + '=' + value.toUtf8());
+        }
+    }
+
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + eol;
+    return replace_file_atomically(path, bytes);
+}
+
+bool replace_file_atomically(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (g_interrupt_after >= 0 && g_interrupt_after < bytes.size()) {
+        file.write(bytes.left(g_interrupt_after));
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+void interrupt_file_writes_after(qint64 bytes) { g_interrupt_after = bytes; }
