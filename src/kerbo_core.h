@@ -15,3 +15,6 @@
 #include "profile/ini_file.h"
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"
+#include "theory/topic_table.h"
+#include "content/extract_media.h"
+#include "content/media_player.h"

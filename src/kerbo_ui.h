@@ -17,3 +17,4 @@
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/Ctrl_light.h"
 #include "shell/Ctrl_prev_next.h"
+#include "content/QtMediaPlayer.h"

@@ -1,0 +1,75 @@
+#include "extract_media.h"
+
+#include "content/resource_store.h"
+#include "shell/global_state.h"
+
+#include <QFile>
+#include <QSet>
+#include <QtDebug>
+
+namespace {
+
+QSet<QString>& reported()
+{
+    static QSet<QString> keys;
+    return keys;
+}
+
+// One line on standard error per problem and name, so a screen that asks for
+// the same missing clip again and again does not flood the log.
+void report_once(const QString& key, const QString& text)
+{
+    if (reported().contains(key))
+        return;
+    reported().insert(key);
+    qWarning().noquote() << text;
+}
+
+// A player may still hold the file from the last extraction; leaving identical
+// bytes alone keeps it from reading a half-rewritten file.
+bool holds_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == bytes;
+}
+
+}  // namespace
+
+QString extract_media(QString& name)
+{
+    name.remove(QStringLiteral("theorypics\\"));
+    name.remove(QStringLiteral(".jpg"));
+
+    global_state.media_path.clear();
+    const std::optional<QByteArray> bytes = read_resource(name);
+    if (!bytes) {
+        report_once(QStringLiteral("missing:") + name.toUpper(),
+                    QStringLiteral("kerbo: the content \"%1\" is not in this program; nothing is shown for it")
+                        .arg(name));
+        return {};
+    }
+
+    const QString file_name = QStringLiteral("orvandemo") + name;
+    const QString dir = scratch_dir();
+    QString path;
+    if (!dir.isEmpty() && holds_bytes(dir + QLatin1Char('/') + file_name, *bytes))
+        path = dir + QLatin1Char('/') + file_name;
+    else
+        path = write_scratch_file(file_name, *bytes);
+    if (path.isEmpty()) {
+        report_once(QStringLiteral("write:") + file_name,
+                    QStringLiteral("kerbo: could not write the content \"%1\" to the temporary folder %2")
+                        .arg(name, dir.isEmpty() ? QStringLiteral("(none)") : dir));
+        return {};
+    }
+    global_state.work_path = path;
+    global_state.media_path = path;
+    return path;
+}
+
+void forget_reported_media_problems()
+{
+    reported().clear();
+}
