@@ -18,3 +18,4 @@
 #include "theory/topic_table.h"
 #include "content/extract_media.h"
 #include "content/media_player.h"
+#include "shell/web_pages.h"

@@ -18,3 +18,8 @@
 #include "shell/Ctrl_light.h"
 #include "shell/Ctrl_prev_next.h"
 #include "content/QtMediaPlayer.h"
+#include "profile/Ctrl_User_Login.h"
+#include "shell/Ctrl_Driving_Wheel.h"
+#include "shell/HomeSignArt.h"
+#include "shell/SectionEntries.h"
+#include "shell/WebLinks.h"

@@ -4,6 +4,8 @@
 #include "UiHelpers.h"
 #include "twips.h"
 
+#include <QMouseEvent>
+
 Ctrl_prev_next::Ctrl_prev_next(QWidget* parent, bool previous_active, bool next_active) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Ctrl_prev_next"));
@@ -48,7 +50,8 @@ void Ctrl_prev_next::setNextActive(bool active)
 
 void Ctrl_prev_next::mouseMoveEvent(QMouseEvent* event)
 {
-    previous_->set_highlighted(false);
-    next_->set_highlighted(false);
-    QWidget::mouseMoveEvent(event);
+    // Movements inside a button reach here too.
+    const QPoint at = event->position().toPoint();
+    previous_->set_highlighted(previous_->isVisible() && previous_->geometry().contains(at));
+    next_->set_highlighted(next_->isVisible() && next_->geometry().contains(at));
 }

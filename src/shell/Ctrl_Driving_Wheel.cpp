@@ -1,0 +1,247 @@
+#include "Ctrl_Driving_Wheel.h"
+
+#include "FormRegistry.h"
+#include "HomeSignArt.h"
+#include "UiHelpers.h"
+#include "content/Dialog1.h"
+#include "global_state.h"
+#include "SectionEntries.h"
+#include "twips.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPainter>
+#include <functional>
+
+namespace {
+// The sign itself; mouse movements over it clear the highlights.
+class HomeSign : public QWidget {
+public:
+    HomeSign(QWidget* parent, std::function<void()> on_move) : QWidget(parent), on_move_(std::move(on_move))
+    {
+        setObjectName(QStringLiteral("Image1"));
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paint_home_sign(painter, size());
+    }
+    void mouseMoveEvent(QMouseEvent*) override { on_move_(); }
+
+private:
+    std::function<void()> on_move_;
+};
+
+// A destination on the sign: a caption that acts on hover and click, and
+// that the keyboard reaches with Tab and presses with Enter or Space.
+class SignCaption : public QLabel {
+public:
+    SignCaption(const QString& name, const QString& text, QWidget* parent) : QLabel(text, parent)
+    {
+        setObjectName(name);
+        setAccessibleName(text);
+        setFont(arial(9.75, true));
+        setAlignment(Qt::AlignCenter);
+        setWordWrap(true);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+    std::function<void()> on_move;
+    std::function<void()> on_click;
+
+    void set_colour(const QColor& colour)
+    {
+        setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }"
+                                     "QLabel:focus { border: 1px dotted white; }")
+                          .arg(colour.name()));
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent*) override { on_move(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            on_click();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+            on_click();
+        else
+            QLabel::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLabel::focusInEvent(event);
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+            on_move();
+    }
+};
+
+SignCaption* caption(QLabel* label) { return static_cast<SignCaption*>(label); }
+}  // namespace
+
+Ctrl_Driving_Wheel::Ctrl_Driving_Wheel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Ctrl_Driving_Wheel"));
+    resize(twips_size(5970, 6555));
+
+    auto* sign = new HomeSign(this, [this] { Image1_MouseMove(); });
+    place(sign, 0, 0, 5970, 6555);
+
+    auto add = [this](const QString& name, const QString& text, int l, int t, int w, int h,
+                      void (Ctrl_Driving_Wheel::*move)(), std::function<void()> click) {
+        auto* label = new SignCaption(name, text, this);
+        place(label, l, t, w, h);
+        label->on_move = [this, move] { (this->*move)(); };
+        label->on_click = std::move(click);
+        return label;
+    };
+    theory_ = add(QStringLiteral("Label_theory(0)"), QStringLiteral("Theory Questions"), 150, 1770, 1560, 540,
+                  &Ctrl_Driving_Wheel::Label_theory_MouseMove, [this] { Label_theory_Click(0); });
+    profile_ = add(QStringLiteral("Label_orvanwebsite"), QStringLiteral("Your Profile"), 1935, 1290, 2100, 330,
+                   &Ctrl_Driving_Wheel::Label_orvanwebsite_MouseMove, [this] { Label_orvanwebsite_Click(); });
+    hazard_ = add(QStringLiteral("Label_hazard(0)"), QStringLiteral("Hazard Perception"), 4260, 1770, 1560, 540,
+                  &Ctrl_Driving_Wheel::Label_hazard_MouseMove, [this] { Label_hazard_Click(0); });
+    showme_ = add(QStringLiteral("Label_showme"), QStringLiteral("Show me, Tell me"), 150, 4230, 1560, 540,
+                  &Ctrl_Driving_Wheel::Label_showme_MouseMove, [this] { Label_showme_Click(); });
+    signs_ = add(QStringLiteral("Label_signs(5)"), QStringLiteral("Sign Checker"), 4260, 4230, 1560, 540,
+                 &Ctrl_Driving_Wheel::Label_signs_MouseMove, [this] { Label_signs_Click(5); });
+    setTabOrder(theory_, profile_);
+    setTabOrder(profile_, hazard_);
+    setTabOrder(hazard_, showme_);
+    setTabOrder(showme_, signs_);
+
+    description_ = new QLabel(this);
+    description_->setObjectName(QStringLiteral("Label1"));
+    description_->setFont(arial(11.25));
+    description_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    description_->setWordWrap(true);
+    description_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    description_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    place(description_, 330, 5400, 5310, 960);
+
+    text1_ = new QLineEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->hide();
+    connect(text1_, &QLineEdit::textChanged, description_, &QLabel::setText);
+
+    reset_highlights();
+}
+
+QString Ctrl_Driving_Wheel::hover_text() const { return text1_->text(); }
+
+void Ctrl_Driving_Wheel::set_hover_text(const QString& text) { text1_->setText(text); }
+
+void Ctrl_Driving_Wheel::highlight(QLabel* label)
+{
+    caption(label)->set_colour(vb_colour(global_state.theme_colours[1]));
+}
+
+void Ctrl_Driving_Wheel::reset_highlights()
+{
+    global_state.theme_colours[1] = kColourOrange;
+    global_state.theme_colours[0] = kColourWhite;
+    const QColor normal = vb_colour(global_state.theme_colours[0]);
+    caption(hazard_)->set_colour(normal);
+    set_hover_text(QString());
+    for (QLabel* label : {theory_, profile_, signs_, showme_})
+        caption(label)->set_colour(normal);
+}
+
+void Ctrl_Driving_Wheel::Image1_MouseMove()
+{
+    set_hover_text(QString());
+    reset_highlights();
+}
+
+void Ctrl_Driving_Wheel::Label_theory_MouseMove()
+{
+    highlight(theory_);
+    set_hover_text(QStringLiteral("The complete official set of Theory Test questions for 2004-2005"));
+}
+
+void Ctrl_Driving_Wheel::Label_orvanwebsite_MouseMove()
+{
+    highlight(profile_);
+    set_hover_text(QStringLiteral("Chart your progress throughout the Theory Test course"));
+}
+
+void Ctrl_Driving_Wheel::Label_hazard_MouseMove()
+{
+    reset_highlights();
+    highlight(hazard_);
+    set_hover_text(QStringLiteral("Detailed coverage of the Hazard Perception element of the Theory Test"));
+}
+
+void Ctrl_Driving_Wheel::Label_showme_MouseMove()
+{
+    set_hover_text(
+        QStringLiteral("Vehicle safety and maintenance questions - help with this element of the Practical Test"));
+    highlight(showme_);
+}
+
+void Ctrl_Driving_Wheel::Label_signs_MouseMove()
+{
+    highlight(signs_);
+    set_hover_text(QStringLiteral("Test your knowledge of UK road signs"));
+}
+
+void Ctrl_Driving_Wheel::Label_theory_Click(int)
+{
+    global_state.signs_mode = false;
+    global_state.hazard_only = false;
+    global_state.random_test = false;
+    global_state.current_topic = 0;
+    // An empty bank would open an empty test: stay on the home screen, where
+    // the loader has said why.
+    global_state.question_count = load_question_bank(this);
+    if (global_state.question_count <= 0)
+        return;
+    if (!open_theory_section(window()))
+        set_hover_text(QStringLiteral("Theory Questions is not part of this version of Kerbo! yet."));
+}
+
+void Ctrl_Driving_Wheel::Label_signs_Click(int)
+{
+    global_state.random_test = false;
+    global_state.signs_mode = true;
+    // The bank is read before the windows close, so a missing bank leaves the
+    // user on this screen with the reason instead of ending the program.
+    const int count = load_question_bank(this);
+    if (count <= 0) {
+        global_state.signs_mode = false;
+        return;
+    }
+    global_state.question_count = count;
+    if (!open_sign_checker()) {
+        global_state.signs_mode = false;
+        set_hover_text(QStringLiteral("The Sign Checker is not part of this version of Kerbo! yet."));
+    }
+}
+
+void Ctrl_Driving_Wheel::Label_hazard_Click(int)
+{
+    if (!open_hazard_section(window()))
+        set_hover_text(QStringLiteral("Hazard Perception is not part of this version of Kerbo! yet."));
+}
+
+void Ctrl_Driving_Wheel::Label_showme_Click()
+{
+    if (!open_showme_section(window()))
+        set_hover_text(QStringLiteral("Show me, Tell me is not part of this version of Kerbo! yet."));
+}
+
+void Ctrl_Driving_Wheel::Label_orvanwebsite_Click()
+{
+    QMetaObject::invokeMethod(window(), "Image_navbuttons_Click", Qt::DirectConnection, Q_ARG(int, 1));
+}

@@ -1,0 +1,383 @@
+#include "kerbo_core.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QByteArray read_all(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write_all(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QString kFresh(33, QLatin1Char('f'));
+
+// The 33 letters with "t" at the given positions.
+QString letters_with(const QList<int>& positions)
+{
+    QString s = kFresh;
+    for (int p : positions)
+        s[p - 1] = QLatin1Char('t');
+    return s;
+}
+}  // namespace
+
+class TestProfile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString path_;
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        global_state = GlobalState{};
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+        path_ = dir_.filePath(QStringLiteral("kerbo/orvan.ini"));
+        global_state.profile_path = path_;
+        interrupt_file_writes_after(-1);
+        set_profile_problem_handler({});
+    }
+
+    void read_value_data()
+    {
+        QTest::addColumn<QByteArray>("file");  // empty: no file at all
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        const QByteArray profile = "[orvan]\r\nCLearner=" + kFresh.toLatin1() + "\r\n";
+        QTest::newRow("missing file") << QByteArray() << "orvan" << "CLearner" << "";
+        QTest::newRow("header only") << QByteArray("[orvan]\r\n") << "orvan" << "CLearner" << "";
+        QTest::newRow("exact key") << profile << "orvan" << "CLearner" << kFresh;
+        QTest::newRow("key in other case") << profile << "orvan" << "clEARNER" << kFresh;
+        QTest::newRow("section in other case") << profile << "ORVAN" << "CLearner" << kFresh;
+        QTest::newRow("other type is another key") << profile << "orvan" << "BLearner" << "";
+        QTest::newRow("LF file") << QByteArray("[orvan]\nBSam=tf\nCLearner=ft\n") << "orvan" << "clearner" << "ft";
+        QTest::newRow("lone CR file") << QByteArray("[orvan]\rBSam=tf\rCLearner=ft") << "orvan" << "CLearner"
+                                      << "ft";
+        QTest::newRow("blanks around the equals sign")
+            << QByteArray("[orvan]\r\n  CLearner = tft \r\n") << "orvan" << "CLearner" << "tft";
+        QTest::newRow("equals sign inside the value")
+            << QByteArray("[orvan]\r\nCX=a=b\r\n") << "orvan" << "CX" << "a=b";
+        QTest::newRow("junk lines around the key")
+            << QByteArray("[orvan]\r\nnot a profile line\r\n\xA3\xFF junk\r\n\r\nCLearner=tt\r\n=lost\r\n")
+            << "orvan" << "CLearner" << "tt";
+        QTest::newRow("key only in another section")
+            << QByteArray("[other]\r\nCLearner=tt\r\n[orvan]\r\nBSam=ff\r\n") << "orvan" << "CLearner" << "";
+        QTest::newRow("section after another") << QByteArray("junk before\r\n[other]\r\nCLearner=tt\r\n[orvan]\r\n"
+                                                             "CLearner=ff\r\n")
+                                               << "orvan" << "CLearner" << "ff";
+        QTest::newRow("first of two equal keys")
+            << QByteArray("[orvan]\r\nCLearner=tt\r\nCLEARNER=ff\r\n") << "orvan" << "clearner" << "tt";
+        const QByteArray long_value(300, 't');
+        QTest::newRow("value cut at 254 characters")
+            << QByteArray("[orvan]\r\nCLong=" + long_value + "\r\n") << "orvan" << "CLong" << QString(254, 't');
+        QTest::newRow("Windows-1252 name") << QByteArray("[orvan]\r\nCZo\xEB=tf\r\n") << "orvan"
+                                           << QString::fromUtf8("CZo\xC3\xAB") << "tf";
+        QTest::newRow("UTF-8 name") << QByteArray("[orvan]\r\nCZo\xC3\xAB=ft\r\n") << "orvan"
+                                    << QString::fromUtf8("CZo\xC3\xAB") << "ft";
+    }
+
+    void read_value()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        if (!file.isEmpty())
+            write_all(path_, file);
+        QCOMPARE(read_ini_value(path_, section, key), expected);
+    }
+
+    void write_value_data()
+    {
+        QTest::addColumn<QByteArray>("before");  // empty: no file at all
+        QTest::addColumn<QStringList>("writes"); // key=value pairs, written in turn
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("creates the file and the section")
+            << QByteArray() << QStringList{"CLearner=fff"} << QByteArray("[orvan]\nCLearner=fff\n");
+        QTest::newRow("header only") << QByteArray("[orvan]\r\n") << QStringList{"CLearner=fff"}
+                                     << QByteArray("[orvan]\r\nCLearner=fff\r\n");
+        QTest::newRow("new keys appended in creation order")
+            << QByteArray() << QStringList{"CZed=f", "BAmy=f", "AMo=f"}
+            << QByteArray("[orvan]\nCZed=f\nBAmy=f\nAMo=f\n");
+        QTest::newRow("existing value replaced in place")
+            << QByteArray("[orvan]\r\nCA=f\r\nCB=f\r\nCC=f\r\n") << QStringList{"CB=t"}
+            << QByteArray("[orvan]\r\nCA=f\r\nCB=t\r\nCC=f\r\n");
+        QTest::newRow("key matched ignoring case keeps its spelling")
+            << QByteArray("[orvan]\r\nCLearner=ff\r\n") << QStringList{"CLEARNER=tt"}
+            << QByteArray("[orvan]\r\nCLearner=tt\r\n");
+        QTest::newRow("LF file stays LF") << QByteArray("[orvan]\nCA=f\n") << QStringList{"CB=f", "CA=t"}
+                                          << QByteArray("[orvan]\nCA=t\nCB=f\n");
+        QTest::newRow("junk lines kept byte for byte")
+            << QByteArray("[orvan]\r\n; note\r\n\xA3 pounds\r\nxLower=ff\r\n") << QStringList{"CNew=f"}
+            << QByteArray("[orvan]\r\n; note\r\n\xA3 pounds\r\nxLower=ff\r\nCNew=f\r\n");
+        QTest::newRow("file without a final line end")
+            << QByteArray("[orvan]\r\nCA=f") << QStringList{"CB=f"} << QByteArray("[orvan]\r\nCA=f\r\nCB=f\r\n");
+        QTest::newRow("new key stays inside its section")
+            << QByteArray("[orvan]\nCA=f\n\n[other]\nx=y\n") << QStringList{"CB=f"}
+            << QByteArray("[orvan]\nCA=f\nCB=f\n\n[other]\nx=y\n");
+        QTest::newRow("missing section added at the end")
+            << QByteArray("[other]\nx=y\n") << QStringList{"CA=f"} << QByteArray("[other]\nx=y\n[orvan]\nCA=f\n");
+        QTest::newRow("non-ASCII name written as UTF-8")
+            << QByteArray() << QStringList{QString::fromUtf8("CZo\xC3\xAB=f")}
+            << QByteArray("[orvan]\nCZo\xC3\xAB=f\n");
+    }
+
+    void write_value()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QStringList, writes);
+        QFETCH(QByteArray, after);
+        if (!before.isEmpty())
+            write_all(path_, before);
+        for (const QString& pair : writes) {
+            const qsizetype eq = pair.indexOf(QLatin1Char('='));
+            QVERIFY(write_ini_value(path_, QStringLiteral("orvan"), pair.left(eq), pair.mid(eq + 1)));
+        }
+        QCOMPARE(read_all(path_), after);
+        for (const QString& pair : writes) {
+            const qsizetype eq = pair.indexOf(QLatin1Char('='));
+            QVERIFY(ini_key_exists(path_, QStringLiteral("orvan"), pair.left(eq)));
+        }
+    }
+
+    void write_refuses_what_would_break_the_layout_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("equals sign in the key") << "orvan" << "CA=B" << "f";
+        QTest::newRow("line break in the key") << "orvan" << "CA\nCB" << "f";
+        QTest::newRow("line break in the value") << "orvan" << "CA" << "f\r\n[evil]";
+        QTest::newRow("key opening a section") << "orvan" << "[CA" << "f";
+        QTest::newRow("empty key") << "orvan" << "" << "f";
+        QTest::newRow("bracket in the section") << "or]van" << "CA" << "f";
+    }
+
+    void write_refuses_what_would_break_the_layout()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QByteArray before("[orvan]\r\nCKeep=tt\r\n");
+        write_all(path_, before);
+        QVERIFY(!write_ini_value(path_, section, key, value));
+        QCOMPARE(read_all(path_), before);
+    }
+
+    void write_is_atomic()
+    {
+        const QByteArray before = "[orvan]\r\nCFirst=" + kFresh.toLatin1() + "\r\nBSecond=" + kFresh.toLatin1() + "\r\n";
+        write_all(path_, before);
+        // The write stops half-way, as a full disk or a crash would stop it.
+        interrupt_file_writes_after(20);
+        QVERIFY(!write_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CThird"), kFresh));
+        interrupt_file_writes_after(-1);
+        QCOMPARE(read_all(path_), before);
+        QCOMPARE(QDir(QFileInfo(path_).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("orvan.ini")});
+        // The next write goes through.
+        QVERIFY(write_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CThird"), kFresh));
+        QCOMPARE(read_all(path_), before + "CThird=" + kFresh.toLatin1() + "\r\n");
+    }
+
+    void write_fails_cleanly_when_the_folder_cannot_be_made()
+    {
+        write_all(dir_.filePath(QStringLiteral("blocker")), "a file, not a folder");
+        const QString path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        QVERIFY(!write_ini_value(path, QStringLiteral("orvan"), QStringLiteral("CA"), kFresh));
+        QCOMPARE(read_ini_value(path, QStringLiteral("orvan"), QStringLiteral("CA")), QString());
+    }
+
+    void login_list_from_file_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("items");
+        const QByteArray f = kFresh.toLatin1();
+        QTest::newRow("missing file") << QByteArray() << QStringList{};
+        QTest::newRow("empty file") << QByteArray("\r\n") << QStringList{};
+        QTest::newRow("header only") << QByteArray("[orvan]\r\n") << QStringList{};
+        QTest::newRow("first line never listed")
+            << QByteArray("CFirst=" + f + "\r\nCSecond=" + f + "\r\n") << QStringList{"Second - Car"};
+        QTest::newRow("three types in file order")
+            << QByteArray("[orvan]\r\nCLearner=" + f + "\r\nBLearner=" + f + "\r\nALearner=" + f + "\r\n")
+            << QStringList{"Learner - Car", "Learner - Bike", "Learner - ADI"};
+        QTest::newRow("lower-case letter, other letters and lines without = left out")
+            << QByteArray("[orvan]\ncLow=" + f + "\nXOther=" + f + "\nno equals\n\nBSam=" + f + "\n")
+            << QStringList{"Sam - Bike"};
+        QTest::newRow("name up to the first =") << QByteArray("[orvan]\r\nCA=b=c\r\n") << QStringList{"A - Car"};
+        QTest::newRow("lone CR lines") << QByteArray("[orvan]\rCOne=f\rATwo=f") << QStringList{"One - Car", "Two - ADI"};
+    }
+
+    void login_list_from_file()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, items);
+        if (!file.isEmpty())
+            write_all(path_, file);
+        QStringList listed;
+        for (const ProfileEntry& entry : read_profile_list(path_))
+            listed << entry.item_text();
+        QCOMPARE(listed, items);
+    }
+
+    void names_that_cannot_be_stored_are_refused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << "Learner" << true;
+        QTest::newRow("blank inside") << "Anne Marie" << true;
+        QTest::newRow("hyphen and apostrophe") << "Mary-Jane O'Neil" << true;
+        QTest::newRow("accented") << QString::fromUtf8("Zo\xC3\xAB") << true;
+        QTest::newRow("blanks only") << "   " << false;
+        QTest::newRow("leading blank") << " Learner" << false;
+        QTest::newRow("trailing blank") << "Learner " << false;
+        QTest::newRow("equals sign") << "Lea=rner" << false;
+        QTest::newRow("opening bracket") << "[Learner" << false;
+        QTest::newRow("closing bracket") << "Learner]" << false;
+        QTest::newRow("line break") << "Lea\nrner" << false;
+        QTest::newRow("carriage return") << "Lea\rrner" << false;
+        QTest::newRow("tab") << "Lea\trner" << false;
+        QTest::newRow("dash between blanks") << "Jo - Car" << false;
+    }
+
+    void names_that_cannot_be_stored_are_refused()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        QCOMPARE(profile_name_problem(name).isEmpty(), accepted);
+    }
+
+    void short_progress_is_filled_up()
+    {
+        QCOMPARE(complete_progress(QString()), kFresh);
+        QCOMPARE(complete_progress(QStringLiteral("tft")), QStringLiteral("tft") + QString(30, QLatin1Char('f')));
+        QCOMPARE(complete_progress(letters_with({33})), letters_with({33}));
+    }
+
+    void mark_done_sets_its_letter_data()
+    {
+        QTest::addColumn<QString>("key_word");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::newRow("theoryinfo, the first") << "theoryinfo" << 0 << 0 << QList<int>{1};
+        QTest::newRow("theorytrain") << "theorytrain" << 0 << 0 << QList<int>{2};
+        QTest::newRow("random") << "random" << 0 << 0 << QList<int>{3};
+        QTest::newRow("theory, topic 1") << "theory" << 1 << 0 << QList<int>{4};
+        QTest::newRow("theory, topic 5") << "theory" << 5 << 0 << QList<int>{8};
+        QTest::newRow("theory, topic 14") << "theory" << 14 << 0 << QList<int>{17};
+        QTest::newRow("hazardhelp") << "hazardhelp" << 0 << 0 << QList<int>{18};
+        QTest::newRow("hazardguide") << "hazardguide" << 0 << 0 << QList<int>{19};
+        QTest::newRow("hazardtrain, introduction") << "hazardtrain" << 0 << 0 << QList<int>{20};
+        QTest::newRow("hazardtrain, stage 4") << "hazardtrain" << 0 << 4 << QList<int>{24};
+        QTest::newRow("hazardass, stage 1") << "hazardass" << 0 << 1 << QList<int>{25};
+        QTest::newRow("hazardass, stage 4") << "hazardass" << 0 << 4 << QList<int>{28};
+        QTest::newRow("howtouse") << "howtouse" << 0 << 0 << QList<int>{29};
+        QTest::newRow("showme") << "showme" << 0 << 0 << QList<int>{30};
+        QTest::newRow("signs") << "signs" << 0 << 0 << QList<int>{31};
+        QTest::newRow("theoryguide, the last") << "theoryguide" << 0 << 0 << QList<int>{33};
+        QTest::newRow("endtest matches nothing") << "endtest" << 0 << 0 << QList<int>{};
+        QTest::newRow("key words are exact-case") << "Random" << 0 << 0 << QList<int>{};
+        QTest::newRow("unknown word") << "theoryinf" << 0 << 0 << QList<int>{};
+        QTest::newRow("topic 0 does not touch random") << "theory" << 0 << 0 << QList<int>{};
+        QTest::newRow("stage 0 does not touch hazardguide") << "hazardass" << 0 << 0 << QList<int>{};
+    }
+
+    void mark_done_sets_its_letter()
+    {
+        QFETCH(QString, key_word);
+        QFETCH(int, topic);
+        QFETCH(int, stage);
+        QFETCH(QList<int>, positions);
+        write_all(path_, "[orvan]\r\nBOther=" + kFresh.toLatin1() + "\r\nCLearner=" + kFresh.toLatin1() + "\r\n");
+        global_state.profile_type = QStringLiteral("Car");
+        global_state.profile_label = QStringLiteral("Learner");
+        global_state.progress_string = kFresh;
+        global_state.current_topic = topic;
+        global_state.hazard_stage = stage;
+
+        mark_done(key_word);
+        QCOMPARE(global_state.progress_string, letters_with(positions));
+        // Written through at once, also when nothing changed; the other
+        // profile is untouched.
+        QCOMPARE(read_all(path_), "[orvan]\r\nBOther=" + kFresh.toLatin1() + "\r\nCLearner=" +
+                                      letters_with(positions).toLatin1() + "\r\n");
+        mark_done(key_word);
+        QCOMPARE(global_state.progress_string, letters_with(positions));
+    }
+
+    void mark_done_keeps_earlier_letters_and_fills_a_short_string()
+    {
+        global_state.profile_type = QStringLiteral("ADI");
+        global_state.profile_label = QStringLiteral("Pat");
+        global_state.progress_string = QStringLiteral("tft");
+        mark_done(QStringLiteral("theoryguide"));
+        QCOMPARE(global_state.progress_string, letters_with({1, 3, 33}));
+        QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("APat")), letters_with({1, 3, 33}));
+    }
+
+    void mark_done_without_a_profile_writes_nothing()
+    {
+        global_state.progress_string = kFresh;
+        mark_done(QStringLiteral("random"));
+        QCOMPARE(global_state.progress_string, kFresh);
+        QVERIFY(!QFile::exists(path_));
+    }
+
+    void set_progress_letter_ignores_positions_off_the_string()
+    {
+        global_state.progress_string = kFresh;
+        set_progress_letter(0);
+        set_progress_letter(34);
+        set_progress_letter(-1);
+        QCOMPARE(global_state.progress_string, kFresh);
+        set_progress_letter(32);
+        QCOMPARE(global_state.progress_string, letters_with({32}));
+    }
+
+    void failed_save_is_reported_once_and_kept_in_memory()
+    {
+        QStringList reports;
+        set_profile_problem_handler([&](const QString& text) { reports << text; });
+        write_all(dir_.filePath(QStringLiteral("blocker")), "a file, not a folder");
+        global_state.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        global_state.profile_type = QStringLiteral("Bike");
+        global_state.profile_label = QStringLiteral("Sam");
+        global_state.progress_string = kFresh;
+
+        mark_done(QStringLiteral("random"));
+        mark_done(QStringLiteral("signs"));
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.first().contains(QStringLiteral("could not be saved")));
+        QCOMPARE(global_state.progress_string, letters_with({3, 31}));
+
+        // Once the file can be written, the next mark saves everything so far.
+        global_state.profile_path = path_;
+        mark_done(QStringLiteral("showme"));
+        QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("BSam")), letters_with({3, 30, 31}));
+        QCOMPARE(reports.size(), 1);
+
+        // A new failure after a success is news again.
+        global_state.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        mark_done(QStringLiteral("howtouse"));
+        QCOMPARE(reports.size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfile)
+#include "tst_profile.moc"
