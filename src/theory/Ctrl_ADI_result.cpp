@@ -1,0 +1,60 @@
+#include "Ctrl_ADI_result.h"
+
+#include "shell/UiHelpers.h"
+#include "shell/global_state.h"
+#include "shell/twips.h"
+#include "test_model.h"
+#include "test_scoring.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+constexpr int kColumnWidth = 1920;
+constexpr quint32 kDarkBlue = 0x00800000;
+constexpr quint32 kRed = 0x000000FF;
+
+QLabel* column_label(QWidget* parent, const QString& name, const QString& text, const QFont& font, int left, int top,
+                     int height)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(vb_colour(kDarkBlue).name()));
+    place(label, left, top, kColumnWidth, height);
+    return label;
+}
+}  // namespace
+
+Ctrl_ADI_result::Ctrl_ADI_result(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Ctrl_ADI_result1"));
+    resize(twips_size(kColumnWidth * 4, 1440));
+    for (int i = 0; i < 4; ++i) {
+        const int left = i * kColumnWidth;
+        column_label(this, QStringLiteral("Label_section(%1)").arg(i), QStringLiteral("Section %1").arg(i + 1),
+                     arial(10, true), left, 0, 330);
+        scores_[size_t(i)] = column_label(this, QStringLiteral("Label_score(%1)").arg(i), QStringLiteral("0"),
+                                          arial(18, true), left, 330, 510);
+        auto* rule = new QFrame(this);
+        rule->setObjectName(QStringLiteral("Line_rule(%1)").arg(i));
+        rule->setFrameShape(QFrame::NoFrame);
+        rule->setAutoFillBackground(true);
+        paint_background(rule, vb_colour(kDarkBlue));
+        place(rule, left + 600, 870, kColumnWidth - 1200, 30);
+        column_label(this, QStringLiteral("Label_out_of(%1)").arg(i), QStringLiteral("25"), arial(18, true), left, 900,
+                     510);
+    }
+}
+
+void Ctrl_ADI_result::setstats()
+{
+    for (int band = 1; band <= kAdiBandCount; ++band) {
+        const int score = global_state.section_scores[size_t(band)];
+        QLabel* label = scores_[size_t(band - 1)];
+        label->setText(QString::number(score));
+        label->setStyleSheet(
+            QStringLiteral("color: %1;").arg(vb_colour(band_passed(score) ? kDarkBlue : kRed).name()));
+    }
+}

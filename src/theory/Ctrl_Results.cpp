@@ -1,0 +1,134 @@
+#include "Ctrl_Results.h"
+
+#include "Ctrl_ADI_result.h"
+#include "FormTheoryTest2.h"
+#include "VehicleArt.h"
+#include "profile/progress_flags.h"
+#include "shell/Ctrl_prev_next.h"
+#include "shell/PictureButton.h"
+#include "shell/UiHelpers.h"
+#include "shell/global_state.h"
+#include "shell/twips.h"
+#include "test_model.h"
+#include "test_scoring.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+constexpr int kPanelWidth = 9735;
+constexpr int kPanelHeight = 8550;
+constexpr int kColumnLeft = 300;
+constexpr int kColumnWidth = 5100;
+
+QLabel* text_label(QWidget* parent, const QString& name, const QString& text, const QFont& font, const QString& colour,
+                   int top, int height)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    place(label, kColumnLeft, top, kColumnWidth, height);
+    return label;
+}
+
+QString verdict_colour(const QString& verdict)
+{
+    return verdict == QLatin1String("Pass") ? QStringLiteral("#1e9632") : QStringLiteral("#d21e1e");
+}
+}  // namespace
+
+Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Ctrl_Results1"));
+    setMouseTracking(true);
+    paint_background(this, Qt::white);
+    resize(twips_size(kPanelWidth, kPanelHeight));
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    place(picture, 5250, 1800, 4260, 3300);
+    background_ = picture;
+
+    const QString ink = QStringLiteral("#10469f");
+    text_label(this, QStringLiteral("Label1"), QStringLiteral("You Scored ..."), arial(22, true), ink, 360, 720);
+    label_score_ = text_label(this, QStringLiteral("Label_score"), QStringLiteral("0"), arial(44, true),
+                              vb_colour(kColourOrange).name(), 1080, 1200);
+    text_label(this, QStringLiteral("Label2"), QStringLiteral("out of"), arial(15), ink, 2280, 540);
+    label_qcount_ = text_label(this, QStringLiteral("Label_qcount"), QStringLiteral("0"), arial(44, true), ink, 2820,
+                               1200);
+    text_label(this, QStringLiteral("Label3"), QStringLiteral("the equivalent of a"), arial(15), ink, 4020, 540);
+    label_fail_ = text_label(this, QStringLiteral("Label_Fail"), QStringLiteral("Fail"), arial(44, true),
+                             verdict_colour(QStringLiteral("Fail")), 4560, 1200);
+
+    adi_result_ = new Ctrl_ADI_result(this);
+    place(adi_result_, 300, 5850, 7680, 1440);
+    adi_result_->hide();
+
+    ButtonArt art;
+    art.style = ArtStyle::Blue;
+    art.highlight_style = ArtStyle::Blue;
+    art.arrow = ArtArrow::Right;
+    art.font_points = 12;
+    image_review_ = new PictureButton(QStringLiteral("Image_review"), QStringLiteral("Review incorrect"), this);
+    image_review_->set_art(art);
+    place(image_review_, 600, 7380, 3300, 720);
+    connect(image_review_, &PictureButton::clicked, this, &Ctrl_Results::Image_review_Click);
+
+    prev_next_ = new Ctrl_prev_next(this, false, true);
+    prev_next_->setObjectName(QStringLiteral("Ctrl_prev_next1"));
+    place(prev_next_, 3150, 7095, 6435, 1215);
+    connect(prev_next_, &Ctrl_prev_next::nclick, this, &Ctrl_Results::Ctrl_prev_next1_nclick);
+    prev_next_->hide();
+}
+
+void Ctrl_Results::init()
+{
+    const TestResult result = current_test_result();
+    // The panel outlives a test; what belongs to one kind of test must not
+    // stay up for the next.
+    prev_next_->setVisible(global_state.signs_mode);
+    adi_result_->setVisible(result.show_bands);
+    if (result.show_bands)
+        adi_result_->setstats();
+    label_score_->setText(QString::number(result.score));
+    label_qcount_->setText(QString::number(result.length));
+    image_review_->setVisible(result.offer_review);
+    label_fail_->setText(result.verdict);
+    label_fail_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(verdict_colour(result.verdict)));
+    if (result.pass)
+        mark_done(result.progress_word);
+}
+
+void Ctrl_Results::Image_review_Click()
+{
+    global_state.review_mode = kReviewIncorrect;
+    // Hidden first: a review that runs off at once shows this panel again.
+    hide();
+    if (FormTheoryTest2* host = theory_host(this)) {
+        host->hide_review();
+        host->goquestion();
+    }
+}
+
+void Ctrl_Results::Ctrl_prev_next1_nclick()
+{
+    if (FormTheoryTest2* host = theory_host(this))
+        host->Image_nav_Click(kNavHome);
+}
+
+void Ctrl_Results::mouseMoveEvent(QMouseEvent* event)
+{
+    image_review_->set_highlighted(false);
+    QWidget::mouseMoveEvent(event);
+}
+
+void Ctrl_Results::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    auto* picture = static_cast<QLabel*>(background_);
+    picture->setPixmap(draw_profile_vehicle(picture->size()));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class Ctrl_ADI_result;
+class Ctrl_prev_next;
+class PictureButton;
+class QLabel;
+
+// The results panel (host child Ctrl_Results1): the score out of the test's
+// length and Pass or Fail; a pass is recorded in the profile.
+class Ctrl_Results : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ctrl_Results(QWidget* parent = nullptr);
+
+    // Fills the panel for the test just scored.
+    void init();
+    // Review incorrect: back through the wrongly answered questions.
+    void Image_review_Click();
+    // The sign checker's Next: back to the main menu.
+    void Ctrl_prev_next1_nclick();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* background_ = nullptr;
+    QLabel* label_score_ = nullptr;
+    QLabel* label_qcount_ = nullptr;
+    QLabel* label_fail_ = nullptr;
+    PictureButton* image_review_ = nullptr;
+    Ctrl_prev_next* prev_next_ = nullptr;
+    Ctrl_ADI_result* adi_result_ = nullptr;
+};

@@ -1,0 +1,696 @@
+#include "Ctrl_Theory_Questions.h"
+
+#include "FormTheoryTest2.h"
+#include "TheoryArt.h"
+#include "answer_review.h"
+#include "content/extract_media.h"
+#include "shell/EventWait.h"
+#include "shell/FormRegistry.h"
+#include "shell/PictureButton.h"
+#include "shell/UiHelpers.h"
+#include "shell/global_state.h"
+#include "shell/twips.h"
+#include "test_model.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+constexpr int kScreenWidth = 9735;
+constexpr int kScreenHeight = 8550;
+constexpr int kFlashInterval = 250;
+constexpr int kFlashTicks = 6;
+constexpr double kFlashGrowth = 2.0;
+
+constexpr int kCellWidth = 4500;
+constexpr int kCellHeight = 810;
+constexpr int kCellTextOffset = 1080;
+constexpr std::array<int, 2> kCellColumns{90, 5040};
+constexpr std::array<int, 3> kCellRows{3420, 4450, 5480};
+
+constexpr std::array<int, 4> kPictureCentres{1185, 3345, 5655, 7815};
+constexpr int kPictureTop = 3330;
+constexpr int kPictureSide = 1560;
+constexpr int kCircleTop = 5010;
+constexpr int kCircleSide = 1200;
+constexpr int kLetterSide = 600;
+
+constexpr int kButtonTop = 6480;
+constexpr int kButtonWidth = 2280;
+constexpr int kButtonHeight = 645;
+constexpr std::array<int, 4> kButtonLefts{90, 2515, 4940, 7365};
+
+constexpr int kBandTop = 7290;
+constexpr int kQuestionPictureLeft = 5670;
+constexpr int kQuestionPictureBottom = 3300;
+
+const QString kLetters = QStringLiteral("ABCDEF");
+
+QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+ButtonArt button_art(ArtStyle style, ArtArrow arrow, ArtStyle highlight)
+{
+    ButtonArt art;
+    art.style = style;
+    art.highlight_style = highlight;
+    art.arrow = arrow;
+    art.font_points = 11;
+    return art;
+}
+
+QLabel* make_label(QWidget* parent, const QString& name, const QString& text, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+bool shown_on(const QWidget* widget, const QWidget* screen) { return widget && widget->isVisibleTo(screen); }
+}  // namespace
+
+Ctrl_Theory_Questions::Ctrl_Theory_Questions(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Ctrl_theory"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    paint_background(this, Qt::white);
+    resize(twips_size(kScreenWidth, kScreenHeight));
+    build();
+}
+
+void Ctrl_Theory_Questions::build()
+{
+    label_qnum_ = make_label(this, QStringLiteral("Label_qnum"), QString(), arial(27.75, true));
+    label_qnum_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    label_qnum_->setAlignment(Qt::AlignCenter);
+    label_qnum_->setStyleSheet(QStringLiteral("color: #10469f;"));
+    label_qnum_->installEventFilter(this);
+    place(label_qnum_, 105, 0, 5430, 660);
+
+    const std::array<QString, 4> diagnostic_names{QStringLiteral("Label1"), QStringLiteral("Label_s"),
+                                                  QStringLiteral("Label2"), QStringLiteral("Label_qn")};
+    const std::array<QString, 4> diagnostic_texts{QStringLiteral("Section"), QString(), QStringLiteral("Question"),
+                                                  QString()};
+    const std::array<int, 4> diagnostic_lefts{105, 705, 1005, 1755};
+    const std::array<int, 4> diagnostic_widths{600, 300, 750, 400};
+    for (size_t i = 0; i < diagnostics_.size(); ++i) {
+        diagnostics_[i] = make_label(this, diagnostic_names[i], diagnostic_texts[i], arial(8));
+        diagnostics_[i]->setStyleSheet(QStringLiteral("color: #707070;"));
+        place(diagnostics_[i], diagnostic_lefts[i], 30, diagnostic_widths[i], 285);
+        diagnostics_[i]->hide();
+    }
+
+    label_question_ = make_label(this, QStringLiteral("Label_question"), QString(), arial(11.25));
+    label_question_->setWordWrap(true);
+    label_question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(label_question_, 105, 660, 5430, 2040);
+
+    label_markanswer_ = make_label(this, QStringLiteral("Label_markanswer"), QString(), arial(12, true));
+    label_markanswer_->setStyleSheet(QStringLiteral("color: %1;").arg(vb_colour(kColourOrange).name()));
+    label_markanswer_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place(label_markanswer_, 105, 2760, 5430, 540);
+
+    image_qpic_ = new PictureBox(QStringLiteral("Image_qpic"), false, this);
+    image_qpic_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    image_qpic_->hide();
+
+    for (int i = 0; i < 6; ++i) {
+        const int left = kCellColumns[size_t(i % 2)];
+        const int top = kCellRows[size_t(i / 2)];
+        cells_[size_t(i)] = new AnswerCell(indexed("Image_q", i), kLetters.mid(i, 1), this);
+        place(cells_[size_t(i)], left, top, kCellWidth, kCellHeight);
+        connect(cells_[size_t(i)], &AnswerCell::clicked, this, [this, i] { Image_q_Click(i); });
+
+        answer_labels_[size_t(i)] = make_label(this, indexed("Label_q", i), QString(), arial(10));
+        answer_labels_[size_t(i)]->setWordWrap(true);
+        answer_labels_[size_t(i)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        place(answer_labels_[size_t(i)], left + kCellTextOffset, top, kCellWidth - kCellTextOffset - 120, kCellHeight);
+
+        click_areas_[size_t(i)] = new ClickArea(indexed("Image_click", i), this);
+        click_areas_[size_t(i)]->setAccessibleName(QStringLiteral("Answer ") + kLetters.at(i));
+        place(click_areas_[size_t(i)], left - 50, top - 75, kCellWidth + 100, kCellHeight + 150);
+        connect(click_areas_[size_t(i)], &ClickArea::clicked, this, [this, i] { Image_click_Click(i); });
+        click_areas_[size_t(i)]->hide();
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        const int centre = kPictureCentres[size_t(i)];
+        picture_answers_[size_t(i)] = new PictureBox(indexed("Image_p", i), true, this);
+        place(picture_answers_[size_t(i)], centre - kPictureSide / 2, kPictureTop, kPictureSide, kPictureSide);
+        connect(picture_answers_[size_t(i)], &PictureBox::clicked, this, [this, i] { Image_p_Click(i); });
+
+        circles_[size_t(i)] = new SelectionCircle(indexed("Shape_q", i), this);
+        place(circles_[size_t(i)], centre - kCircleSide / 2, kCircleTop, kCircleSide, kCircleSide);
+
+        letter_pictures_[size_t(i)] = new LetterPicture(indexed("Image_pic", i), kLetters.mid(i, 1), this);
+        place(letter_pictures_[size_t(i)], centre - kLetterSide / 2, kCircleTop + (kCircleSide - kLetterSide) / 2,
+              kLetterSide, kLetterSide);
+        connect(letter_pictures_[size_t(i)], &LetterPicture::clicked, this, [this, i] { Image_pic_Click(i); });
+
+        picture_answers_[size_t(i)]->hide();
+        circles_[size_t(i)]->hide();
+        letter_pictures_[size_t(i)]->hide();
+    }
+
+    previous_ = new PictureButton(QStringLiteral("Image_previous"), QStringLiteral("Previous"), this);
+    previous_->set_art(button_art(ArtStyle::Grey, ArtArrow::Left, ArtStyle::Grey));
+    flag_ = new PictureButton(QStringLiteral("Image_flag"), QStringLiteral("Flag"), this);
+    flag_->set_art(button_art(ArtStyle::Grey, ArtArrow::None, ArtStyle::Orange));
+    flag_->set_hover_swaps(false);
+    flag_->installEventFilter(this);
+    enter_ = new PictureButton(QStringLiteral("Image_enter"), QStringLiteral("Enter"), this);
+    enter_->set_art(button_art(ArtStyle::Green, ArtArrow::None, ArtStyle::Green));
+    review_ = new PictureButton(QStringLiteral("Image_review"), QStringLiteral("Review"), this);
+    review_->set_art(button_art(ArtStyle::Blue, ArtArrow::None, ArtStyle::Blue));
+    next_ = new PictureButton(QStringLiteral("Image_next"), QStringLiteral("Next"), this);
+    next_->set_art(button_art(ArtStyle::Orange, ArtArrow::Right, ArtStyle::Orange));
+
+    const std::array<PictureButton*, 5> buttons{previous_, flag_, enter_, review_, next_};
+    const std::array<int, 5> lefts{kButtonLefts[0], kButtonLefts[1], kButtonLefts[2], kButtonLefts[2], kButtonLefts[3]};
+    const std::array<QString, 5> keys{QStringLiteral("Left arrow or P"), QStringLiteral("F"),
+                                      QStringLiteral("Enter"), QStringLiteral("R"),
+                                      QStringLiteral("Right arrow or N")};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        place(buttons[i], lefts[i], kButtonTop, kButtonWidth, kButtonHeight);
+        // A mouse click leaves the keyboard with the screen, so Enter keeps
+        // meaning Enter after clicking another button.
+        buttons[i]->setFocusPolicy(Qt::TabFocus);
+        buttons[i]->setToolTip(QStringLiteral("Key: ") + keys[i]);
+        if (buttons[i] != flag_)
+            connect(buttons[i], &PictureButton::hovered, this, [this, b = buttons[i]] { highlight_only(b); });
+    }
+    connect(flag_, &PictureButton::hovered, this, [this] {
+        highlight_only(nullptr);
+        flag_hover_ = true;
+        show_flag_state();
+    });
+    connect(previous_, &PictureButton::clicked, this, &Ctrl_Theory_Questions::Image_previous_Click);
+    connect(flag_, &PictureButton::clicked, this, &Ctrl_Theory_Questions::Image_flag_Click);
+    connect(enter_, &PictureButton::clicked, this, &Ctrl_Theory_Questions::Image_enter_Click);
+    connect(review_, &PictureButton::clicked, this, &Ctrl_Theory_Questions::Image_review_Click);
+    connect(next_, &PictureButton::clicked, this, &Ctrl_Theory_Questions::Image_next_Click);
+    previous_->hide();
+    flag_->hide();
+    review_->hide();
+
+    info_band_ = new QWidget(this);
+    info_band_->setObjectName(QStringLiteral("Shape_info"));
+    info_band_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    paint_background(info_band_, vb_colour(0x00E0E0E0));
+    place(info_band_, 0, kBandTop, kScreenWidth, kScreenHeight - kBandTop);
+
+    label_info_ = make_label(this, QStringLiteral("Label_info"), QString(), arial(10));
+    label_info_->setWordWrap(true);
+    label_info_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label_info_->setStyleSheet(QStringLiteral("color: #202020;"));
+    place(label_info_, 180, kBandTop + 45, 8370, kScreenHeight - kBandTop - 90);
+    label_info_->hide();
+
+    image_right_ = new MarkPicture(QStringLiteral("Image_right"), true, this);
+    image_wrong_ = new MarkPicture(QStringLiteral("Image_wrong"), false, this);
+    const int mark_side = 900;
+    const int mark_top = kBandTop + (kScreenHeight - kBandTop - mark_side) / 2;
+    place(image_right_, 8700, mark_top, mark_side, mark_side);
+    place(image_wrong_, 8700, mark_top, mark_side, mark_side);
+    image_right_->hide();
+    image_wrong_->hide();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(kFlashInterval);
+    connect(timer1_, &QTimer::timeout, this, &Ctrl_Theory_Questions::Timer1_Timer);
+}
+
+bool Ctrl_Theory_Questions::flashing() const { return timer1_->isActive(); }
+
+void Ctrl_Theory_Questions::init()
+{
+    draw_test();
+    if (global_state.test_length == 0)
+        report_problem(this, QStringLiteral("The question bank holds no questions for this choice."));
+    if (!global_state.random_test) {
+        flag_->hide();
+        review_->hide();
+        previous_->hide();
+        enter_->show();
+    }
+    next_question();
+}
+
+void Ctrl_Theory_Questions::next_question()
+{
+    ++shown_count_;
+    // A new question ends a flash left over from the last one.
+    if (flashing())
+        finish_flash();
+    GlobalState& g = global_state;
+    label_markanswer_->show();
+    label_info_->hide();
+    image_right_->hide();
+    image_wrong_->hide();
+    flag_->hide();
+
+    const bool in_test = choose_slot();
+    if (g.review_mode == kReviewIncorrect) {
+        label_markanswer_->hide();
+        label_info_->show();
+    }
+    if (!in_test) {
+        call_end_test();
+        return;
+    }
+    show_slot(g.current_slot);
+}
+
+int Ctrl_Theory_Questions::shown_question() const
+{
+    const int slot = std::clamp(global_state.current_slot, 0, kQuestionCapacity - 1);
+    return std::clamp(global_state.test_slots[size_t(slot)].question, 0, kQuestionCapacity - 1);
+}
+
+void Ctrl_Theory_Questions::show_slot(int slot)
+{
+    GlobalState& g = global_state;
+    const int question = shown_question();
+    const QuestionRecord& q = g.question_table[size_t(question)];
+    const TestSlot& s = g.test_slots[size_t(slot)];
+
+    for (SelectionCircle* circle : circles_)
+        circle->hide();
+    std::copy_n(s.selected.begin(), 6, g.answer_selection.begin());
+    for (ClickArea* area : click_areas_)
+        area->hide();
+    previous_->setVisible(slot != 1 && g.random_test);
+
+    const QuestionPictures pictures = question_pictures(q);
+    load_question_picture(image_qpic_, pictures.question);
+    place_question_picture();
+
+    label_question_->setText(question_display_text(q.text));
+    label_markanswer_->setText(answer_prompt(q.correct_count));
+    label_info_->setText(q.explanation);
+    label_qnum_->setText(QString::number(slot));
+    flag_hover_ = false;
+    show_flag_state();
+
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        cells_[i]->hide();
+        answer_labels_[i]->hide();
+        answer_labels_[i]->setText(q.answers[i]);
+        cells_[i]->set_state(g.answer_selection[i] ? AnswerCell::State::Selected : AnswerCell::State::Plain);
+    }
+    for (size_t i = 4; i < 6; ++i) {
+        const bool present = !q.answers[i].isEmpty();
+        cells_[i]->setVisible(present);
+        answer_labels_[i]->setVisible(present);
+        click_areas_[i]->setVisible(present);
+    }
+    const bool picture_answers = has_picture_answers(q);
+    for (size_t i = 0; i < 4; ++i) {
+        picture_answers_[i]->set_marked_correct(false);
+        letter_pictures_[i]->setVisible(picture_answers);
+        picture_answers_[i]->setVisible(picture_answers);
+        cells_[i]->setVisible(!picture_answers);
+        answer_labels_[i]->setVisible(!picture_answers);
+        click_areas_[i]->setVisible(!picture_answers);
+        circles_[i]->setVisible(picture_answers && g.answer_selection[i]);
+        load_question_picture(picture_answers_[i],
+                              picture_answers && int(i) < pictures.answers.size() ? pictures.answers[int(i)] : QString());
+        picture_answers_[i]->setVisible(picture_answers);
+    }
+    // A review of incorrect answers disables the areas; every later question
+    // takes its answers again.
+    for (ClickArea* area : click_areas_)
+        area->setEnabled(true);
+
+    diagnostics_[1]->setText(QString::number(q.section));
+    diagnostics_[3]->setText(QString::number(q.number_in_section));
+
+    if (g.random_test) {
+        flag_->show();
+        review_->show();
+        enter_->hide();
+    } else {
+        entered_ = false;
+        enter_->show();
+        review_->hide();
+    }
+
+    if (g.review_mode == kReviewIncorrect)
+        show_review_answers(question);
+}
+
+void Ctrl_Theory_Questions::show_review_answers(int question)
+{
+    QuestionRecord& q = global_state.question_table[size_t(question)];
+    for (ClickArea* area : click_areas_)
+        area->setEnabled(false);
+    const QStringList letters = reveal_correct_letters(q);
+    const bool picture_answers = has_picture_answers(q);
+    for (int cell : correct_answer_cells(q)) {
+        cells_[size_t(cell)]->set_state(AnswerCell::State::Correct);
+        if (picture_answers && cell < int(picture_answers_.size()))
+            picture_answers_[size_t(cell)]->set_marked_correct(true);
+    }
+    label_info_->setText(review_explanation(letters, q.explanation));
+    image_wrong_->show();
+}
+
+void Ctrl_Theory_Questions::load_question_picture(PictureBox* box, const QString& name)
+{
+    QPixmap picture;
+    if (!name.isEmpty()) {
+        QString resource = question_picture_resource(name);
+        const QString path = extract_media(resource);
+        // A picture that cannot be fetched stays empty; the question still works.
+        if (!path.isEmpty())
+            picture.load(path);
+    }
+    box->set_picture(picture);
+}
+
+void Ctrl_Theory_Questions::place_question_picture()
+{
+    if (!image_qpic_->has_picture()) {
+        image_qpic_->hide();
+        return;
+    }
+    const QRect area = twips_rect(kQuestionPictureLeft, 0, kScreenWidth - kQuestionPictureLeft - 90,
+                                  kQuestionPictureBottom);
+    const QSize size = image_qpic_->fitted_size(area.size());
+    image_qpic_->setGeometry(area.left() + (area.width() - size.width()) / 2, area.top() + 4, size.width(),
+                             size.height());
+    image_qpic_->show();
+}
+
+bool Ctrl_Theory_Questions::marked_on_screen() const
+{
+    return shown_on(image_right_, this) || shown_on(image_wrong_, this);
+}
+
+bool Ctrl_Theory_Questions::confirmation_visible() const
+{
+    const QWidget* confirmation = child_named(window(), QStringLiteral("Ctrl_EndTest1"));
+    return confirmation && confirmation->isVisibleTo(window());
+}
+
+void Ctrl_Theory_Questions::call_end_test()
+{
+    if (FormTheoryTest2* host = theory_host(this))
+        host->end_test();
+}
+
+void Ctrl_Theory_Questions::save_selection()
+{
+    GlobalState& g = global_state;
+    const int slot = std::clamp(g.current_slot, 0, kQuestionCapacity - 1);
+    g.test_slots[size_t(slot)].selected = g.answer_selection;
+}
+
+void Ctrl_Theory_Questions::Image_q_Click(int index) { select_text_answer(index); }
+
+void Ctrl_Theory_Questions::Image_click_Click(int index) { select_text_answer(index); }
+
+void Ctrl_Theory_Questions::select_text_answer(int index)
+{
+    if (index < 0 || index >= int(cells_.size()) || marked_on_screen())
+        return;
+    ReentryGuard guard(selecting_);
+    if (!guard.entered())
+        return;
+    const int shown = shown_count_;
+    if (flashing() && !wait_until(this, [this] { return !flashing(); }))
+        return;
+    if (shown != shown_count_ || marked_on_screen())
+        return;
+    bool& selected = global_state.answer_selection[size_t(index)];
+    selected = !selected;
+    cells_[size_t(index)]->set_state(selected ? AnswerCell::State::Selected : AnswerCell::State::Plain);
+}
+
+void Ctrl_Theory_Questions::Image_p_Click(int index) { choose_picture_answer(index); }
+
+void Ctrl_Theory_Questions::Image_pic_Click(int index) { choose_picture_answer(index); }
+
+void Ctrl_Theory_Questions::choose_picture_answer(int index)
+{
+    if (index < 0 || index >= int(circles_.size()))
+        return;
+    if (global_state.review_mode == kReviewIncorrect || marked_on_screen())
+        return;
+    for (size_t i = 0; i < circles_.size(); ++i) {
+        global_state.answer_selection[i] = false;
+        circles_[i]->hide();
+    }
+    global_state.answer_selection[size_t(index)] = true;
+    circles_[size_t(index)]->show();
+}
+
+void Ctrl_Theory_Questions::Image_enter_Click()
+{
+    if (confirmation_visible())
+        return;
+    ReentryGuard guard(moving_);
+    if (!guard.entered())
+        return;
+    GlobalState& g = global_state;
+    save_selection();
+    enter_->hide();
+    if (mark_slot(g.current_slot)) {
+        image_right_->show();
+    } else if (g.answer_count_mismatch) {
+        const int shown = shown_count_;
+        if (!run_flash(label_markanswer_->text()) || shown != shown_count_)
+            return;
+        entered_ = false;
+        for (ClickArea* area : click_areas_)
+            area->setEnabled(true);
+        enter_->show();
+        return;
+    } else {
+        image_wrong_->show();
+        label_info_->show();
+    }
+    entered_ = true;
+}
+
+void Ctrl_Theory_Questions::Image_next_Click()
+{
+    if (confirmation_visible() || flashing())
+        return;
+    ReentryGuard guard(moving_);
+    if (!guard.entered())
+        return;
+    GlobalState& g = global_state;
+    const int shown = shown_count_;
+    g.nav_step = 1;
+    const bool reviewing = g.review_mode == kReviewIncorrect;
+    const bool before_enter = !g.random_test && !entered_;
+    if (!reviewing) {
+        save_selection();
+        if ((g.random_test || before_enter) && !mark_slot(g.current_slot) && g.answer_count_mismatch) {
+            const QString prompt = label_markanswer_->text();
+            if (!run_flash(g.random_test ? prompt : practice_prompt(prompt)) || shown != shown_count_)
+                return;
+        }
+        if (before_enter) {
+            run_flash(practice_prompt(label_markanswer_->text()));
+            return;
+        }
+    }
+    if (flashing() && !wait_until(this, [this] { return !flashing(); }))
+        return;
+    if (shown != shown_count_)
+        return;
+    ++g.current_slot;
+    next_question();
+}
+
+void Ctrl_Theory_Questions::Image_previous_Click()
+{
+    ReentryGuard guard(moving_);
+    if (!guard.entered())
+        return;
+    GlobalState& g = global_state;
+    g.nav_step = -1;
+    save_selection();
+    mark_slot(g.current_slot);
+    // Clearing the selection belongs to leaving the question; staying on it
+    // must keep what is on screen, or a later Next would save nothing.
+    if (g.current_slot < 2)
+        return;
+    g.answer_selection.fill(false);
+    --g.current_slot;
+    next_question();
+}
+
+void Ctrl_Theory_Questions::Image_flag_Click()
+{
+    GlobalState& g = global_state;
+    if (g.review_mode == kReviewIncorrect || !slot_in_test(g.current_slot))
+        return;
+    bool& flagged = g.test_slots[size_t(g.current_slot)].flagged;
+    flagged = !flagged;
+    show_flag_state();
+}
+
+void Ctrl_Theory_Questions::Image_review_Click()
+{
+    if (confirmation_visible() || moving_)
+        return;
+    save_selection();
+    call_end_test();
+}
+
+void Ctrl_Theory_Questions::show_flag_state()
+{
+    const GlobalState& g = global_state;
+    const bool flagged = slot_in_test(g.current_slot) && g.test_slots[size_t(g.current_slot)].flagged;
+    flag_->set_caption(flagged ? QStringLiteral("Flagged") : QStringLiteral("Flag"));
+    flag_->set_highlighted(flagged || flag_hover_);
+}
+
+bool Ctrl_Theory_Questions::run_flash(const QString& text)
+{
+    if (flashing())
+        return true;
+    saved_prompt_ = label_markanswer_->text();
+    label_markanswer_->setText(text);
+    flash_ticks_ = 0;
+    QFont font = label_markanswer_->font();
+    font.setPointSizeF(font.pointSizeF() + kFlashGrowth);
+    label_markanswer_->setFont(font);
+    timer1_->start();
+    return wait_until(this, [this] { return !flashing(); });
+}
+
+void Ctrl_Theory_Questions::flashwrong(const QString& text) { run_flash(text); }
+
+void Ctrl_Theory_Questions::Timer1_Timer()
+{
+    if (!flashing())
+        return;
+    ++flash_ticks_;
+    label_markanswer_->setVisible(flash_ticks_ % 2 == 0);
+    if (flash_ticks_ >= kFlashTicks)
+        finish_flash();
+}
+
+void Ctrl_Theory_Questions::finish_flash()
+{
+    timer1_->stop();
+    label_markanswer_->setText(saved_prompt_);
+    label_markanswer_->setVisible(global_state.review_mode != kReviewIncorrect);
+    QFont font = label_markanswer_->font();
+    font.setPointSizeF(font.pointSizeF() - kFlashGrowth);
+    label_markanswer_->setFont(font);
+}
+
+void Ctrl_Theory_Questions::Label_qnum_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (button != Qt::RightButton || !(modifiers & Qt::ShiftModifier))
+        return;
+    for (QLabel* label : diagnostics_)
+        label->show();
+}
+
+void Ctrl_Theory_Questions::highlight_only(PictureButton* button)
+{
+    for (PictureButton* b : {previous_, enter_, review_, next_})
+        if (b != button)
+            b->set_highlighted(false);
+    if (button)
+        button->set_highlighted(true);
+    if (flag_hover_) {
+        flag_hover_ = false;
+        show_flag_state();
+    }
+}
+
+void Ctrl_Theory_Questions::all_buttons_normal()
+{
+    highlight_only(nullptr);
+    flag_hover_ = false;
+    show_flag_state();
+}
+
+void Ctrl_Theory_Questions::mouseMoveEvent(QMouseEvent* event)
+{
+    all_buttons_normal();
+    if (FormTheoryTest2* host = theory_host(this))
+        host->reset();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool Ctrl_Theory_Questions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label_qnum_ && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        Label_qnum_MouseDown(mouse->button(), mouse->modifiers());
+    } else if (watched == flag_ && event->type() == QEvent::Leave && flag_hover_) {
+        flag_hover_ = false;
+        show_flag_state();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Ctrl_Theory_Questions::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Ctrl_Theory_Questions::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    auto press = [](PictureButton* button, void (Ctrl_Theory_Questions::*handler)(), Ctrl_Theory_Questions* self) {
+        if (button->isVisibleTo(self))
+            (self->*handler)();
+    };
+    // F is both answer f and the flag: the answer when the question has a
+    // sixth answer, otherwise (and always with Shift) the flag.
+    const bool flag_key = key == Qt::Key_F && ((event->modifiers() & Qt::ShiftModifier) ||
+                                               !shown_on(click_areas_[5], this));
+    if (!command && key >= Qt::Key_A && key <= Qt::Key_F && !flag_key) {
+        const int index = key - Qt::Key_A;
+        if (index < 4 && shown_on(letter_pictures_[size_t(index)], this))
+            Image_pic_Click(index);
+        else if (shown_on(cells_[size_t(index)], this))
+            Image_click_Click(index);
+        return;
+    }
+    if (command) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press(enter_, &Ctrl_Theory_Questions::Image_enter_Click, this);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_N:
+        press(next_, &Ctrl_Theory_Questions::Image_next_Click, this);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_P:
+        press(previous_, &Ctrl_Theory_Questions::Image_previous_Click, this);
+        return;
+    case Qt::Key_F:
+        press(flag_, &Ctrl_Theory_Questions::Image_flag_Click, this);
+        return;
+    case Qt::Key_R:
+        press(review_, &Ctrl_Theory_Questions::Image_review_Click, this);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}

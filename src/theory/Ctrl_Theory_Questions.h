@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class AnswerCell;
+class ClickArea;
+class LetterPicture;
+class MarkPicture;
+class PictureBox;
+class PictureButton;
+class QLabel;
+class QTimer;
+class SelectionCircle;
+
+// The question screen (host child Ctrl_theory): one slot of the current test
+// at a time, its answers as text cells or pictures, the prompt and the buttons
+// that mark and move through the test.
+class Ctrl_Theory_Questions : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ctrl_Theory_Questions(QWidget* parent = nullptr);
+
+    // Draws a new test from the global state and shows its first question.
+    void init();
+    // Chooses the slot for the review mode and shows it; the host's end_test
+    // when navigation runs off either end.
+    void next_question();
+    // Flashes `text` in the prompt for 1.5 seconds; returns when it is over.
+    void flashwrong(const QString& text);
+    void Timer1_Timer();
+
+    void Image_q_Click(int index);
+    void Image_click_Click(int index);
+    void Image_p_Click(int index);
+    void Image_pic_Click(int index);
+    void Image_enter_Click();
+    void Image_next_Click();
+    void Image_previous_Click();
+    void Image_flag_Click();
+    void Image_review_Click();
+    void Label_qnum_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
+    bool entered() const { return entered_; }
+    bool flashing() const;
+    int flash_ticks() const { return flash_ticks_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+    bool run_flash(const QString& text);
+    void finish_flash();
+    void show_slot(int slot);
+    void show_review_answers(int question);
+    void load_question_picture(PictureBox* box, const QString& name);
+    void place_question_picture();
+    void select_text_answer(int index);
+    void choose_picture_answer(int index);
+    void save_selection();
+    void show_flag_state();
+    void highlight_only(PictureButton* button);
+    void all_buttons_normal();
+    bool confirmation_visible() const;
+    bool marked_on_screen() const;
+    void call_end_test();
+    int shown_question() const;
+
+    QLabel* label_qnum_ = nullptr;
+    QLabel* label_markanswer_ = nullptr;
+    QLabel* label_question_ = nullptr;
+    PictureBox* image_qpic_ = nullptr;
+    std::array<AnswerCell*, 6> cells_{};
+    std::array<QLabel*, 6> answer_labels_{};
+    std::array<ClickArea*, 6> click_areas_{};
+    std::array<PictureBox*, 4> picture_answers_{};
+    std::array<SelectionCircle*, 4> circles_{};
+    std::array<LetterPicture*, 4> letter_pictures_{};
+    PictureButton* previous_ = nullptr;
+    PictureButton* flag_ = nullptr;
+    PictureButton* enter_ = nullptr;
+    PictureButton* review_ = nullptr;
+    PictureButton* next_ = nullptr;
+    QWidget* info_band_ = nullptr;
+    QLabel* label_info_ = nullptr;
+    MarkPicture* image_right_ = nullptr;
+    MarkPicture* image_wrong_ = nullptr;
+    std::array<QLabel*, 4> diagnostics_{};
+    QTimer* timer1_ = nullptr;
+
+    bool entered_ = false;
+    QString saved_prompt_;
+    int flash_ticks_ = 0;
+    bool flag_hover_ = false;
+    // Handlers that wait for a flash are not entered again while they wait.
+    bool moving_ = false;
+    bool selecting_ = false;
+    // Counts the questions shown; a handler that waited stops when the screen
+    // has moved on meanwhile.
+    int shown_count_ = 0;
+};

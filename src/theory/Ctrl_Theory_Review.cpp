@@ -1,0 +1,134 @@
+#include "Ctrl_Theory_Review.h"
+
+#include "Ctrl_Results.h"
+#include "FormTheoryTest2.h"
+#include "VehicleArt.h"
+#include "shell/FormRegistry.h"
+#include "shell/PictureButton.h"
+#include "shell/UiHelpers.h"
+#include "shell/global_state.h"
+#include "shell/twips.h"
+#include "test_model.h"
+#include "test_scoring.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+constexpr int kPanelWidth = 9735;
+constexpr int kPanelHeight = 8550;
+
+std::function<void()>& final_test_handover()
+{
+    static std::function<void()> handover;
+    return handover;
+}
+
+ButtonArt review_art(ArtStyle style)
+{
+    ButtonArt art;
+    art.style = style;
+    art.highlight_style = style;
+    art.arrow = ArtArrow::Right;
+    art.font_points = 12;
+    return art;
+}
+}  // namespace
+
+Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Ctrl_Review"));
+    setMouseTracking(true);
+    paint_background(this, Qt::white);
+    resize(twips_size(kPanelWidth, kPanelHeight));
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    place(picture, 3900, 1500, 5535, 3600);
+    background_ = picture;
+
+    struct Spec {
+        const char* name;
+        const char* caption;
+        ArtStyle style;
+        int left, top;
+    };
+    const Spec specs[5] = {
+        {"Image_reviewflagged", "Review flagged", ArtStyle::Blue, 600, 1500},
+        {"Image_reviewincomplete", "Review incomplete", ArtStyle::Blue, 600, 2550},
+        {"Image_reviewall", "Review all", ArtStyle::Blue, 600, 3600},
+        {"Image_resume", "Resume", ArtStyle::Green, 600, 4650},
+        {"Image_endtest", "End test", ArtStyle::Orange, 6255, 7170},
+    };
+    for (int i = 0; i < 5; ++i) {
+        buttons_[i] = new PictureButton(QLatin1String(specs[i].name), QLatin1String(specs[i].caption), this);
+        buttons_[i]->set_art(review_art(specs[i].style));
+        place(buttons_[i], specs[i].left, specs[i].top, 3000, 720);
+        connect(buttons_[i], &PictureButton::hovered, this, [this, b = buttons_[i]] { highlight_only(b); });
+    }
+    connect(buttons_[0], &PictureButton::clicked, this, &Ctrl_Theory_Review::Image_reviewflagged_Click);
+    connect(buttons_[1], &PictureButton::clicked, this, &Ctrl_Theory_Review::Image_reviewincomplete_Click);
+    connect(buttons_[2], &PictureButton::clicked, this, &Ctrl_Theory_Review::Image_reviewall_Click);
+    connect(buttons_[3], &PictureButton::clicked, this, &Ctrl_Theory_Review::Image_resume_Click);
+    connect(buttons_[4], &PictureButton::clicked, this, &Ctrl_Theory_Review::Image_endtest_Click);
+}
+
+void Ctrl_Theory_Review::set_final_test_handover(std::function<void()> handover)
+{
+    final_test_handover() = std::move(handover);
+}
+
+void Ctrl_Theory_Review::go_back_to_test(int review_mode)
+{
+    global_state.review_mode = review_mode;
+    if (FormTheoryTest2* host = theory_host(this)) {
+        host->hide_review();
+        host->goquestion();
+    }
+}
+
+void Ctrl_Theory_Review::Image_reviewall_Click() { go_back_to_test(kReviewAll); }
+
+void Ctrl_Theory_Review::Image_reviewflagged_Click() { go_back_to_test(kReviewFlagged); }
+
+void Ctrl_Theory_Review::Image_reviewincomplete_Click() { go_back_to_test(kReviewIncomplete); }
+
+void Ctrl_Theory_Review::Image_resume_Click() { go_back_to_test(kReviewResume); }
+
+void Ctrl_Theory_Review::Image_endtest_Click()
+{
+    score_test();
+    if (scored_test_destination() == TheoryPanel::HazardTest && final_test_handover()) {
+        final_test_handover()();
+        return;
+    }
+    hide();
+    auto* results = child_named<Ctrl_Results>(window(), QStringLiteral("Ctrl_Results1"));
+    if (!results)
+        return;
+    results->show();
+    results->raise();
+    results->init();
+}
+
+void Ctrl_Theory_Review::highlight_only(PictureButton* button)
+{
+    for (PictureButton* b : buttons_)
+        b->set_highlighted(b == button);
+}
+
+void Ctrl_Theory_Review::mouseMoveEvent(QMouseEvent* event)
+{
+    highlight_only(nullptr);
+    QWidget::mouseMoveEvent(event);
+}
+
+void Ctrl_Theory_Review::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    auto* picture = static_cast<QLabel*>(background_);
+    picture->setPixmap(draw_profile_vehicle(picture->size()));
+    if (window()->isActiveWindow())
+        buttons_[0]->setFocus(Qt::OtherFocusReason);
+}

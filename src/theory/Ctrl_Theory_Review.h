@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class PictureButton;
+
+// The review panel (host child Ctrl_Review): back into the test in a review
+// mode, or End test.
+class Ctrl_Theory_Review : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ctrl_Theory_Review(QWidget* parent = nullptr);
+
+    void Image_reviewall_Click();
+    void Image_reviewflagged_Click();
+    void Image_reviewincomplete_Click();
+    void Image_resume_Click();
+    // Scores every slot and shows the results, or in a final test hands over to
+    // the hazard perception test. Also run by the host for practice tests.
+    void Image_endtest_Click();
+
+    // Opens the hazard perception test at the end of a final test's theory part
+    // (and unloads the theory host). Without one the results are shown.
+    static void set_final_test_handover(std::function<void()> handover);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void go_back_to_test(int review_mode);
+    void highlight_only(PictureButton* button);
+
+    QWidget* background_ = nullptr;
+    PictureButton* buttons_[5] = {};
+};
