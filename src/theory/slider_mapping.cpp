@@ -45,6 +45,23 @@ int slider_value(int min, int max, const SliderLayout& layout, int handle_left)
     return int(std::floor(slider_raw_value(min, max, layout, handle_left)));
 }
 
+int slider_handle_for_value(int min, int max, const SliderLayout& layout, int value)
+{
+    const int span = layout.right_stop - layout.left_stop;
+    if (max <= min || span <= 0 || value <= min)
+        return layout.left_stop;
+    if (value >= max)
+        return layout.right_stop;
+    int left = layout.left_stop + int(std::ceil(double(value - min) * double(span) / double(max - min)));
+    left = std::clamp(left, layout.left_stop, layout.right_stop);
+    // Settle the rounding of the division either way.
+    while (left > layout.left_stop && slider_value(min, max, layout, left - 1) >= value)
+        --left;
+    while (left < layout.right_stop && slider_value(min, max, layout, left) < value)
+        ++left;
+    return left;
+}
+
 void cap_slider_bounds(int& min, int& max)
 {
     max = std::max(max, 0);

@@ -14,7 +14,7 @@ struct SliderLayout {
     int left_stop = 0;
     int right_stop = 0;
     int track_right = 0;
-    int initial_handle_left = 0;  // after init: centred on the midpoint of the caps
+    int initial_handle_left = 0; // after init: centred on the midpoint of the caps
 };
 SliderLayout slider_layout(int control_width);
 
@@ -26,6 +26,10 @@ int slider_label_left(int handle_left, int label_width = kSliderLabelWidth);
 double slider_raw_value(int min, int max, const SliderLayout& layout, int handle_left);
 // The whole number shown on the handle: the raw value rounded down.
 int slider_value(int min, int max, const SliderLayout& layout, int handle_left);
+
+// The leftmost handle position showing at least `value` (kept between the
+// stops): how the keyboard steps the slider one question at a time.
+int slider_handle_for_value(int min, int max, const SliderLayout& layout, int value);
 
 // A range never runs backwards: the minimum is capped at the maximum, and
 // neither goes below 0.

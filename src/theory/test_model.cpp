@@ -6,7 +6,8 @@
 #include <algorithm>
 
 namespace {
-constexpr std::array<RecordRange, kAdiBandCount + 1> kAdiBands{{{0, -1}, {0, 301}, {302, 599}, {600, 770}, {771, 898}}};
+constexpr std::array<RecordRange, kAdiBandCount + 1> kAdiBands{
+    {{0, -1}, {0, 301}, {302, 599}, {600, 770}, {771, 898}}};
 
 RecordRange loaded_part(RecordRange range)
 {
@@ -15,18 +16,27 @@ RecordRange loaded_part(RecordRange range)
     return range;
 }
 
-bool slot_index_valid(int slot) { return slot >= 0 && slot < kQuestionCapacity; }
+bool slot_index_valid(int slot)
+{
+    return slot >= 0 && slot < kQuestionCapacity;
+}
 
 const QuestionRecord& question_of(int slot)
 {
     const int q = std::clamp(global_state.test_slots[size_t(slot)].question, 0, kQuestionCapacity - 1);
     return global_state.question_table[size_t(q)];
 }
-}  // namespace
+} // namespace
 
-bool adi_profile() { return global_state.profile_type == QLatin1String("ADI"); }
+bool adi_profile()
+{
+    return global_state.profile_type == QLatin1String("ADI");
+}
 
-bool adi_random_test() { return adi_profile() && global_state.random_test; }
+bool adi_random_test()
+{
+    return adi_profile() && global_state.random_test;
+}
 
 RecordRange adi_band_range(int band)
 {
@@ -35,7 +45,10 @@ RecordRange adi_band_range(int band)
     return kAdiBands[size_t(band)];
 }
 
-int adi_band_of_slot(int slot) { return std::clamp((slot - 1) / kAdiSlotsPerBand + 1, 1, kAdiBandCount); }
+int adi_band_of_slot(int slot)
+{
+    return std::clamp((slot - 1) / kAdiSlotsPerBand + 1, 1, kAdiBandCount);
+}
 
 RecordRange draw_range(int slot)
 {

@@ -12,15 +12,15 @@ enum class TheoryPanel {
 
 // What the host does when navigation runs off the slots or Review is pressed.
 struct EndTestRoute {
-    bool score_first = false;  // practice and sign-checker tests are scored now
+    bool score_first = false; // practice and sign-checker tests are scored now
     TheoryPanel show = TheoryPanel::Review;
 };
 EndTestRoute end_test_route();
 
 // What a click on navigation-strip button `button` does.
 enum class StripOutcome {
-    AskToChangeSections,  // a running test would be left: the confirmation first
-    Ignored,              // the quit confirmation is up
+    AskToChangeSections, // a running test would be left: the confirmation first
+    Ignored,             // the quit confirmation is up
     Run,
 };
 StripOutcome strip_click_outcome(int button, bool test_on_screen, bool results_visible, bool quit_visible);

@@ -45,7 +45,10 @@ bool score_percentage(int score, int length, double* percent)
     return true;
 }
 
-bool band_passed(int band_score) { return band_score >= kAdiBandPassMark; }
+bool band_passed(int band_score)
+{
+    return band_score >= kAdiBandPassMark;
+}
 
 namespace {
 // Whole-number comparison, so 33 of 50 is exactly 66 %.
@@ -53,7 +56,7 @@ bool at_least_percent(int score, int length, double percent)
 {
     return length > 0 && double(score) * 100.0 >= percent * double(length);
 }
-}  // namespace
+} // namespace
 
 bool theory_test_passed(int score, int length, bool adi_random, const std::array<int, 5>& section_scores)
 {

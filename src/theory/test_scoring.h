@@ -26,9 +26,9 @@ struct TestResult {
     int score = 0;
     int length = 0;
     bool pass = false;
-    QString verdict;            // "Pass" or "Fail"
-    bool offer_review = false;  // a random test with at least one wrong answer
-    bool show_bands = false;    // the ADI random test's per-band scores
-    QString progress_word;      // mark_done key word on a pass, else empty
+    QString verdict;           // "Pass" or "Fail"
+    bool offer_review = false; // a random test with at least one wrong answer
+    bool show_bands = false;   // the ADI random test's per-band scores
+    QString progress_word;     // mark_done key word on a pass, else empty
 };
 TestResult current_test_result();

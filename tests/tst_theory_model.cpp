@@ -1,0 +1,709 @@
+#include "kerbo_core.h"
+#include "support/adi_bank_fixture.h"
+
+#include <QSet>
+#include <QtTest>
+
+// The rules of a theory test without any screen: drawing, navigation,
+// marking, scoring, verdicts and the slider's mapping.
+class TestTheoryModel : public QObject {
+    Q_OBJECT
+
+private:
+    static GlobalState& g() { return global_state; }
+    static TestSlot& slot(int n) { return global_state.test_slots[size_t(n)]; }
+    static QuestionRecord& question(int index) { return global_state.question_table[size_t(index)]; }
+
+    static bool load_bank(const QString& name)
+    {
+        const auto bytes = read_resource(name);
+        if (!bytes)
+            return false;
+        g().question_count = parse_question_bank(*bytes);
+        return g().question_count > 0;
+    }
+
+    static void load_adi_fixture()
+    {
+        g().profile_type = QStringLiteral("ADI");
+        g().question_count = parse_question_bank(adi_bank_fixture());
+    }
+
+    // Slots filled with junk, so a draw must clear what it reuses.
+    static void dirty_slots()
+    {
+        for (auto& s : g().test_slots) {
+            s.flagged = true;
+            s.selected.fill(true);
+            s.question = 999;
+        }
+    }
+
+    // A test of `length` slots over records 0.. of the question table, each
+    // slot on the record of its own number - 1.
+    static void set_up_test(int length, int correct_count = 1)
+    {
+        g().test_length = length;
+        for (int n = 1; n <= length; ++n) {
+            slot(n) = TestSlot{};
+            slot(n).question = n - 1;
+            QuestionRecord& q = question(n - 1);
+            q = QuestionRecord{};
+            q.correct_count = correct_count;
+            const QStringList letters{"a", "b", "c", "d", "e"};
+            for (int i = 0; i < correct_count; ++i)
+                q.correct_letters[size_t(i)] = letters[i];
+        }
+    }
+
+    static void answer_right(int n)
+    {
+        const QuestionRecord& q = question(slot(n).question);
+        slot(n).selected.fill(false);
+        for (int i = 0; i < q.correct_count; ++i)
+            slot(n).selected[size_t(answer_position(q.correct_letters[size_t(i)]))] = true;
+    }
+
+    static void answer_wrong(int n)
+    {
+        slot(n).selected.fill(false);
+        slot(n).selected[5] = true; // f is never among the fixture's correct letters
+    }
+
+    static QList<int> visits(int review_mode, int from = 1, int step = 1)
+    {
+        g().review_mode = review_mode;
+        g().current_slot = from;
+        g().nav_step = step;
+        QList<int> shown;
+        while (choose_slot() && shown.size() <= g().test_length) {
+            shown << g().current_slot;
+            g().current_slot += g().nav_step;
+        }
+        return shown;
+    }
+
+private slots:
+    void init()
+    {
+        global_state = GlobalState{};
+        seed_random(20050101);
+    }
+
+    // --- drawing -----------------------------------------------------------
+
+    void draw_takes_distinct_records_from_the_range_data()
+    {
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<bool>("signs");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("topic 5, 3 questions") << "CAR.TXT" << false << false << 5 << 3 << 3 << 12 << 14;
+        QTest::newRow("topic 14 asked for 10: capped at its 3")
+            << "CAR.TXT" << false << false << 14 << 10 << 3 << 39 << 41;
+        QTest::newRow("random 10 of 42") << "CAR.TXT" << true << false << 0 << 10 << 10 << 0 << 41;
+        QTest::newRow("random 100 over 42: every question once")
+            << "CAR.TXT" << true << false << 0 << 100 << 42 << 0 << 41;
+        QTest::newRow("sign checker 10 of 10") << "SIGNS.TXT" << false << true << 1 << 10 << 10 << 0 << 9;
+        QTest::newRow("sign checker asked for 46") << "SIGNS.TXT" << false << true << 1 << 46 << 10 << 0 << 9;
+    }
+
+    void draw_takes_distinct_records_from_the_range()
+    {
+        QFETCH(QString, bank);
+        QFETCH(bool, random);
+        QFETCH(bool, signs);
+        QFETCH(int, topic);
+        QFETCH(int, requested);
+        QFETCH(int, length);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QVERIFY(load_bank(bank));
+        g().profile_type = QStringLiteral("Car");
+        g().random_test = random;
+        g().signs_mode = signs;
+        g().current_topic = topic;
+        g().requested_test_length = requested;
+
+        QSet<QList<int>> orders;
+        for (int round = 0; round < 30; ++round) {
+            dirty_slots();
+            g().current_slot = 7;
+            draw_test();
+            QCOMPARE(g().test_length, length);
+            QCOMPARE(g().current_slot, 1);
+            QSet<int> seen;
+            QList<int> order;
+            for (int n = 1; n <= length; ++n) {
+                const int q = slot(n).question;
+                QVERIFY2(q >= first && q <= last,
+                         qPrintable(QStringLiteral("slot %1 drew %2").arg(n).arg(q)));
+                QVERIFY2(!seen.contains(q), qPrintable(QStringLiteral("record %1 twice").arg(q)));
+                seen.insert(q);
+                order << q;
+                QVERIFY(!slot(n).flagged);
+                QCOMPARE(std::count(slot(n).selected.begin(), slot(n).selected.end(), true), 0);
+            }
+            if (length == last - first + 1)
+                QCOMPARE(seen.size(), last - first + 1);
+            orders.insert(order);
+        }
+        // Nothing sorts the slots: the same records come in different orders.
+        QVERIFY(orders.size() > 1);
+    }
+
+    void adi_random_test_takes_25_from_each_band()
+    {
+        load_adi_fixture();
+        QCOMPARE(g().question_count, 899);
+        g().random_test = true;
+        g().requested_test_length = kAdiRandomTestLength;
+        g().section_scores = {0, 9, 9, 9, 9};
+        dirty_slots();
+        draw_test();
+
+        QCOMPARE(g().test_length, 100);
+        const std::array<std::pair<int, int>, 5> bands{
+            {{0, 0}, {0, 301}, {302, 599}, {600, 770}, {771, 898}}};
+        QSet<int> seen;
+        for (int n = 1; n <= 100; ++n) {
+            const int band = (n - 1) / 25 + 1;
+            const int q = slot(n).question;
+            QVERIFY2(q >= bands[size_t(band)].first && q <= bands[size_t(band)].second,
+                     qPrintable(QStringLiteral("slot %1 (band %2) drew %3").arg(n).arg(band).arg(q)));
+            QVERIFY(!seen.contains(q));
+            seen.insert(q);
+            QCOMPARE(question(q).section, band);
+        }
+        for (int band = 1; band <= 4; ++band) {
+            QCOMPARE(g().section_scores[size_t(band)], 0);
+            QCOMPARE(g().topic_first[size_t(band)], bands[size_t(band)].first);
+            QCOMPARE(g().topic_last[size_t(band)], bands[size_t(band)].second);
+        }
+    }
+
+    void adi_topic_draws_from_its_fixed_range()
+    {
+        load_adi_fixture();
+        apply_adi_topic_table();
+        g().current_topic = 10;
+        g().requested_test_length = 100;
+        draw_test();
+        QCOMPARE(g().test_length, 85);
+        QSet<int> seen;
+        for (int n = 1; n <= 85; ++n) {
+            QVERIFY(slot(n).question >= 814 && slot(n).question <= 898);
+            seen.insert(slot(n).question);
+        }
+        QCOMPARE(seen.size(), 85);
+    }
+
+    void draw_from_nothing_gives_an_empty_test_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<bool>("load");
+        // Topic 15 is not in the car bank; its first/last hold an older bank's values.
+        QTest::newRow("topic the bank lacks") << 15 << false << true;
+        QTest::newRow("topic number out of range") << 40 << false << true;
+        QTest::newRow("random over an empty table") << 0 << true << false;
+    }
+
+    void draw_from_nothing_gives_an_empty_test()
+    {
+        QFETCH(int, topic);
+        QFETCH(bool, random);
+        QFETCH(bool, load);
+        if (load)
+            QVERIFY(load_bank(QStringLiteral("CAR.TXT")));
+        g().topic_first[15] = 3;
+        g().topic_last[15] = 20;
+        g().current_topic = topic;
+        g().random_test = random;
+        g().requested_test_length = 10;
+        draw_test();
+        QCOMPARE(g().test_length, 0);
+        QVERIFY(!choose_slot());
+    }
+
+    void adi_bank_shorter_than_its_bands_stops_at_the_loaded_records()
+    {
+        // A bank of 400 questions: band 1 complete, band 2 holds only 98.
+        g().profile_type = QStringLiteral("ADI");
+        QStringList lines;
+        for (int i = 0; i < 400; ++i)
+            lines += bank_question(i + 1, adi_fixture_band(i), i + 1);
+        lines << QStringLiteral("END OF LINE");
+        g().question_count = parse_question_bank(bank_bytes(lines));
+        g().random_test = true;
+        g().requested_test_length = 100;
+        draw_test();
+        QCOMPARE(g().test_length, 50);
+        for (int n = 1; n <= 50; ++n)
+            QVERIFY(slot(n).question < 400);
+    }
+
+    // --- which slot is shown -------------------------------------------------
+
+    void review_flagged_visits_flagged_slots_only()
+    {
+        set_up_test(10);
+        QCOMPARE(visits(kReviewFlagged), QList<int>{});
+        QCOMPARE(g().current_slot, 11); // ran off the end: the host shows the review panel again
+
+        slot(3).flagged = true;
+        slot(7).flagged = true;
+        QCOMPARE(visits(kReviewFlagged), (QList<int>{3, 7}));
+        QCOMPARE(visits(kReviewFlagged, 9, -1), (QList<int>{7, 3}));
+        QCOMPARE(g().current_slot, 0);
+        // A step never set counts as forwards, and cannot stall on an unflagged slot.
+        QCOMPARE(visits(kReviewFlagged, 4, 0), (QList<int>{7}));
+    }
+
+    void review_incomplete_counts_selected_answers()
+    {
+        set_up_test(4, 3);
+        slot(1).selected = {};                                              // nothing: incomplete
+        slot(2).selected = {true, false, true, false, false, false, false}; // two of three
+        slot(3).selected = {true, true, true, false, false, false, false};  // three, even if wrong: complete
+        slot(4).selected = {true, true, false, false, false, false, true};  // the seventh entry counts too
+        QCOMPARE(visits(kReviewIncomplete), (QList<int>{1, 2}));
+        QCOMPARE(g().review_mode, int(kReviewIncomplete));
+        QVERIFY(slot_complete(3));
+        QVERIFY(slot_complete(4));
+    }
+
+    void resume_continues_from_the_current_slot()
+    {
+        set_up_test(10);
+        for (int n = 1; n <= 10; ++n)
+            answer_right(n);
+        slot(6).selected.fill(false);
+        g().review_mode = kReviewResume;
+        g().current_slot = 4;
+        g().nav_step = 1;
+        restart_navigation();
+        QCOMPARE(g().current_slot, 4);
+        QVERIFY(choose_slot());
+        QCOMPARE(g().current_slot, 6);
+        QCOMPARE(g().review_mode, int(kReviewAll));
+    }
+
+    void goquestion_restart_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("slot_after");
+        QTest::addColumn<int>("step_after");
+        QTest::newRow("review all restarts at 1") << int(kReviewAll) << 6 << -1 << 1 << 1;
+        QTest::newRow("flagged restarts at 1") << int(kReviewFlagged) << 11 << 1 << 1 << 1;
+        QTest::newRow("incorrect restarts at 1") << int(kReviewIncorrect) << 0 << -1 << 1 << 1;
+        QTest::newRow("resume keeps slot 4") << int(kReviewResume) << 4 << -1 << 4 << -1;
+        QTest::newRow("resume on the last slot restarts") << int(kReviewResume) << 10 << 1 << 1 << 1;
+        QTest::newRow("resume past the end restarts") << int(kReviewResume) << 11 << 1 << 1 << 1;
+    }
+
+    void goquestion_restart()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, current);
+        QFETCH(int, step);
+        QFETCH(int, slot_after);
+        QFETCH(int, step_after);
+        set_up_test(10);
+        g().review_mode = mode;
+        g().current_slot = current;
+        g().nav_step = step;
+        restart_navigation();
+        QCOMPARE(g().current_slot, slot_after);
+        QCOMPARE(g().nav_step, step_after);
+    }
+
+    void review_incorrect_skips_right_answers()
+    {
+        set_up_test(6);
+        for (int n = 1; n <= 6; ++n)
+            answer_right(n);
+        answer_wrong(2);
+        answer_wrong(5);
+        slot(4).selected.fill(false); // unanswered is wrong too
+        QCOMPARE(visits(kReviewIncorrect), (QList<int>{2, 4, 5}));
+        QCOMPARE(visits(kReviewIncorrect, 4, -1), (QList<int>{4, 2}));
+        // Previous then Next from slot 4 goes on to the next wrong slot.
+        QCOMPARE(visits(kReviewIncorrect, 5, 1), (QList<int>{5}));
+    }
+
+    void review_all_shows_every_slot()
+    {
+        set_up_test(3);
+        slot(2).flagged = true;
+        QCOMPARE(visits(kReviewAll), (QList<int>{1, 2, 3}));
+        QCOMPARE(g().current_slot, 4);
+    }
+
+    // --- marking ---------------------------------------------------------------
+
+    void mark_slot_table_data()
+    {
+        QTest::addColumn<QStringList>("letters");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("mismatch");
+        const QStringList ac{"a", "c"};
+        QTest::newRow("a c chosen") << ac << "ac" << true << false;
+        QTest::newRow("a alone") << ac << "a" << false << true;
+        QTest::newRow("a and b") << ac << "ab" << false << false;
+        QTest::newRow("a b c") << ac << "abc" << false << true;
+        QTest::newRow("nothing") << ac << "" << false << true;
+        QTest::newRow("nothing, one answer") << QStringList{"d"} << "" << false << true;
+        QTest::newRow("letters in upper case after a review")
+            << QStringList{"A", "C"} << "ac" << true << false;
+        QTest::newRow("letter with a trailing space") << QStringList{"c "} << "c" << true << false;
+        QTest::newRow("three of three") << QStringList{"b", "d", "e"} << "bde" << true << false;
+        QTest::newRow("two of three scores nothing") << QStringList{"b", "d", "e"} << "bd" << false << true;
+        QTest::newRow("seventh entry counts") << QStringList{"a"} << "ag" << false << true;
+        QTest::newRow("g as a letter") << QStringList{"g"} << "g" << true << false;
+        QTest::newRow("letter outside a-g never selected") << QStringList{"z"} << "a" << false << false;
+    }
+
+    void mark_slot_table()
+    {
+        QFETCH(QStringList, letters);
+        QFETCH(QString, selected);
+        QFETCH(bool, right);
+        QFETCH(bool, mismatch);
+        set_up_test(1);
+        QuestionRecord& q = question(0);
+        q.correct_count = int(letters.size());
+        for (int i = 0; i < letters.size(); ++i)
+            q.correct_letters[size_t(i)] = letters[i];
+        for (QChar c : selected)
+            slot(1).selected[size_t(c.unicode() - 'a')] = true;
+        const TestSlot before = slot(1);
+
+        g().answer_count_mismatch = !mismatch;
+        QCOMPARE(mark_slot(1), right);
+        QCOMPARE(g().answer_count_mismatch, mismatch);
+        // Marking changes nothing, so a second mark agrees.
+        QCOMPARE(mark_slot(1), right);
+        QCOMPARE(g().answer_count_mismatch, mismatch);
+        QCOMPARE(slot(1).selected, before.selected);
+        QCOMPARE(slot(1).flagged, before.flagged);
+    }
+
+    void mark_slot_outside_the_slots_is_wrong()
+    {
+        QVERIFY(!mark_slot(-1));
+        QVERIFY(g().answer_count_mismatch);
+        QVERIFY(!mark_slot(kQuestionCapacity));
+    }
+
+    // --- scoring and verdicts -----------------------------------------------------
+
+    void score_counts_right_slots()
+    {
+        QVERIFY(load_bank(QStringLiteral("CAR.TXT")));
+        g().profile_type = QStringLiteral("Car");
+        g().random_test = true;
+        g().requested_test_length = 10;
+        draw_test();
+        for (int n = 1; n <= 10; ++n)
+            n <= 7 ? answer_right(n) : answer_wrong(n);
+        g().section_scores = {0, 5, 5, 5, 5};
+        score_test();
+        QCOMPARE(g().score_count, 7);
+        QCOMPARE(g().section_scores, (std::array<int, 5>{0, 0, 0, 0, 0}));
+        QCOMPARE(scored_test_destination(), TheoryPanel::Results);
+
+        g().final_test = true;
+        QCOMPARE(scored_test_destination(), TheoryPanel::HazardTest);
+        QCOMPARE(g().final_theory_score, 7);
+    }
+
+    void adi_score_counts_per_band()
+    {
+        load_adi_fixture();
+        g().random_test = true;
+        g().requested_test_length = 100;
+        draw_test();
+        // Right: 25 in band 1, 20 in band 2, 19 in band 3, 24 in band 4.
+        const std::array<int, 5> right{0, 25, 20, 19, 24};
+        for (int n = 1; n <= 100; ++n) {
+            const int band = (n - 1) / 25 + 1;
+            (n - 1) % 25 < right[size_t(band)] ? answer_right(n) : answer_wrong(n);
+        }
+        score_test();
+        QCOMPARE(g().score_count, 88);
+        QCOMPARE(g().section_scores, right);
+        const TestResult r = current_test_result();
+        QVERIFY(r.show_bands);
+        QCOMPARE(r.verdict, QStringLiteral("Fail"));
+    }
+
+    void verdict_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<bool>("signs");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QList<int>>("bands");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<bool>("review");
+        QTest::addColumn<QString>("word");
+        const QList<int> none{0, 0, 0, 0};
+        QTest::newRow("7 of 10 random")
+            << "Car" << true << false << 7 << 10 << none << "Pass" << true << "random";
+        QTest::newRow("6 of 10 random") << "Car" << true << false << 6 << 10 << none << "Fail" << true << "";
+        QTest::newRow("2 of 3 by topic")
+            << "Car" << false << false << 2 << 3 << none << "Pass" << false << "theory";
+        QTest::newRow("10 of 10 random")
+            << "Bike" << true << false << 10 << 10 << none << "Pass" << false << "random";
+        QTest::newRow("33 of 50 is exactly 66%")
+            << "Car" << true << false << 33 << 50 << none << "Pass" << true << "random";
+        QTest::newRow("sign checker pass")
+            << "Car" << false << true << 7 << 10 << none << "Pass" << false << "signs";
+        QTest::newRow("sign checker fail")
+            << "Car" << false << true << 6 << 10 << none << "Fail" << false << "";
+        QTest::newRow("nothing asked") << "Car" << true << false << 0 << 0 << none << "Fail" << false << "";
+        QTest::newRow("ADI 25 25 20 19")
+            << "ADI" << true << false << 89 << 100 << QList<int>{25, 25, 20, 19} << "Fail" << true << "";
+        QTest::newRow("ADI 20 20 21 22 is 83%")
+            << "ADI" << true << false << 83 << 100 << QList<int>{20, 20, 21, 22} << "Fail" << true << "";
+        QTest::newRow("ADI 22 22 21 21 is 86%") << "ADI" << true << false << 86 << 100
+                                                << QList<int>{22, 22, 21, 21} << "Pass" << true << "random";
+        QTest::newRow("ADI exactly 85%") << "ADI" << true << false << 85 << 100 << QList<int>{21, 21, 21, 22}
+                                         << "Pass" << true << "random";
+        QTest::newRow("ADI by topic: 66% only")
+            << "ADI" << false << false << 2 << 3 << QList<int>{0, 0, 0, 0} << "Pass" << false << "theory";
+    }
+
+    void verdict()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, random);
+        QFETCH(bool, signs);
+        QFETCH(int, score);
+        QFETCH(int, length);
+        QFETCH(QList<int>, bands);
+        QFETCH(QString, verdict);
+        QFETCH(bool, review);
+        QFETCH(QString, word);
+        g().profile_type = profile;
+        g().random_test = random;
+        g().signs_mode = signs;
+        g().score_count = score;
+        g().test_length = length;
+        for (int b = 0; b < 4; ++b)
+            g().section_scores[size_t(b + 1)] = bands[b];
+        const TestResult r = current_test_result();
+        QCOMPARE(r.verdict, verdict);
+        QCOMPARE(r.pass, verdict == QLatin1String("Pass"));
+        QCOMPARE(r.offer_review, review);
+        QCOMPARE(r.progress_word, word);
+        QCOMPARE(r.show_bands, profile == QLatin1String("ADI") && random);
+        double percent = 0;
+        QCOMPARE(score_percentage(score, length, &percent), length > 0);
+    }
+
+    // --- where the host goes ----------------------------------------------------
+
+    void end_test_route_data()
+    {
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<bool>("signs");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("score");
+        QTest::addColumn<int>("panel");
+        QTest::newRow("practice test ran past its end")
+            << false << false << 0 << true << int(TheoryPanel::Results);
+        QTest::newRow("sign checker") << false << true << 0 << true << int(TheoryPanel::Results);
+        QTest::newRow("random test") << true << false << 0 << false << int(TheoryPanel::Review);
+        QTest::newRow("random, flagged none") << true << false << 1 << false << int(TheoryPanel::Review);
+        QTest::newRow("review of incorrect answers")
+            << true << false << 3 << false << int(TheoryPanel::Results);
+    }
+
+    void end_test_route()
+    {
+        QFETCH(bool, random);
+        QFETCH(bool, signs);
+        QFETCH(int, mode);
+        QFETCH(bool, score);
+        QFETCH(int, panel);
+        g().random_test = random;
+        g().signs_mode = signs;
+        g().review_mode = mode;
+        const EndTestRoute route = ::end_test_route();
+        QCOMPARE(route.score_first, score);
+        QCOMPARE(int(route.show), panel);
+    }
+
+    void strip_click_outcome_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("test");
+        QTest::addColumn<bool>("results");
+        QTest::addColumn<bool>("quit");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("outcome");
+        const int ask = int(StripOutcome::AskToChangeSections), run = int(StripOutcome::Run),
+                  ignore = int(StripOutcome::Ignored);
+        QTest::newRow("home during a test") << 0 << true << false << false << 0 << false << ask;
+        QTest::newRow("take a test during a test") << 3 << true << false << false << 0 << false << ask;
+        QTest::newRow("quit during a test") << 4 << true << false << false << 0 << false << run;
+        QTest::newRow("web page during a test") << 6 << true << false << false << 0 << false << run;
+        QTest::newRow("after Yes") << 1 << true << false << false << 0 << true << run;
+        QTest::newRow("reviewing incorrect answers") << 2 << true << false << false << 3 << false << run;
+        QTest::newRow("results on show") << 0 << true << true << false << 0 << false << run;
+        QTest::newRow("set-up screens") << 1 << false << false << false << 0 << false << run;
+        QTest::newRow("quit confirmation up") << 3 << false << false << true << 0 << false << ignore;
+        QTest::newRow("quit confirmation over a test") << 0 << true << false << true << 0 << false << ignore;
+    }
+
+    void strip_click_outcome()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, test);
+        QFETCH(bool, results);
+        QFETCH(bool, quit);
+        QFETCH(int, mode);
+        QFETCH(bool, confirmed);
+        QFETCH(int, outcome);
+        g().review_mode = mode;
+        g().end_confirmed = confirmed;
+        QCOMPARE(int(::strip_click_outcome(button, test, results, quit)), outcome);
+    }
+
+    // --- the question-count slider ----------------------------------------------
+
+    void slider_layout_at_the_placed_width()
+    {
+        const SliderLayout l = slider_layout(kSliderPlacedWidth);
+        QCOMPARE(l.right_cap_left, 5050);
+        QCOMPARE(l.right_stop, 4090);
+        QCOMPARE(l.left_stop, 690);
+        QCOMPARE(l.initial_handle_left, 2060);
+        QCOMPARE(slider_value(10, 100, l, l.initial_handle_left), 46);
+    }
+
+    void slider_stops_and_clamping_data()
+    {
+        QTest::addColumn<int>("pointer");
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<int>("value");
+        QTest::newRow("left stop") << 690 + 480 << 690 << 10;
+        QTest::newRow("right stop") << 4090 + 480 << 4090 << 100;
+        QTest::newRow("dragged far left") << -3000 << 690 << 10;
+        QTest::newRow("dragged far right") << 20000 << 4090 << 100;
+        QTest::newRow("one twip short of the right stop") << 4089 + 480 << 4089 << 99;
+        QTest::newRow("centre under the pointer") << 3000 << 2520 << 10 + int(90.0 * 1830 / 3400);
+    }
+
+    void slider_stops_and_clamping()
+    {
+        QFETCH(int, pointer);
+        QFETCH(int, handle);
+        QFETCH(int, value);
+        const SliderLayout l = slider_layout(kSliderPlacedWidth);
+        QCOMPARE(slider_handle_left(l, pointer), handle);
+        QCOMPARE(slider_value(10, 100, l, slider_handle_left(l, pointer)), value);
+    }
+
+    void slider_steps_every_850_twips_on_ten_to_fourteen()
+    {
+        const SliderLayout l = slider_layout(kSliderPlacedWidth);
+        for (int k = 1; k <= 4; ++k) {
+            const int boundary = l.left_stop + 850 * k;
+            QCOMPARE(slider_value(10, 14, l, boundary - 1), 9 + k);
+            QCOMPARE(slider_value(10, 14, l, boundary), 10 + k);
+        }
+        QCOMPARE(boundary_of_fourteen(l), l.right_stop);
+    }
+
+    void slider_keyboard_steps_land_on_each_value()
+    {
+        const SliderLayout l = slider_layout(kSliderPlacedWidth);
+        for (int v = 10; v <= 100; ++v) {
+            const int left = slider_handle_for_value(10, 100, l, v);
+            QCOMPARE(slider_value(10, 100, l, left), v);
+            if (left > l.left_stop)
+                QCOMPARE(slider_value(10, 100, l, left - 1), v - 1);
+        }
+    }
+
+    void slider_bounds_never_run_backwards_data()
+    {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("capped_min");
+        QTest::addColumn<int>("capped_max");
+        QTest::newRow("topic of 3") << 10 << 3 << 3 << 3;
+        QTest::newRow("topic of 14") << 10 << 14 << 10 << 14;
+        QTest::newRow("empty topic") << 10 << 0 << 0 << 0;
+        QTest::newRow("negative count") << 10 << -4 << 0 << 0;
+    }
+
+    void slider_bounds_never_run_backwards()
+    {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, capped_min);
+        QFETCH(int, capped_max);
+        cap_slider_bounds(min, max);
+        QCOMPARE(min, capped_min);
+        QCOMPARE(max, capped_max);
+        const SliderLayout l = slider_layout(kSliderPlacedWidth);
+        for (int left : {l.left_stop, l.initial_handle_left, l.right_stop})
+            QVERIFY(slider_value(min, max, l, left) >= min && slider_value(min, max, l, left) <= max);
+    }
+
+    // --- topics -----------------------------------------------------------------
+
+    void adi_topics_cover_the_bank_in_order()
+    {
+        g().profile_type = QStringLiteral("ADI");
+        QCOMPARE(topic_count_for_profile(), 10);
+        int next = 0;
+        for (int t = 1; t <= 10; ++t) {
+            const AdiTopic& topic = adi_topic(t);
+            QCOMPARE(topic.first, next);
+            QCOMPARE(topic.last - topic.first + 1, topic.count);
+            next = topic.last + 1;
+        }
+        QCOMPARE(next, kAdiQuestionCount);
+        // Each band is a union of whole topics.
+        for (int band = 1; band <= 4; ++band) {
+            const RecordRange r = adi_band_range(band);
+            bool starts = false, ends = false;
+            for (int t = 1; t <= 10; ++t) {
+                starts = starts || adi_topic(t).first == r.first;
+                ends = ends || adi_topic(t).last == r.last;
+            }
+            QVERIFY(starts && ends);
+        }
+        QCOMPARE(topic_name_of(10), QStringLiteral("Publications"));
+        QCOMPARE(topic_name_of(11), QString());
+        g().profile_type = QStringLiteral("Car");
+        QCOMPARE(topic_name_of(5), QStringLiteral("Hazard Awareness"));
+        QCOMPARE(topic_name_of(14), QStringLiteral("Vehicle loading"));
+    }
+
+private:
+    static int boundary_of_fourteen(const SliderLayout& l)
+    {
+        int left = l.left_stop;
+        while (slider_value(10, 14, l, left) < 14)
+            ++left;
+        return left;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTheoryModel)
+#include "tst_theory_model.moc"
