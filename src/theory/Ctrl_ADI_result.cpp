@@ -14,6 +14,13 @@ constexpr int kColumnWidth = 1920;
 constexpr quint32 kDarkBlue = 0x00800000;
 constexpr quint32 kRed = 0x000000FF;
 
+void set_text_colour(QLabel* label, quint32 bgr)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, vb_colour(bgr));
+    label->setPalette(palette);
+}
+
 QLabel* column_label(QWidget* parent, const QString& name, const QString& text, const QFont& font, int left, int top,
                      int height)
 {
@@ -21,7 +28,7 @@ QLabel* column_label(QWidget* parent, const QString& name, const QString& text, 
     label->setObjectName(name);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(vb_colour(kDarkBlue).name()));
+    set_text_colour(label, kDarkBlue);
     place(label, left, top, kColumnWidth, height);
     return label;
 }
@@ -54,7 +61,6 @@ void Ctrl_ADI_result::setstats()
         const int score = global_state.section_scores[size_t(band)];
         QLabel* label = scores_[size_t(band - 1)];
         label->setText(QString::number(score));
-        label->setStyleSheet(
-            QStringLiteral("color: %1;").arg(vb_colour(band_passed(score) ? kDarkBlue : kRed).name()));
+        set_text_colour(label, band_passed(score) ? kDarkBlue : kRed);
     }
 }

@@ -1,0 +1,860 @@
+#include "kerbo_ui.h"
+#include "support/bank_fixture.h"
+#include "theory/Ctrl_ADI_result.h"
+#include "theory/Ctrl_EndTest.h"
+#include "theory/Ctrl_Results.h"
+#include "theory/Ctrl_Theory_Questions.h"
+#include "theory/Ctrl_Theory_Review.h"
+#include "theory/FormTheoryTest2.h"
+#include "theory/TheoryArt.h"
+#include "profile/ini_file.h"
+#include "shell/Ctrl_prev_next.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Indexes of the fixture bank's questions.
+enum Fixture {
+    kTwoAnswers = 0,     // a, c
+    kOneAnswer = 1,      // b
+    kThreeOfFive = 2,    // c, d, e of five answers
+    kPictureAnswers = 3, // b, four pictures
+    kTwoOfSix = 4,       // a, f of six answers
+    kMissingPicture = 5, // a, names a picture the program does not hold
+    kSimpleFirst = 6,    // 6 to 15: one answer, "a"
+};
+constexpr int kSimpleCount = 10;
+
+QStringList lines_of(const QString& head, const QStringList& answers, const QString& letters,
+                     const QString& explanation, const QString& picture)
+{
+    QStringList lines{head};
+    lines << answers << QString() << letters << explanation << picture;
+    return lines;
+}
+
+QByteArray fixture_bank()
+{
+    QStringList lines{"*S1(6)"};
+    lines << lines_of("101/S1(1) a,c  Which TWO are [safe] to do?", {"Slow down", "Speed up", "Look ahead", "Close your eyes"},
+                      "a, c", "Slowing down and looking ahead give you time.", QString());
+    lines << lines_of("102/S1(2) b  Which ONE is right?", {"First", "Second", "Third", "Fourth"}, "b",
+                      "The second is right.", QString());
+    lines << lines_of("103/S1(3) c,d,e  Which THREE can wear tyres unevenly?",
+                      {"Fresh air", "Music", "Worn suspension", "Poor wheel balance", "Wrong tyre pressure"},
+                      "c, d, e", "Faults in the car wear tyres unevenly.", QString());
+    lines << lines_of("104/S1(4) b  Which sign means no motor vehicles?", {"", "", "", ""}, "b",
+                      "The red ring says what you must not do.", "TS4035C+TS4035F+TS4039+TS4035i");
+    lines << lines_of("105/S1(5) a,f  Which TWO of these six?", {"One", "Two", "Three", "Four", "Five", "Six"}, "a, f",
+                      "One and six.", QString());
+    lines << lines_of("106/S1(6) a  What does this picture show?", {"A road", "A river", "A hill", "A field"}, "a",
+                      "It is a road.", "NOSUCHPIC");
+    lines << "*S2(10)";
+    for (int i = 0; i < kSimpleCount; ++i)
+        lines << bank_question(200 + i, 2, i + 1, "a");
+    lines << "END OF LINE";
+    return bank_bytes(lines);
+}
+
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+// Runs the flash timer quickly while a handler waits, noting each flash's text.
+class FlashDriver : public QObject {
+public:
+    explicit FlashDriver(Ctrl_Theory_Questions* screen) : screen_(screen)
+    {
+        prompt_ = screen->findChild<QLabel*>("Label_markanswer");
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (!screen_ || !screen_->flashing())
+                return;
+            if (screen_->flash_ticks() == 0) {
+                texts << prompt_->text();
+                font_sizes << prompt_->font().pointSizeF();
+                if (on_flash)
+                    on_flash();
+            }
+            if (screen_)
+                screen_->Timer1_Timer();
+        });
+        timer_.start();
+    }
+    QStringList texts;
+    QList<double> font_sizes;
+    std::function<void()> on_flash;
+
+private:
+    QPointer<Ctrl_Theory_Questions> screen_;
+    QPointer<QLabel> prompt_;
+    QTimer timer_;
+};
+} // namespace
+
+class TestTheoryScreens : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QPointer<FormTheoryTest2> host_;
+    // Drives every flash of the test quickly and notes its text.
+    std::unique_ptr<FlashDriver> flash_;
+
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    Ctrl_Theory_Questions* screen() const { return child_named<Ctrl_Theory_Questions>(host_, "Ctrl_theory"); }
+    Ctrl_Results* results() const { return child_named<Ctrl_Results>(host_, "Ctrl_Results1"); }
+    QWidget* panel(const char* name) const { return host_->panel(QLatin1String(name)); }
+    template <class T = QWidget>
+    T* on_screen(const QString& name) const
+    {
+        return child_named<T>(screen(), name);
+    }
+    bool shown(QWidget* w) const { return w && w->isVisibleTo(host_); }
+    bool shown_on_screen(const QString& name) const { return shown(on_screen(name)); }
+    QString text_of(QWidget* root, const QString& name) const { return child_named<QLabel>(root, name)->text(); }
+    QString screen_text(const QString& name) const { return text_of(screen(), name); }
+
+    void click(QWidget* w)
+    {
+        QVERIFY2(w, "no such widget");
+        QVERIFY2(shown(w), qPrintable(w->objectName() + " is not on show"));
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    void click_on_screen(const QString& name) { click(on_screen(name)); }
+    void click_answer(int i) { click_on_screen(indexed("Image_click", i)); }
+
+    void open_host()
+    {
+        host_ = new FormTheoryTest2;
+        host_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host_));
+    }
+
+    // A test of these questions in this order, shown from slot 1 as Review all
+    // would show it.
+    void start_test(bool random, const QList<int>& questions)
+    {
+        GlobalState& g = global_state;
+        g.random_test = random;
+        g.test_length = int(questions.size());
+        for (int i = 0; i < questions.size(); ++i)
+            g.test_slots[size_t(i + 1)] = TestSlot{questions[i], false, {}};
+        g.review_mode = 0;
+        for (const char* name : {"Ctrl_Random", "Ctrl_Help_Theory_Information1", "Ctrl_Num_Questions1"})
+            if (QWidget* w = panel(name))
+                w->hide();
+        host_->hide_review();
+        if (!flash_)
+            flash_ = std::make_unique<FlashDriver>(screen());
+        host_->goquestion();
+        QVERIFY(shown(screen()));
+    }
+
+    QStringList flashes() const { return flash_ ? flash_->texts : QStringList{}; }
+
+    QList<bool> selection() const
+    {
+        QList<bool> s;
+        for (int i = 0; i < 6; ++i)
+            s << global_state.answer_selection[size_t(i)];
+        return s;
+    }
+
+    QString stored_progress() const
+    {
+        return read_ini_value(global_state.profile_path, "orvan", "CTester");
+    }
+
+public slots:
+    void ignore_url(const QUrl&) {}
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        init_content_resources();
+        set_wait_time_scale(0);
+        QDesktopServices::setUrlHandler("https", this, "ignore_url");
+        QDesktopServices::setUrlHandler("http", this, "ignore_url");
+    }
+
+    void init()
+    {
+        unload_all_forms();
+        settle();
+        global_state = GlobalState{};
+        clear_reported_problem();
+        global_state.profile_path = dir_.filePath("orvan.ini");
+        QFile::remove(global_state.profile_path);
+        global_state.profile_type = "Car";
+        global_state.profile_label = "Tester";
+        global_state.progress_string = QString(33, 'f');
+        QString problem;
+        QCOMPARE(parse_question_bank(fixture_bank(), {}, &problem), kSimpleFirst + kSimpleCount);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        global_state.question_count = kSimpleFirst + kSimpleCount;
+        open_host();
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+    }
+
+    void cleanup()
+    {
+        flash_.reset();
+        unload_all_forms();
+        settle();
+    }
+
+    // --- showing a question ---------------------------------------------
+
+    void text_question_shows_its_answers_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("four answers, two to mark") << int(kTwoAnswers) << 4 << "Mark 2 answers";
+        QTest::newRow("one to mark") << int(kOneAnswer) << 4 << "Mark 1 answer";
+        QTest::newRow("five answers") << int(kThreeOfFive) << 5 << "Mark 3 answers";
+        QTest::newRow("six answers") << int(kTwoOfSix) << 6 << "Mark 2 answers";
+    }
+    void text_question_shows_its_answers()
+    {
+        QFETCH(int, question);
+        QFETCH(int, cells);
+        QFETCH(QString, prompt);
+        start_test(true, {question, kSimpleFirst});
+        const QuestionRecord& q = global_state.question_table[size_t(question)];
+        QCOMPARE(screen_text("Label_markanswer"), prompt);
+        QCOMPARE(screen_text("Label_qnum"), QStringLiteral("1"));
+        QCOMPARE(screen_text("Label_question"), QString(q.text).replace('[', '\'').replace(']', '\''));
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(shown_on_screen(indexed("Image_q", i)), i < cells);
+            QCOMPARE(shown_on_screen(indexed("Image_click", i)), i < cells);
+            if (i < cells)
+                QCOMPARE(screen_text(indexed("Label_q", i)), q.answers[size_t(i)]);
+        }
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(!shown_on_screen(indexed("Image_p", i)));
+            QVERIFY(!shown_on_screen(indexed("Image_pic", i)));
+        }
+        QVERIFY(!shown_on_screen("Image_qpic"));
+        QVERIFY(!shown_on_screen("Image_previous"));
+        QVERIFY(shown_on_screen("Image_flag") && shown_on_screen("Image_review") && shown_on_screen("Image_next"));
+        QVERIFY(!shown_on_screen("Image_enter"));
+        QVERIFY(!shown_on_screen("Label_info") && !shown_on_screen("Image_right") && !shown_on_screen("Image_wrong"));
+        // A missing sixth answer cannot be chosen by clicking where it would be.
+        if (cells < 6) {
+            QTest::mouseClick(screen(), Qt::LeftButton, {}, on_screen(indexed("Image_q", 5))->geometry().center());
+            QVERIFY(!global_state.answer_selection[5]);
+        }
+        QVERIFY(screen_text("Label_question").indexOf('[') < 0);
+    }
+
+    void picture_answers_choose_one()
+    {
+        start_test(true, {kPictureAnswers});
+        QVERIFY(!shown_on_screen("Image_qpic"));
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(shown_on_screen(indexed("Image_p", i)));
+            QVERIFY(shown_on_screen(indexed("Image_pic", i)));
+            QVERIFY(!shown_on_screen(indexed("Shape_q", i)));
+            QVERIFY(!shown_on_screen(indexed("Image_q", i)));
+        }
+        click_on_screen("Image_p(1)");
+        QCOMPARE(selection(), (QList<bool>{false, true, false, false, false, false}));
+        QVERIFY(shown_on_screen("Shape_q(1)"));
+        click_on_screen("Image_pic(3)");
+        QCOMPARE(selection(), (QList<bool>{false, false, false, true, false, false}));
+        QVERIFY(!shown_on_screen("Shape_q(1)") && shown_on_screen("Shape_q(3)"));
+    }
+
+    void car_bank_picture_question_fetches_its_pictures()
+    {
+        const auto bank = read_resource("CAR.TXT");
+        QVERIFY(bank.has_value());
+        global_state.question_count = parse_question_bank(*bank);
+        int with_pictures = -1, with_question_picture = -1;
+        for (int i = 0; i < global_state.question_count; ++i) {
+            const QuestionRecord& q = global_state.question_table[size_t(i)];
+            if (q.picture == QLatin1String("TS4035C+TS4035F+TS4039+TS4035i"))
+                with_pictures = i;
+            if (q.picture == QLatin1String("R8522"))
+                with_question_picture = i;
+        }
+        QVERIFY(with_pictures >= 0);
+        start_test(true, {with_pictures});
+        const QStringList names{"TS4035C", "TS4035F", "TS4039", "TS4035I"};
+        for (int i = 0; i < 4; ++i) {
+            auto* picture = on_screen<PictureBox>(indexed("Image_p", i));
+            QVERIFY(shown(picture));
+            QCOMPARE(picture->has_picture(), resource_exists(names[i]));
+        }
+        QVERIFY(!shown_on_screen("Image_qpic"));
+        if (with_question_picture >= 0) {
+            start_test(true, {with_question_picture});
+            QCOMPARE(shown_on_screen("Image_qpic"), resource_exists("R8522"));
+        }
+    }
+
+    void missing_picture_leaves_the_question_usable()
+    {
+        start_test(false, {kMissingPicture});
+        QVERIFY(!shown_on_screen("Image_qpic"));
+        QCOMPARE(screen_text("Label_markanswer"), QStringLiteral("Mark 1 answer"));
+        click_answer(0);
+        click_on_screen("Image_enter");
+        QVERIFY(shown_on_screen("Image_right"));
+    }
+
+    void shift_right_click_on_the_number_shows_the_diagnostics()
+    {
+        start_test(true, {kThreeOfFive});
+        QWidget* number = on_screen("Label_qnum");
+        QTest::mouseClick(number, Qt::RightButton);
+        QVERIFY(!shown_on_screen("Label_s"));
+        QTest::mouseClick(number, Qt::RightButton, Qt::ShiftModifier);
+        for (const char* name : {"Label1", "Label_s", "Label2", "Label_qn"})
+            QVERIFY2(shown_on_screen(name), name);
+        QCOMPARE(screen_text("Label_s"), QStringLiteral("1"));
+        QCOMPARE(screen_text("Label_qn"), QStringLiteral("3"));
+    }
+
+    // --- practice tests --------------------------------------------------
+
+    void init_draws_a_practice_test_by_topic()
+    {
+        global_state.random_test = false;
+        global_state.current_topic = 2;
+        global_state.requested_test_length = 4;
+        panel("Ctrl_Random")->hide();
+        host_->hide_review();
+        screen()->init();
+        QCOMPARE(global_state.test_length, 4);
+        const int q = global_state.test_slots[1].question;
+        QVERIFY(q >= kSimpleFirst && q < kSimpleFirst + kSimpleCount);
+        QVERIFY(shown_on_screen("Image_enter"));
+        for (const char* name : {"Image_flag", "Image_review", "Image_previous"})
+            QVERIFY2(!shown_on_screen(name), name);
+    }
+
+    void next_before_enter_flashes_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("flashes");
+        const QString told = "Mark 2 answers and click enter";
+        QTest::newRow("wrong count flashes twice") << QList<int>{0} << QStringList{told, told};
+        QTest::newRow("nothing selected flashes twice") << QList<int>{} << QStringList{told, told};
+        QTest::newRow("right count flashes once") << QList<int>{0, 1} << QStringList{told};
+    }
+    void next_before_enter_flashes()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, flashes);
+        start_test(false, {kTwoAnswers, kOneAnswer});
+        QLabel* prompt = on_screen<QLabel>("Label_markanswer");
+        const double size = prompt->font().pointSizeF();
+        for (int a : answers)
+            click_answer(a);
+        click_on_screen("Image_next");
+        QCOMPARE(this->flashes(), flashes);
+        for (double flashed : flash_->font_sizes)
+            QCOMPARE(flashed, size + 2);
+        // The question stays until Enter, with its prompt back as it was.
+        QCOMPARE(global_state.current_slot, 1);
+        QCOMPARE(screen_text("Label_qnum"), QStringLiteral("1"));
+        QCOMPARE(prompt->text(), QStringLiteral("Mark 2 answers"));
+        QCOMPARE(prompt->font().pointSizeF(), size);
+        QVERIFY(shown(prompt));
+        QVERIFY(!screen()->flashing());
+    }
+
+    void flash_blinks_the_prompt_three_times()
+    {
+        start_test(false, {kTwoAnswers});
+        flash_.reset();
+        QLabel* prompt = on_screen<QLabel>("Label_markanswer");
+        QList<bool> visible;
+        QTimer ticker;
+        ticker.setInterval(0);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            if (screen()->flashing()) {
+                screen()->Timer1_Timer();
+                visible << shown(prompt);
+            }
+        });
+        ticker.start();
+        screen()->flashwrong("Look");
+        QCOMPARE(visible, (QList<bool>{false, true, false, true, false, true}));
+        QCOMPARE(prompt->text(), QStringLiteral("Mark 2 answers"));
+    }
+
+    void enter_marks_the_answer_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<bool>("cross");
+        QTest::addColumn<int>("flashes");
+        QTest::newRow("right") << QList<int>{0, 2} << true << false << 0;
+        QTest::newRow("wrong") << QList<int>{0, 1} << false << true << 0;
+        QTest::newRow("wrong count") << QList<int>{0} << false << false << 1;
+    }
+    void enter_marks_the_answer()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, tick);
+        QFETCH(bool, cross);
+        QFETCH(int, flashes);
+        start_test(false, {kTwoAnswers, kOneAnswer});
+        for (int a : answers)
+            click_answer(a);
+        click_on_screen("Image_enter");
+        QCOMPARE(this->flashes().size(), flashes);
+        if (flashes)
+            QCOMPARE(this->flashes().first(), QStringLiteral("Mark 2 answers"));
+        QCOMPARE(shown_on_screen("Image_right"), tick);
+        QCOMPARE(shown_on_screen("Image_wrong"), cross);
+        // The explanation only with the cross.
+        QCOMPARE(shown_on_screen("Label_info"), cross);
+        if (cross)
+            QCOMPARE(screen_text("Label_info"), QStringLiteral("Slowing down and looking ahead give you time."));
+        QCOMPARE(screen()->entered(), tick || cross);
+        QCOMPARE(shown_on_screen("Image_enter"), !(tick || cross));
+
+        const QList<bool> before = selection();
+        click_answer(3);
+        if (tick || cross) {
+            // Marked answers are locked; Next moves on without flashing.
+            QCOMPARE(selection(), before);
+            click_on_screen("Image_next");
+            QCOMPARE(this->flashes().size(), flashes);
+            QCOMPARE(global_state.current_slot, 2);
+            QCOMPARE(screen_text("Label_markanswer"), QStringLiteral("Mark 1 answer"));
+            QVERIFY(!shown_on_screen("Image_wrong") && !shown_on_screen("Image_right"));
+        } else {
+            QVERIFY(selection()[3]);
+        }
+    }
+
+    void practice_test_past_its_end_shows_the_results()
+    {
+        start_test(false, {kOneAnswer, kSimpleFirst, kSimpleFirst + 1});
+        click_answer(1);
+        click_on_screen("Image_enter");
+        click_on_screen("Image_next");
+        click_answer(0);
+        click_on_screen("Image_enter");
+        click_on_screen("Image_next");
+        click_answer(2);
+        click_on_screen("Image_enter");
+        click_on_screen("Image_next");
+        QVERIFY(!shown(screen()));
+        QVERIFY(!shown(panel("Ctrl_Review")));
+        QVERIFY(shown(results()));
+        QCOMPARE(text_of(results(), "Label_score"), QStringLiteral("2"));
+        QCOMPARE(text_of(results(), "Label_qcount"), QStringLiteral("3"));
+        QCOMPARE(text_of(results(), "Label_Fail"), QStringLiteral("Pass"));
+        QVERIFY(!shown(child_named(results(), "Image_review")));
+    }
+
+    // --- random tests ----------------------------------------------------
+
+    void random_next_warns_and_moves_on()
+    {
+        start_test(true, {kOneAnswer, kSimpleFirst});
+        click_on_screen("Image_next");
+        QCOMPARE(flashes(), QStringList{"Mark 1 answer"});
+        QCOMPARE(global_state.current_slot, 2);
+        QVERIFY(shown_on_screen("Image_previous"));
+        click_answer(0);
+        click_on_screen("Image_previous");
+        QCOMPARE(global_state.current_slot, 1);
+        QVERIFY(global_state.test_slots[2].selected[0]);
+        // Coming back shows what was chosen.
+        click_on_screen("Image_next");
+        QCOMPARE(on_screen<AnswerCell>("Image_q(0)")->state(), AnswerCell::State::Selected);
+    }
+
+    void flag_toggles_and_review_flagged_visits_it()
+    {
+        start_test(true, {kSimpleFirst, kSimpleFirst + 1, kSimpleFirst + 2});
+        click_on_screen("Image_next");
+        click_on_screen("Image_flag");
+        QVERIFY(global_state.test_slots[2].flagged);
+        QCOMPARE(on_screen<PictureButton>("Image_flag")->caption(), QStringLiteral("Flagged"));
+        click_on_screen("Image_review");
+        QVERIFY(shown(panel("Ctrl_Review")));
+        QVERIFY(!shown(screen()));
+        click(child_named(panel("Ctrl_Review"), "Image_reviewflagged"));
+        QVERIFY(shown(screen()));
+        QCOMPARE(global_state.current_slot, 2);
+        click_on_screen("Image_flag");
+        QVERIFY(!global_state.test_slots[2].flagged);
+        // No flagged slot is left: the review panel comes straight back.
+        click_on_screen("Image_review");
+        click(child_named(panel("Ctrl_Review"), "Image_reviewflagged"));
+        QVERIFY(shown(panel("Ctrl_Review")));
+    }
+
+    void random_test_ended_from_the_review_panel_scores_seven_of_ten()
+    {
+        QList<int> questions;
+        for (int i = 0; i < 10; ++i)
+            questions << kSimpleFirst + i;
+        start_test(true, questions);
+        for (int slot = 1; slot <= 10; ++slot) {
+            QCOMPARE(screen_text("Label_qnum"), QString::number(slot));
+            click_answer(slot <= 7 ? 0 : 1);
+            click_on_screen("Image_next");
+        }
+        QVERIFY(flashes().isEmpty());
+        QVERIFY(shown(panel("Ctrl_Review")));
+        QVERIFY(!shown(screen()));
+        click(child_named(panel("Ctrl_Review"), "Image_endtest"));
+        QVERIFY(shown(results()));
+        QVERIFY(!shown(panel("Ctrl_Review")));
+        QCOMPARE(global_state.score_count, 7);
+        QCOMPARE(text_of(results(), "Label_score"), QStringLiteral("7"));
+        QCOMPARE(text_of(results(), "Label_qcount"), QStringLiteral("10"));
+        QCOMPARE(text_of(results(), "Label_Fail"), QStringLiteral("Pass"));
+        QVERIFY(shown(child_named(results(), "Image_review")));
+        QVERIFY(!shown(child_named(results(), "Ctrl_prev_next1")));
+        QVERIFY(!shown(child_named(results(), "Ctrl_ADI_result1")));
+    }
+
+    void review_of_incorrect_answers_names_the_correct_ones()
+    {
+        start_test(true, {kThreeOfFive, kOneAnswer, kSimpleFirst});
+        click_answer(2);
+        click_answer(3);
+        click_on_screen("Image_next");
+        click_answer(1);
+        click_on_screen("Image_next");
+        click_answer(0);
+        click_on_screen("Image_next");
+        click(child_named(panel("Ctrl_Review"), "Image_endtest"));
+        QCOMPARE(text_of(results(), "Label_score"), QStringLiteral("2"));
+
+        click(child_named(results(), "Image_review"));
+        QCOMPARE(global_state.review_mode, 3);
+        QVERIFY(!shown(results()));
+        QVERIFY(shown(screen()));
+        QCOMPARE(global_state.current_slot, 1);
+        for (int i = 0; i < 5; ++i) {
+            const auto want = i >= 2 ? AnswerCell::State::Correct : AnswerCell::State::Plain;
+            QCOMPARE(on_screen<AnswerCell>(indexed("Image_q", i))->state(), want);
+            QVERIFY(!on_screen(indexed("Image_click", i))->isEnabled());
+        }
+        QCOMPARE(screen_text("Label_info"), QStringLiteral("The correct answers were C, D and  E. "
+                                                           "Faults in the car wear tyres unevenly."));
+        QVERIFY(shown_on_screen("Label_info") && shown_on_screen("Image_wrong"));
+        QVERIFY(!shown_on_screen("Label_markanswer"));
+        // The answers are locked.
+        QTest::mouseClick(on_screen(indexed("Image_q", 0)), Qt::LeftButton);
+        QVERIFY(!global_state.answer_selection[0]);
+        QCOMPARE(global_state.question_table[kThreeOfFive].correct_letters[0], QStringLiteral("C"));
+
+        click_on_screen("Image_next");
+        QVERIFY(shown(results()));
+        QVERIFY(!shown(screen()));
+        QCOMPARE(text_of(results(), "Label_score"), QStringLiteral("2"));
+    }
+
+    void review_of_incorrect_answers_steps_over_right_ones()
+    {
+        const int a = kSimpleFirst;
+        start_test(true, {a, a + 1, a + 2, a + 3});
+        for (int right : {false, true, false, false}) {
+            click_answer(right ? 0 : 1);
+            click_on_screen("Image_next");
+        }
+        click(child_named(panel("Ctrl_Review"), "Image_endtest"));
+        click(child_named(results(), "Image_review"));
+        QCOMPARE(global_state.current_slot, 1);
+        click_on_screen("Image_next");
+        QCOMPARE(global_state.current_slot, 3);
+        click_on_screen("Image_previous");
+        QCOMPARE(global_state.current_slot, 1);
+        click_on_screen("Image_next");
+        QCOMPARE(global_state.current_slot, 3);
+        click_on_screen("Image_next");
+        QCOMPARE(global_state.current_slot, 4);
+        click_on_screen("Image_next");
+        QVERIFY(shown(results()));
+    }
+
+    void later_test_takes_answers_again_after_a_review()
+    {
+        start_test(true, {kTwoOfSix});
+        click_on_screen("Image_next");
+        click(child_named(panel("Ctrl_Review"), "Image_endtest"));
+        click(child_named(results(), "Image_review"));
+        QVERIFY(!on_screen("Image_click(5)")->isEnabled());
+        click_on_screen("Image_next");
+        QVERIFY(shown(results()));
+
+        start_test(true, {kTwoOfSix});
+        click_answer(4);
+        click_answer(5);
+        QCOMPARE(selection(), (QList<bool>{false, false, false, false, true, true}));
+        QVERIFY(!shown_on_screen("Image_wrong"));
+        QCOMPARE(screen_text("Label_info"), QStringLiteral("One and six."));
+    }
+
+    // --- waits --------------------------------------------------------------
+
+    void handlers_are_not_entered_again_during_a_flash()
+    {
+        start_test(true, {kOneAnswer, kSimpleFirst, kSimpleFirst + 1});
+        flash_->on_flash = [&] {
+            // Pressed again while the first press waits: nothing more happens.
+            screen()->Image_next_Click();
+            screen()->Image_review_Click();
+            screen()->Image_previous_Click();
+        };
+        click_on_screen("Image_next");
+        QCOMPARE(flashes().size(), 1);
+        QCOMPARE(global_state.current_slot, 2);
+        QVERIFY(shown(screen()));
+        QVERIFY(!shown(panel("Ctrl_Review")));
+    }
+
+    void answer_click_during_a_flash_waits_for_it()
+    {
+        start_test(false, {kTwoAnswers});
+        bool taken = false, flashing_when_taken = true;
+        flash_->on_flash = [&] {
+            QTimer::singleShot(0, this, [&] {
+                screen()->Image_click_Click(3);
+                taken = global_state.answer_selection[3];
+                flashing_when_taken = screen()->flashing();
+            });
+        };
+        click_answer(0);
+        click_on_screen("Image_enter");
+        // The click made during the flash was taken once it had ended.
+        QVERIFY(taken);
+        QVERIFY(!flashing_when_taken);
+        QVERIFY(shown_on_screen("Image_enter"));
+    }
+
+    void closing_the_host_during_a_flash_touches_nothing()
+    {
+        start_test(false, {kTwoAnswers});
+        flash_->on_flash = [&] { host_->unload(); };
+        click_on_screen("Image_next");
+        QCOMPARE(flashes().size(), 1);
+        settle();
+        QVERIFY(!host_);
+        QCOMPARE(global_state.current_slot, 1);
+    }
+
+    // --- change sections -----------------------------------------------
+
+    void change_sections_asks_first_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void change_sections_asks_first()
+    {
+        QFETCH(bool, yes);
+        start_test(true, {kSimpleFirst, kSimpleFirst + 1, kSimpleFirst + 2});
+        click_on_screen("Image_next");
+        click_answer(0);
+        host_->Image_nav_Click(3);
+        QWidget* confirmation = panel("Ctrl_EndTest1");
+        QVERIFY(shown(confirmation));
+        QCOMPARE(text_of(confirmation, "Label1"), QStringLiteral("If you change sections now you'll lose your score! "));
+        QCOMPARE(text_of(confirmation, "Label2"), QStringLiteral("Do you want to change sections?"));
+        QVERIFY(shown(screen()));
+        // The test waits behind it.
+        click_on_screen("Image_next");
+        QCOMPARE(global_state.current_slot, 2);
+
+        click(child_named(confirmation, yes ? "Image_yes(0)" : "Image_cancel(0)"));
+        QVERIFY(!shown(confirmation));
+        QVERIFY(!global_state.end_confirmed);
+        QCOMPARE(shown(screen()), !yes);
+        QCOMPARE(shown(panel("Ctrl_Random")), yes);
+        if (!yes) {
+            QCOMPARE(global_state.current_slot, 2);
+            QVERIFY(global_state.answer_selection[0]);
+            QCOMPARE(screen_text("Label_qnum"), QStringLiteral("2"));
+        }
+    }
+
+    // --- results ----------------------------------------------------------
+
+    void pass_writes_its_progress_letter_data()
+    {
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<bool>("signs");
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("position"); // 0: nothing written
+        QTest::newRow("random 7 of 10") << true << false << 0 << 7 << 3;
+        QTest::newRow("random 6 of 10") << true << false << 0 << 6 << 0;
+        QTest::newRow("topic 5, 7 of 10") << false << false << 5 << 7 << 8;
+        QTest::newRow("sign checker 10 of 10") << false << true << 1 << 10 << 31;
+    }
+    void pass_writes_its_progress_letter()
+    {
+        QFETCH(bool, random);
+        QFETCH(bool, signs);
+        QFETCH(int, topic);
+        QFETCH(int, right);
+        QFETCH(int, position);
+        GlobalState& g = global_state;
+        g.signs_mode = signs;
+        g.current_topic = topic;
+        g.random_test = random;
+        g.test_length = 10;
+        for (int n = 1; n <= 10; ++n) {
+            g.test_slots[size_t(n)] = TestSlot{kSimpleFirst + n - 1, false, {}};
+            g.test_slots[size_t(n)].selected[n <= right ? 0 : 1] = true;
+        }
+        auto* review = child_named<Ctrl_Theory_Review>(host_, "Ctrl_Review");
+        review->Image_endtest_Click();
+        QVERIFY(shown(results()));
+        QCOMPARE(text_of(results(), "Label_Fail"), position ? QStringLiteral("Pass") : QStringLiteral("Fail"));
+        QString want(33, 'f');
+        if (position)
+            want[position - 1] = 't';
+        QCOMPARE(g.progress_string, want);
+        QCOMPARE(stored_progress(), position ? want : QString());
+        QCOMPARE(shown(child_named(results(), "Ctrl_prev_next1")), signs);
+        QCOMPARE(shown(child_named(results(), "Image_review")), random && right < 10);
+    }
+
+    void sign_checker_next_goes_back_to_the_menu()
+    {
+        global_state.signs_mode = true;
+        start_test(false, {kSimpleFirst});
+        click_answer(0);
+        click_on_screen("Image_enter");
+        click_on_screen("Image_next");
+        QVERIFY(shown(results()));
+        auto* prev_next = child_named<Ctrl_prev_next>(results(), "Ctrl_prev_next1");
+        QVERIFY(shown(prev_next));
+        QVERIFY(!shown(prev_next->previous_button()));
+        click(prev_next->next_button());
+        settle();
+        QVERIFY(!host_);
+        QVERIFY(find_form("FormMenu2"));
+        QVERIFY(!find_form("FormTheoryTest2"));
+    }
+
+    void adi_results_by_band_data()
+    {
+        QTest::addColumn<QList<int>>("bands");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("a band below 20 fails") << QList<int>{25, 25, 20, 19} << "Fail";
+        QTest::newRow("83 percent fails") << QList<int>{20, 20, 21, 22} << "Fail";
+        QTest::newRow("86 percent passes") << QList<int>{22, 22, 21, 21} << "Pass";
+    }
+    void adi_results_by_band()
+    {
+        QFETCH(QList<int>, bands);
+        QFETCH(QString, verdict);
+        GlobalState& g = global_state;
+        g.profile_type = "ADI";
+        g.random_test = true;
+        g.test_length = 100;
+        // An earlier pass in the same host does not carry over.
+        g.score_count = 100;
+        g.section_scores = {0, 25, 25, 25, 25};
+        results()->show();
+        results()->init();
+        QCOMPARE(text_of(results(), "Label_Fail"), QStringLiteral("Pass"));
+
+        g.score_count = 0;
+        for (int b = 0; b < 4; ++b) {
+            g.section_scores[size_t(b + 1)] = bands[b];
+            g.score_count += bands[b];
+        }
+        results()->init();
+        QCOMPARE(text_of(results(), "Label_Fail"), verdict);
+        QWidget* adi = child_named(results(), "Ctrl_ADI_result1");
+        QVERIFY(shown(adi));
+        for (int b = 0; b < 4; ++b) {
+            auto* label = child_named<QLabel>(adi, indexed("Label_score", b));
+            QCOMPARE(label->text(), QString::number(bands[b]));
+            const QColor colour = bands[b] > 19 ? QColor(0, 0, 128) : QColor(255, 0, 0);
+            QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+            QCOMPARE(text_of(adi, indexed("Label_section", b)), QStringLiteral("Section %1").arg(b + 1));
+        }
+    }
+
+    // --- keyboard ---------------------------------------------------------
+
+    void keyboard_drives_a_random_test()
+    {
+        start_test(true, {kTwoOfSix, kPictureAnswers, kSimpleFirst});
+        Ctrl_Theory_Questions* s = screen();
+        QTest::keyClick(s, Qt::Key_A);
+        QTest::keyClick(s, Qt::Key_F);
+        QCOMPARE(selection(), (QList<bool>{true, false, false, false, false, true}));
+        // With a sixth answer on screen, Shift+F is the flag.
+        QTest::keyClick(s, Qt::Key_F, Qt::ShiftModifier);
+        QVERIFY(global_state.test_slots[1].flagged);
+        QTest::keyClick(s, Qt::Key_A);
+        QVERIFY(!global_state.answer_selection[0]);
+        QTest::keyClick(s, Qt::Key_A);
+
+        QTest::keyClick(s, Qt::Key_Right);
+        QCOMPARE(global_state.current_slot, 2);
+        QTest::keyClick(s, Qt::Key_B);
+        QTest::keyClick(s, Qt::Key_D);
+        QCOMPARE(selection(), (QList<bool>{false, false, false, true, false, false}));
+        QTest::keyClick(s, Qt::Key_F);
+        QVERIFY(global_state.test_slots[2].flagged);
+        QTest::keyClick(s, Qt::Key_N);
+        QCOMPARE(global_state.current_slot, 3);
+        QTest::keyClick(s, Qt::Key_P);
+        QCOMPARE(global_state.current_slot, 2);
+        QTest::keyClick(s, Qt::Key_Left);
+        QCOMPARE(global_state.current_slot, 1);
+        QCOMPARE(selection(), (QList<bool>{true, false, false, false, false, true}));
+        QTest::keyClick(s, Qt::Key_R);
+        QVERIFY(shown(panel("Ctrl_Review")));
+        QVERIFY(!shown(s));
+    }
+
+    void keyboard_drives_a_practice_test()
+    {
+        start_test(false, {kOneAnswer, kSimpleFirst});
+        Ctrl_Theory_Questions* s = screen();
+        QTest::keyClick(s, Qt::Key_C);
+        QTest::keyClick(s, Qt::Key_Right);
+        QCOMPARE(flashes(), QStringList{"Mark 1 answer and click enter"});
+        QTest::keyClick(s, Qt::Key_Return);
+        QVERIFY(shown_on_screen("Image_wrong"));
+        // Keys that belong to random tests do nothing here.
+        QTest::keyClick(s, Qt::Key_F);
+        QTest::keyClick(s, Qt::Key_R);
+        QVERIFY(!global_state.test_slots[1].flagged);
+        QVERIFY(shown(s));
+        QTest::keyClick(s, Qt::Key_N);
+        QCOMPARE(global_state.current_slot, 2);
+        QTest::keyClick(s, Qt::Key_A);
+        QTest::keyClick(s, Qt::Key_Enter);
+        QVERIFY(shown_on_screen("Image_right"));
+    }
+};
+
+QTEST_MAIN(TestTheoryScreens)
+#include "tst_theory_screens.moc"
