@@ -42,9 +42,9 @@ Ctrl_User_Login::Ctrl_User_Login(QWidget* parent) : QWidget(parent)
     const QString blue = QStringLiteral("#104aa0");
     auto* heading = text_label(this, QStringLiteral("Label_heading"),
                                QStringLiteral("Select an existing profile or create a new one using the buttons below"),
-                               12, true, blue);
+                               11.25, true, blue);
     heading->setAlignment(Qt::AlignCenter);
-    place(heading, 240, 90, 7440, 660);
+    place(heading, 60, 90, 7800, 660);
 
     auto* existing = text_label(this, QStringLiteral("Label_existing"), QStringLiteral("Existing profiles"), 9.75,
                                 true, QStringLiteral("#303030"));

@@ -98,23 +98,26 @@ Ctrl_Driving_Wheel::Ctrl_Driving_Wheel(QWidget* parent) : QWidget(parent)
     auto* sign = new HomeSign(this, [this] { Image1_MouseMove(); });
     place(sign, 0, 0, 5970, 6555);
 
+    // Captions above the upper arrows sit on them, those below hang from
+    // the lower ones.
     auto add = [this](const QString& name, const QString& text, int l, int t, int w, int h,
                       void (Ctrl_Driving_Wheel::*move)(), std::function<void()> click) {
         auto* label = new SignCaption(name, text, this);
         place(label, l, t, w, h);
+        label->setAlignment(Qt::AlignHCenter | (t < 3000 ? Qt::AlignBottom : Qt::AlignTop));
         label->on_move = [this, move] { (this->*move)(); };
         label->on_click = std::move(click);
         return label;
     };
-    theory_ = add(QStringLiteral("Label_theory(0)"), QStringLiteral("Theory Questions"), 150, 1770, 1560, 540,
+    theory_ = add(QStringLiteral("Label_theory(0)"), QStringLiteral("Theory Questions"), 360, 1620, 1140, 600,
                   &Ctrl_Driving_Wheel::Label_theory_MouseMove, [this] { Label_theory_Click(0); });
     profile_ = add(QStringLiteral("Label_orvanwebsite"), QStringLiteral("Your Profile"), 1935, 1290, 2100, 330,
                    &Ctrl_Driving_Wheel::Label_orvanwebsite_MouseMove, [this] { Label_orvanwebsite_Click(); });
-    hazard_ = add(QStringLiteral("Label_hazard(0)"), QStringLiteral("Hazard Perception"), 4260, 1770, 1560, 540,
+    hazard_ = add(QStringLiteral("Label_hazard(0)"), QStringLiteral("Hazard Perception"), 4470, 1620, 1140, 600,
                   &Ctrl_Driving_Wheel::Label_hazard_MouseMove, [this] { Label_hazard_Click(0); });
-    showme_ = add(QStringLiteral("Label_showme"), QStringLiteral("Show me, Tell me"), 150, 4230, 1560, 540,
+    showme_ = add(QStringLiteral("Label_showme"), QStringLiteral("Show me, Tell me"), 360, 4290, 1140, 600,
                   &Ctrl_Driving_Wheel::Label_showme_MouseMove, [this] { Label_showme_Click(); });
-    signs_ = add(QStringLiteral("Label_signs(5)"), QStringLiteral("Sign Checker"), 4260, 4230, 1560, 540,
+    signs_ = add(QStringLiteral("Label_signs(5)"), QStringLiteral("Sign Checker"), 4470, 4290, 1140, 600,
                  &Ctrl_Driving_Wheel::Label_signs_MouseMove, [this] { Label_signs_Click(5); });
     setTabOrder(theory_, profile_);
     setTabOrder(profile_, hazard_);

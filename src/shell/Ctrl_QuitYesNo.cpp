@@ -12,7 +12,8 @@
 #include <QPainterPath>
 
 namespace {
-// A dark blue card with a white rim, in the style of the road signs.
+// A dark card with an orange rim, standing out from the blue home sign and
+// the white pages alike.
 class QuitBackground : public QWidget {
 public:
     explicit QuitBackground(QWidget* parent) : QWidget(parent)
@@ -30,10 +31,10 @@ protected:
         QPainterPath shape;
         shape.addRoundedRect(box, 10, 10);
         QLinearGradient fill(box.topLeft(), box.bottomLeft());
-        fill.setColorAt(0, QColor(28, 86, 178));
-        fill.setColorAt(1, QColor(12, 56, 136));
+        fill.setColorAt(0, QColor(62, 66, 76));
+        fill.setColorAt(1, QColor(34, 37, 44));
         painter.fillPath(shape, fill);
-        painter.setPen(QPen(Qt::white, 3));
+        painter.setPen(QPen(QColor(240, 118, 0), 3));
         painter.drawRoundedRect(box.adjusted(4, 4, -4, -4), 7, 7);
     }
 };

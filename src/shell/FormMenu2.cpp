@@ -147,7 +147,7 @@ void FormMenu2::place_bottom_buttons()
 {
     // The two last buttons sit at the foot of the column whatever the
     // window's inner height.
-    const int h = nav_[4]->height() > 0 ? nav_[4]->height() : twips(kNavHeight);
+    const int h = twips(kNavHeight);
     nav_[4]->setGeometry(0, height() - h, twips(2280), h);
     nav_[3]->setGeometry(0, height() - 2 * h, twips(2280), h);
 }
