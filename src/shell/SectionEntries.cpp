@@ -1,14 +1,39 @@
 #include "SectionEntries.h"
 
+#include "FormRegistry.h"
+#include "theory/Ctrl_Num_Questions.h"
+#include "theory/FormTheoryTest2.h"
+
 #include <QWidget>
 
 // The theory, hazard and Show me, Tell me windows join the program one at a
 // time; until a section's window is built its entry opens nothing.
 
-bool open_theory_section(QWidget*) { return false; }
+bool open_theory_section(QWidget* menu)
+{
+    unload_test_host();
+    auto* host = new FormTheoryTest2;
+    if (auto* form = qobject_cast<KForm*>(menu))
+        form->unload();
+    host->show();
+    if (auto* count = child_named<Ctrl_Num_Questions>(host, QStringLiteral("Ctrl_Num_Questions1")))
+        count->init();
+    return true;
+}
 
-bool open_sign_checker() { return false; }
+bool open_sign_checker()
+{
+    unload_all_forms();
+    (new FormTheoryTest2)->show();
+    return true;
+}
 
-bool open_hazard_section(QWidget*) { return false; }
+bool open_hazard_section(QWidget*)
+{
+    return false;
+}
 
-bool open_showme_section(QWidget*) { return false; }
+bool open_showme_section(QWidget*)
+{
+    return false;
+}

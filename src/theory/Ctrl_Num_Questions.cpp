@@ -1,0 +1,123 @@
+#include "Ctrl_Num_Questions.h"
+
+#include "Ctrl_ADIRandom.h"
+#include "Ctrl_Help_Take_a_Test_random.h"
+#include "Ctrl_Image_Slider.h"
+#include "Ctrl_bytopic.h"
+#include "FormTheoryTest2.h"
+#include "shell/PictureButton.h"
+#include "shell/UiHelpers.h"
+#include "shell/twips.h"
+#include "shell/global_state.h"
+#include "test_model.h"
+
+namespace {
+constexpr int kInstructionsHeight = 6330;
+constexpr int kSliderTop = 6420;
+constexpr int kSliderLeft = 1980;
+constexpr int kNextLeft = 7305;
+constexpr int kNextTop = 7695;
+} // namespace
+
+Ctrl_Num_Questions::Ctrl_Num_Questions(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Ctrl_Num_Questions"));
+    resize(twips_size(FormTheoryTest2::kWorkWidth, FormTheoryTest2::kWorkHeight));
+    setMouseTracking(true);
+
+    // Created back to front: the ADI panel at the back, the by-topic panel in front.
+    adi_ = new Ctrl_ADIRandom(this);
+    adi_->setObjectName(QStringLiteral("Ctrl_ADIRandom1"));
+    place(adi_, 0, 0, FormTheoryTest2::kWorkWidth, kInstructionsHeight + 900);
+    slider_ = new Ctrl_Image_Slider(this);
+    slider_->setObjectName(QStringLiteral("Ctrl_Image_Slider1"));
+    place(slider_, kSliderLeft, kSliderTop, kSliderPlacedWidth, 1020);
+    random_ = new Ctrl_Help_Take_a_Test_random(this);
+    random_->setObjectName(QStringLiteral("Ctrl_Help_Take_a_test_random1"));
+    place(random_, 0, 0, FormTheoryTest2::kWorkWidth, kInstructionsHeight);
+    bytopic_ = new Ctrl_bytopic(this);
+    place(bytopic_, 0, 0, FormTheoryTest2::kWorkWidth, kInstructionsHeight);
+    for (QWidget* page :
+         {static_cast<QWidget*>(adi_), static_cast<QWidget*>(random_), static_cast<QWidget*>(bytopic_)})
+        page->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    ButtonArt art;
+    art.font_points = 12;
+    next_ = new PictureButton(QStringLiteral("Image_next"), QStringLiteral("Next"), this);
+    next_->set_art(art);
+    place(next_, kNextLeft, kNextTop, 2280, 645);
+    connect(next_, &PictureButton::clicked, this, &Ctrl_Num_Questions::Image_next_Click);
+}
+
+void Ctrl_Num_Questions::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    random_->setVisible(global_state.random_test && !adi_random_test());
+}
+
+void Ctrl_Num_Questions::init()
+{
+    GlobalState& g = global_state;
+    bytopic_->hide();
+    if (adi_random_test()) {
+        // The ADI random test is always 100 questions.
+        adi_->show();
+        slider_->hide();
+        random_->hide();
+        return;
+    }
+    adi_->hide();
+    slider_->show();
+    slider_->min = 10;
+    // Only a random test has instructions of its own here; the sign checker's
+    // help page covers this area.
+    random_->setVisible(g.random_test);
+    if (g.random_test) {
+        slider_->max = 100;
+    } else if (g.signs_mode) {
+        slider_->max = g.question_count;
+    } else {
+        const int topic = g.current_topic;
+        slider_->max = topic >= 0 && topic < kTopicCount ? g.topic_counts[size_t(topic)] : 0;
+        bytopic_->show();
+        bytopic_->setsubject(g.topic_name);
+    }
+    slider_->init();
+}
+
+void Ctrl_Num_Questions::Image_next_Click()
+{
+    GlobalState& g = global_state;
+    int requested = slider_->val;
+    if (adi_random_test())
+        requested = kAdiRandomTestLength;
+    if (g.chart_question_test)
+        requested = 10;
+    // Nothing to draw from (an empty topic, or a bank that did not load): stay here.
+    if (requested <= 0 || draw_range(1).size() == 0) {
+        report_problem(this, QStringLiteral("There are no questions to answer in this section."));
+        return;
+    }
+    FormTheoryTest2* host = theory_host(this);
+    if (!host)
+        return;
+    if (QWidget* help = host->panel(QStringLiteral("Ctrl_Help_Sign_Checker11")))
+        help->hide();
+    hide();
+    if (QWidget* question = host->panel(QStringLiteral("Ctrl_theory")))
+        question->show();
+    if (QWidget* review = host->panel(QStringLiteral("Ctrl_Review")))
+        review->hide();
+    g.requested_test_length = requested;
+    host->start_test();
+    if (QWidget* info = host->panel(QStringLiteral("Ctrl_Help_Theory_Information1")))
+        info->hide();
+}
+
+void Ctrl_Num_Questions::mouseMoveEvent(QMouseEvent* event)
+{
+    next_->set_highlighted(false);
+    if (FormTheoryTest2* host = theory_host(this))
+        host->reset();
+    QWidget::mouseMoveEvent(event);
+}

@@ -1,0 +1,419 @@
+#include "FormTheoryTest2.h"
+
+#include "Ctrl_EndTest.h"
+#include "Ctrl_Num_Questions.h"
+#include "Ctrl_Random_Topic.h"
+#include "Ctrl_Results.h"
+#include "Ctrl_Test_Topics.h"
+#include "Ctrl_Theory_Questions.h"
+#include "Ctrl_Theory_Review.h"
+#include "shell/Ctrl_QuitYesNo.h"
+#include "shell/FormMenu2.h"
+#include "shell/PictureButton.h"
+#include "shell/SplashArt.h"
+#include "shell/UiHelpers.h"
+#include "shell/WebLinks.h"
+#include "shell/global_state.h"
+#include "shell/twips.h"
+#include "test_model.h"
+#include "test_routing.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+constexpr int kStripWidth = 2175;
+constexpr int kNavHeight = 645;
+constexpr int kTopBandHeight = 1140;
+constexpr std::array<int, 4> kUpperNavTops{1335, 2010, 2685, 3360};
+
+const QString kQuestionScreen = QStringLiteral("Ctrl_theory");
+const QString kReviewPanel = QStringLiteral("Ctrl_Review");
+const QString kEndTestConfirmation = QStringLiteral("Ctrl_EndTest1");
+const QString kResultsPanel = QStringLiteral("Ctrl_Results1");
+const QString kChoiceScreen = QStringLiteral("Ctrl_Random");
+const QString kTopicList = QStringLiteral("Ctrl_Test_Topics1");
+const QString kCountScreen = QStringLiteral("Ctrl_Num_Questions1");
+const QString kInformationHelp = QStringLiteral("Ctrl_Help_Theory_Information1");
+const QString kTrainingHelp = QStringLiteral("Ctrl_Help_Theory_Training");
+const QString kSignCheckerHelp = QStringLiteral("Ctrl_Help_Sign_Checker11");
+const QString kQuitConfirmation = QStringLiteral("Ctrl_QuitYesNo1");
+const QString kHazardResults = QStringLiteral("Ctrl_ResultsH1");
+
+// The strip's plain areas: a filled shape that only reports the pointer.
+class StripPicture : public QWidget {
+public:
+    enum class Kind { Background, TopBand, Corner, Line };
+    StripPicture(const QString& name, Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
+    {
+        setObjectName(name);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = rect();
+        switch (kind_) {
+        case Kind::Background: {
+            QLinearGradient fill(r.topLeft(), r.bottomLeft());
+            fill.setColorAt(0, QColor(22, 82, 176));
+            fill.setColorAt(1, QColor(10, 48, 120));
+            p.fillRect(r, fill);
+            break;
+        }
+        case Kind::TopBand:
+            p.fillRect(r, Qt::white);
+            p.fillRect(QRectF(0, r.bottom() - 3, r.width(), 4), QColor(240, 118, 0));
+            break;
+        case Kind::Corner:
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(240, 118, 0));
+            p.drawPie(QRectF(-r.width(), -r.height(), r.width() * 2, r.height() * 2), 270 * 16, 90 * 16);
+            break;
+        case Kind::Line:
+            p.fillRect(r, Qt::white);
+            break;
+        }
+    }
+
+private:
+    Kind kind_;
+};
+
+ButtonArt strip_art()
+{
+    ButtonArt art;
+    art.style = ArtStyle::Orange;
+    art.highlight_style = ArtStyle::Orange;
+    art.arrow = ArtArrow::Right;
+    art.font_points = 11.25;
+    return art;
+}
+
+// A help page still to come: named so the host can show and hide it, and
+// letting the pointer through to the screen beneath.
+QWidget* help_placeholder(const QString& name, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    page->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return page;
+}
+} // namespace
+
+FormTheoryTest2::FormTheoryTest2()
+    : KForm(QStringLiteral("FormTheoryTest2"), nullptr,
+            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral("theory questions"));
+    paint_background(this, Qt::white);
+    set_quits_on_close(true);
+    build_strip();
+    build_panels();
+    load_state();
+}
+
+void FormTheoryTest2::build_strip()
+{
+    strip_background_ = new StripPicture(QStringLiteral("Image15"), StripPicture::Kind::Background, this);
+    place(strip_background_, 0, 0, kStripWidth, kFormClientHeight * kTwipsPerPixel);
+    strip_background_->installEventFilter(this);
+    auto* band = new StripPicture(QStringLiteral("Image16"), StripPicture::Kind::TopBand, this);
+    place(band, 0, 0, kStripWidth, kTopBandHeight);
+    band->installEventFilter(this);
+    auto* corner = new StripPicture(QStringLiteral("Image17"), StripPicture::Kind::Corner, this);
+    place(corner, 0, kTopBandHeight, 300, 300);
+    corner->installEventFilter(this);
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Image_orvan"));
+    place(logo, (kStripWidth - 960) / 2, 75, 960, 960);
+    logo->setPixmap(draw_brand_logo(logo->size()));
+    logo->setMouseTracking(true);
+    logo->installEventFilter(this);
+
+    const std::array<QString, 7> captions{QStringLiteral("Home"),        QStringLiteral("Test Info"),
+                                          QStringLiteral("Training"),    QStringLiteral("Take a Test"),
+                                          QStringLiteral("Quit"),        QString(),
+                                          QStringLiteral("Orvan Online")};
+    for (int i : {kNavHome, kNavInformation, kNavTraining, kNavTakeTest, kNavQuit, kNavWebPage}) {
+        auto* button = new PictureButton(QStringLiteral("Image_nav(%1)").arg(i), captions[size_t(i)], this);
+        button->set_art(strip_art());
+        button->set_hover_swaps(false);
+        connect(button, &PictureButton::clicked, this, [this, i] { Image_nav_Click(i); });
+        connect(button, &PictureButton::hovered, this, [this, i] { highlight_nav(i); });
+        nav_[size_t(i)] = button;
+    }
+    for (int i = 0; i < 4; ++i) {
+        place(nav_[size_t(i)], 0, kUpperNavTops[size_t(i)], kStripWidth, kNavHeight);
+        auto* line = new StripPicture(QStringLiteral("Line1(%1)").arg(i + 1), StripPicture::Kind::Line, this);
+        place(line, 0, kUpperNavTops[size_t(i)] - 30, kStripWidth, 15);
+        lines_[size_t(i + 1)] = line;
+    }
+    // Quit at the foot of the window, the web page one button height above it.
+    const int inner_height = kFormClientHeight * kTwipsPerPixel;
+    place(nav_[kNavQuit], 0, inner_height - kNavHeight, kStripWidth, kNavHeight);
+    place(nav_[kNavWebPage], 0, inner_height - 2 * kNavHeight - 30, kStripWidth, kNavHeight);
+}
+
+void FormTheoryTest2::build_panels()
+{
+    auto in_work_area = [](QWidget* panel, int height = kWorkHeight) {
+        place(panel, kWorkLeft, 0, kWorkWidth, height);
+    };
+    // Created back to front; the confirmations are raised when shown.
+    auto* results = new Ctrl_Results(this);
+    results->setObjectName(kResultsPanel);
+    in_work_area(results);
+    auto* review = new Ctrl_Theory_Review(this);
+    review->setObjectName(kReviewPanel);
+    in_work_area(review);
+    auto* question = new Ctrl_Theory_Questions(this);
+    question->setObjectName(kQuestionScreen);
+    in_work_area(question);
+    auto* count = new Ctrl_Num_Questions(this);
+    count->setObjectName(kCountScreen);
+    in_work_area(count);
+    auto* topics = new Ctrl_Test_Topics(this);
+    topics->setObjectName(kTopicList);
+    in_work_area(topics);
+    auto* choice = new Ctrl_Random_Topic(this);
+    choice->setObjectName(kChoiceScreen);
+    in_work_area(choice);
+
+    auto* hazard_results = new QWidget(this);
+    hazard_results->setObjectName(kHazardResults);
+    in_work_area(hazard_results);
+    in_work_area(help_placeholder(kTrainingHelp, this));
+    in_work_area(help_placeholder(kInformationHelp, this));
+    // The sign checker's page covers the instructions, not the slider and Next.
+    in_work_area(help_placeholder(kSignCheckerHelp, this), 6330);
+
+    auto* end_test = new Ctrl_EndTest(this);
+    end_test->setObjectName(kEndTestConfirmation);
+    end_test->move(twips(kWorkLeft) + (twips(kWorkWidth) - end_test->width()) / 2,
+                   (twips(kWorkHeight) - end_test->height()) / 2);
+    auto* quit = new Ctrl_QuitYesNo(this);
+    quit->setObjectName(kQuitConfirmation);
+    quit->move(twips(kWorkLeft) + (twips(kWorkWidth) - quit->width()) / 2,
+               (twips(kWorkHeight) - quit->height()) / 2);
+
+    // Every panel starts hidden; load_state shows the ones the entry needs.
+    for (const QString& name : {kResultsPanel, kReviewPanel, kQuestionScreen, kCountScreen, kTopicList,
+                                kChoiceScreen, kHazardResults, kTrainingHelp, kInformationHelp,
+                                kSignCheckerHelp, kEndTestConfirmation, kQuitConfirmation})
+        show_panel(name, false);
+}
+
+void FormTheoryTest2::load_state()
+{
+    GlobalState& g = global_state;
+    g.from_chart = false;
+    fit_form(this);
+    g.end_confirmed = false;
+    navto = -1;
+    show_panel(kCountScreen, false);
+    // A plain entry from the home screen opens on the test information.
+    if (g.topic_name.isEmpty() && !g.signs_mode && g.current_topic == 0 && !g.random_test)
+        show_panel(kInformationHelp, true);
+
+    g.review_mode = kReviewAll;
+    show_panel(kTopicList, false);
+    show_panel(kQuestionScreen, false);
+    show_panel(kCountScreen, false);
+    if (!g.signs_mode)
+        show_panel(kChoiceScreen, true);
+    show_panel(kReviewPanel, false);
+    show_panel(kResultsPanel, false);
+
+    // Prime the hidden question screen.
+    g.test_length = g.question_count > 0 ? g.question_count : 10;
+    g.current_slot = 1;
+    next_question();
+
+    for (int i = 2; i <= 4; ++i)
+        lines_[size_t(i)]->show();
+    if (g.signs_mode || g.hazard_only) {
+        for (int i = kNavInformation; i <= kNavTakeTest; ++i) {
+            nav_[size_t(i)]->hide();
+            lines_[size_t(i + 1)]->hide();
+        }
+        show_panel(kSignCheckerHelp, true);
+        show_panel(kChoiceScreen, false);
+        show_panel(kCountScreen, true);
+        g.current_topic = 1;
+    }
+    if (auto* count = child_named<Ctrl_Num_Questions>(this, kCountScreen))
+        count->init();
+}
+
+void FormTheoryTest2::showEvent(QShowEvent* event)
+{
+    KForm::showEvent(event);
+    reset();
+}
+
+QWidget* FormTheoryTest2::panel(const QString& name) const
+{
+    // Only direct children: panels have children of their own with short names.
+    return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+PictureButton* FormTheoryTest2::nav_button(int index) const
+{
+    return index >= 0 && index < int(nav_.size()) ? nav_[size_t(index)] : nullptr;
+}
+
+void FormTheoryTest2::show_panel(const QString& name, bool shown)
+{
+    if (QWidget* widget = panel(name)) {
+        widget->setVisible(shown);
+        // The confirmations lie over whatever is on show; the panels keep their order.
+        if (shown && (name == kQuitConfirmation || name == kEndTestConfirmation))
+            widget->raise();
+    }
+}
+
+bool FormTheoryTest2::panel_shown(const QString& name) const
+{
+    QWidget* widget = panel(name);
+    return widget && !widget->isHidden();
+}
+
+void FormTheoryTest2::Image_nav_Click(int index)
+{
+    if (!nav_button(index))
+        return;
+    GlobalState& g = global_state;
+    g.final_test = false;
+    navto = index;
+    const bool test_on_screen = panel_shown(kQuestionScreen) || panel_shown(kReviewPanel);
+    switch (strip_click_outcome(index, test_on_screen, panel_shown(kResultsPanel),
+                                panel_shown(kQuitConfirmation))) {
+    case StripOutcome::AskToChangeSections:
+        show_panel(kEndTestConfirmation, true);
+        return;
+    case StripOutcome::Ignored:
+        return;
+    case StripOutcome::Run:
+        break;
+    }
+    g.end_confirmed = false;
+    show_panel(kEndTestConfirmation, false);
+    if (index < kNavQuit)
+        for (const QString& name : {kHazardResults, kQuestionScreen, kInformationHelp, kTrainingHelp,
+                                    kCountScreen, kReviewPanel, kResultsPanel, kChoiceScreen, kTopicList})
+            show_panel(name, false);
+
+    switch (index) {
+    case kNavHome: {
+        FormMenu2* menu = load_form<FormMenu2>();
+        unload();
+        menu->show();
+        break;
+    }
+    case kNavInformation:
+        show_panel(kInformationHelp, true);
+        break;
+    case kNavTraining:
+        show_panel(kTrainingHelp, true);
+        break;
+    case kNavTakeTest:
+        show_panel(kChoiceScreen, true);
+        g.review_mode = kReviewAll;
+        break;
+    case kNavQuit:
+        show_panel(kQuitConfirmation, true);
+        break;
+    case kNavWebPage:
+        open_web_page(this, WebPage::Brand);
+        break;
+    default:
+        break;
+    }
+}
+
+void FormTheoryTest2::start_test()
+{
+    if (auto* question = child_named<Ctrl_Theory_Questions>(this, kQuestionScreen))
+        question->init();
+}
+
+void FormTheoryTest2::next_question()
+{
+    if (auto* question = child_named<Ctrl_Theory_Questions>(this, kQuestionScreen))
+        question->next_question();
+}
+
+void FormTheoryTest2::goquestion()
+{
+    restart_navigation();
+    next_question();
+}
+
+void FormTheoryTest2::end_test()
+{
+    const EndTestRoute route = end_test_route();
+    if (route.score_first) {
+        QPointer<FormTheoryTest2> self(this);
+        if (auto* review = child_named<Ctrl_Theory_Review>(this, kReviewPanel))
+            review->Image_endtest_Click();
+        // A final test hands over to the hazard test and unloads this window.
+        if (!self || is_unloading())
+            return;
+        show_panel(kReviewPanel, false);
+        show_panel(kResultsPanel, true);
+    } else if (route.show == TheoryPanel::Review) {
+        show_panel(kReviewPanel, true);
+    } else {
+        show_panel(kReviewPanel, false);
+        show_panel(kResultsPanel, true);
+    }
+    show_panel(kQuestionScreen, false);
+}
+
+void FormTheoryTest2::hide_review()
+{
+    show_panel(kReviewPanel, false);
+    show_panel(kQuestionScreen, true);
+}
+
+void FormTheoryTest2::reset()
+{
+    for (PictureButton* button : nav_)
+        if (button)
+            button->set_highlighted(false);
+}
+
+void FormTheoryTest2::highlight_nav(int index)
+{
+    for (size_t i = 0; i < nav_.size(); ++i)
+        if (nav_[i])
+            nav_[i]->set_highlighted(int(i) == index);
+}
+
+bool FormTheoryTest2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove)
+        reset();
+    return KForm::eventFilter(watched, event);
+}
+
+FormTheoryTest2* theory_host(QWidget* panel)
+{
+    if (panel)
+        if (auto* host = qobject_cast<FormTheoryTest2*>(panel->window()))
+            return host;
+    return find_form<FormTheoryTest2>();
+}
+
+void unload_test_host()
+{
+    unload_form(QStringLiteral("FormTheoryTest2"));
+}

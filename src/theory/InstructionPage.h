@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+// A static page of instructions: a heading, an orange sub-heading and lines
+// of guidance. The count screen's three instruction panels are built on it.
+class InstructionPage : public QWidget {
+    Q_OBJECT
+public:
+    InstructionPage(const QString& name, const QString& sub_heading, QWidget* parent = nullptr);
+
+protected:
+    QLabel* add_label(const QString& name, const QString& text, double points, bool bold, const QColor& ink);
+    void add_lines(const QStringList& lines);
+    void add_question_line(const QString& text);
+
+private:
+    QVBoxLayout* column_;
+    int line_number_ = 0;
+};
+
+// Lines both random panels share.
+QString instruction_next_line();
+QString instruction_score_line();
+QString instruction_review_line();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+// The faded side-view drawing behind the theory panels: a car, or a
+// motorcycle for Bike profiles. `opacity` 0 to 1.
+QPixmap draw_vehicle_picture(const QSize& size, bool motorcycle, qreal opacity = 0.25);
+// The drawing for the current profile type.
+QPixmap draw_profile_vehicle(const QSize& size, qreal opacity = 0.25);
