@@ -59,34 +59,59 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
         const QByteArray profile = "[orvan]\r\nCLearner=" + kFresh.toLatin1() + "\r\n";
-        QTest::newRow("missing file") << QByteArray() << "orvan" << "CLearner" << "";
-        QTest::newRow("header only") << QByteArray("[orvan]\r\n") << "orvan" << "CLearner" << "";
-        QTest::newRow("exact key") << profile << "orvan" << "CLearner" << kFresh;
-        QTest::newRow("key in other case") << profile << "orvan" << "clEARNER" << kFresh;
-        QTest::newRow("section in other case") << profile << "ORVAN" << "CLearner" << kFresh;
-        QTest::newRow("other type is another key") << profile << "orvan" << "BLearner" << "";
-        QTest::newRow("LF file") << QByteArray("[orvan]\nBSam=tf\nCLearner=ft\n") << "orvan" << "clearner" << "ft";
-        QTest::newRow("lone CR file") << QByteArray("[orvan]\rBSam=tf\rCLearner=ft") << "orvan" << "CLearner"
+        QTest::newRow("missing file") << QByteArray() << "orvan"
+                                      << "CLearner"
+                                      << "";
+        QTest::newRow("header only") << QByteArray("[orvan]\r\n") << "orvan"
+                                     << "CLearner"
+                                     << "";
+        QTest::newRow("exact key") << profile << "orvan"
+                                   << "CLearner" << kFresh;
+        QTest::newRow("key in other case") << profile << "orvan"
+                                           << "clEARNER" << kFresh;
+        QTest::newRow("section in other case") << profile << "ORVAN"
+                                               << "CLearner" << kFresh;
+        QTest::newRow("other type is another key") << profile << "orvan"
+                                                   << "BLearner"
+                                                   << "";
+        QTest::newRow("LF file") << QByteArray("[orvan]\nBSam=tf\nCLearner=ft\n") << "orvan"
+                                 << "clearner"
+                                 << "ft";
+        QTest::newRow("lone CR file") << QByteArray("[orvan]\rBSam=tf\rCLearner=ft") << "orvan"
+                                      << "CLearner"
                                       << "ft";
         QTest::newRow("blanks around the equals sign")
-            << QByteArray("[orvan]\r\n  CLearner = tft \r\n") << "orvan" << "CLearner" << "tft";
-        QTest::newRow("equals sign inside the value")
-            << QByteArray("[orvan]\r\nCX=a=b\r\n") << "orvan" << "CX" << "a=b";
+            << QByteArray("[orvan]\r\n  CLearner = tft \r\n") << "orvan"
+            << "CLearner"
+            << "tft";
+        QTest::newRow("equals sign inside the value") << QByteArray("[orvan]\r\nCX=a=b\r\n") << "orvan"
+                                                      << "CX"
+                                                      << "a=b";
         QTest::newRow("junk lines around the key")
             << QByteArray("[orvan]\r\nnot a profile line\r\n\xA3\xFF junk\r\n\r\nCLearner=tt\r\n=lost\r\n")
-            << "orvan" << "CLearner" << "tt";
+            << "orvan"
+            << "CLearner"
+            << "tt";
         QTest::newRow("key only in another section")
-            << QByteArray("[other]\r\nCLearner=tt\r\n[orvan]\r\nBSam=ff\r\n") << "orvan" << "CLearner" << "";
-        QTest::newRow("section after another") << QByteArray("junk before\r\n[other]\r\nCLearner=tt\r\n[orvan]\r\n"
-                                                             "CLearner=ff\r\n")
-                                               << "orvan" << "CLearner" << "ff";
+            << QByteArray("[other]\r\nCLearner=tt\r\n[orvan]\r\nBSam=ff\r\n") << "orvan"
+            << "CLearner"
+            << "";
+        QTest::newRow("section after another")
+            << QByteArray("junk before\r\n[other]\r\nCLearner=tt\r\n[orvan]\r\n"
+                          "CLearner=ff\r\n")
+            << "orvan"
+            << "CLearner"
+            << "ff";
         QTest::newRow("first of two equal keys")
-            << QByteArray("[orvan]\r\nCLearner=tt\r\nCLEARNER=ff\r\n") << "orvan" << "clearner" << "tt";
+            << QByteArray("[orvan]\r\nCLearner=tt\r\nCLEARNER=ff\r\n") << "orvan"
+            << "clearner"
+            << "tt";
         const QByteArray long_value(300, 't');
         QTest::newRow("value cut at 254 characters")
-            << QByteArray("[orvan]\r\nCLong=" + long_value + "\r\n") << "orvan" << "CLong" << QString(254, 't');
-        QTest::newRow("Windows-1252 name") << QByteArray("[orvan]\r\nCZo\xEB=tf\r\n") << "orvan"
-                                           << QString::fromUtf8("CZo\xC3\xAB") << "tf";
+            << QByteArray("[orvan]\r\nCLong=" + long_value + "\r\n") << "orvan"
+            << "CLong" << QString(254, 't');
+        QTest::newRow("Windows-1252 name")
+            << QByteArray("[orvan]\r\nCZo\xEB=tf\r\n") << "orvan" << QString::fromUtf8("CZo\xC3\xAB") << "tf";
         QTest::newRow("UTF-8 name") << QByteArray("[orvan]\r\nCZo\xC3\xAB=ft\r\n") << "orvan"
                                     << QString::fromUtf8("CZo\xC3\xAB") << "ft";
     }
@@ -104,8 +129,8 @@ private slots:
 
     void write_value_data()
     {
-        QTest::addColumn<QByteArray>("before");  // empty: no file at all
-        QTest::addColumn<QStringList>("writes"); // key=value pairs, written in turn
+        QTest::addColumn<QByteArray>("before");   // empty: no file at all
+        QTest::addColumn<QStringList>("writes");  // key=value pairs, written in turn
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("creates the file and the section")
             << QByteArray() << QStringList{"CLearner=fff"} << QByteArray("[orvan]\nCLearner=fff\n");
@@ -125,13 +150,14 @@ private slots:
         QTest::newRow("junk lines kept byte for byte")
             << QByteArray("[orvan]\r\n; note\r\n\xA3 pounds\r\nxLower=ff\r\n") << QStringList{"CNew=f"}
             << QByteArray("[orvan]\r\n; note\r\n\xA3 pounds\r\nxLower=ff\r\nCNew=f\r\n");
-        QTest::newRow("file without a final line end")
-            << QByteArray("[orvan]\r\nCA=f") << QStringList{"CB=f"} << QByteArray("[orvan]\r\nCA=f\r\nCB=f\r\n");
+        QTest::newRow("file without a final line end") << QByteArray("[orvan]\r\nCA=f") << QStringList{"CB=f"}
+                                                       << QByteArray("[orvan]\r\nCA=f\r\nCB=f\r\n");
         QTest::newRow("new key stays inside its section")
             << QByteArray("[orvan]\nCA=f\n\n[other]\nx=y\n") << QStringList{"CB=f"}
             << QByteArray("[orvan]\nCA=f\nCB=f\n\n[other]\nx=y\n");
         QTest::newRow("missing section added at the end")
-            << QByteArray("[other]\nx=y\n") << QStringList{"CA=f"} << QByteArray("[other]\nx=y\n[orvan]\nCA=f\n");
+            << QByteArray("[other]\nx=y\n") << QStringList{"CA=f"}
+            << QByteArray("[other]\nx=y\n[orvan]\nCA=f\n");
         QTest::newRow("non-ASCII name written as UTF-8")
             << QByteArray() << QStringList{QString::fromUtf8("CZo\xC3\xAB=f")}
             << QByteArray("[orvan]\nCZo\xC3\xAB=f\n");
@@ -160,12 +186,24 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("equals sign in the key") << "orvan" << "CA=B" << "f";
-        QTest::newRow("line break in the key") << "orvan" << "CA\nCB" << "f";
-        QTest::newRow("line break in the value") << "orvan" << "CA" << "f\r\n[evil]";
-        QTest::newRow("key opening a section") << "orvan" << "[CA" << "f";
-        QTest::newRow("empty key") << "orvan" << "" << "f";
-        QTest::newRow("bracket in the section") << "or]van" << "CA" << "f";
+        QTest::newRow("equals sign in the key") << "orvan"
+                                                << "CA=B"
+                                                << "f";
+        QTest::newRow("line break in the key") << "orvan"
+                                               << "CA\nCB"
+                                               << "f";
+        QTest::newRow("line break in the value") << "orvan"
+                                                 << "CA"
+                                                 << "f\r\n[evil]";
+        QTest::newRow("key opening a section") << "orvan"
+                                               << "[CA"
+                                               << "f";
+        QTest::newRow("empty key") << "orvan"
+                                   << ""
+                                   << "f";
+        QTest::newRow("bracket in the section") << "or]van"
+                                                << "CA"
+                                                << "f";
     }
 
     void write_refuses_what_would_break_the_layout()
@@ -181,7 +219,8 @@ private slots:
 
     void write_is_atomic()
     {
-        const QByteArray before = "[orvan]\r\nCFirst=" + kFresh.toLatin1() + "\r\nBSecond=" + kFresh.toLatin1() + "\r\n";
+        const QByteArray before =
+            "[orvan]\r\nCFirst=" + kFresh.toLatin1() + "\r\nBSecond=" + kFresh.toLatin1() + "\r\n";
         write_all(path_, before);
         // The write stops half-way, as a full disk or a crash would stop it.
         interrupt_file_writes_after(20);
@@ -219,8 +258,10 @@ private slots:
         QTest::newRow("lower-case letter, other letters and lines without = left out")
             << QByteArray("[orvan]\ncLow=" + f + "\nXOther=" + f + "\nno equals\n\nBSam=" + f + "\n")
             << QStringList{"Sam - Bike"};
-        QTest::newRow("name up to the first =") << QByteArray("[orvan]\r\nCA=b=c\r\n") << QStringList{"A - Car"};
-        QTest::newRow("lone CR lines") << QByteArray("[orvan]\rCOne=f\rATwo=f") << QStringList{"One - Car", "Two - ADI"};
+        QTest::newRow("name up to the first =")
+            << QByteArray("[orvan]\r\nCA=b=c\r\n") << QStringList{"A - Car"};
+        QTest::newRow("lone CR lines")
+            << QByteArray("[orvan]\rCOne=f\rATwo=f") << QStringList{"One - Car", "Two - ADI"};
     }
 
     void login_list_from_file()
@@ -265,7 +306,8 @@ private slots:
     void short_progress_is_filled_up()
     {
         QCOMPARE(complete_progress(QString()), kFresh);
-        QCOMPARE(complete_progress(QStringLiteral("tft")), QStringLiteral("tft") + QString(30, QLatin1Char('f')));
+        QCOMPARE(complete_progress(QStringLiteral("tft")),
+                 QStringLiteral("tft") + QString(30, QLatin1Char('f')));
         QCOMPARE(complete_progress(letters_with({33})), letters_with({33}));
     }
 
@@ -304,7 +346,8 @@ private slots:
         QFETCH(int, topic);
         QFETCH(int, stage);
         QFETCH(QList<int>, positions);
-        write_all(path_, "[orvan]\r\nBOther=" + kFresh.toLatin1() + "\r\nCLearner=" + kFresh.toLatin1() + "\r\n");
+        write_all(path_,
+                  "[orvan]\r\nBOther=" + kFresh.toLatin1() + "\r\nCLearner=" + kFresh.toLatin1() + "\r\n");
         global_state.profile_type = QStringLiteral("Car");
         global_state.profile_label = QStringLiteral("Learner");
         global_state.progress_string = kFresh;
@@ -315,8 +358,8 @@ private slots:
         QCOMPARE(global_state.progress_string, letters_with(positions));
         // Written through at once, also when nothing changed; the other
         // profile is untouched.
-        QCOMPARE(read_all(path_), "[orvan]\r\nBOther=" + kFresh.toLatin1() + "\r\nCLearner=" +
-                                      letters_with(positions).toLatin1() + "\r\n");
+        QCOMPARE(read_all(path_), "[orvan]\r\nBOther=" + kFresh.toLatin1() +
+                                      "\r\nCLearner=" + letters_with(positions).toLatin1() + "\r\n");
         mark_done(key_word);
         QCOMPARE(global_state.progress_string, letters_with(positions));
     }
@@ -328,7 +371,8 @@ private slots:
         global_state.progress_string = QStringLiteral("tft");
         mark_done(QStringLiteral("theoryguide"));
         QCOMPARE(global_state.progress_string, letters_with({1, 3, 33}));
-        QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("APat")), letters_with({1, 3, 33}));
+        QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("APat")),
+                 letters_with({1, 3, 33}));
     }
 
     void mark_done_without_a_profile_writes_nothing()
@@ -369,7 +413,8 @@ private slots:
         // Once the file can be written, the next mark saves everything so far.
         global_state.profile_path = path_;
         mark_done(QStringLiteral("showme"));
-        QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("BSam")), letters_with({3, 30, 31}));
+        QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("BSam")),
+                 letters_with({3, 30, 31}));
         QCOMPARE(reports.size(), 1);
 
         // A new failure after a success is news again.

@@ -26,7 +26,8 @@ void move_over(QWidget* widget, QPoint at = QPoint(-1, -1))
 {
     if (at == QPoint(-1, -1))
         at = widget->rect().center();
-    QMouseEvent event(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }
 
@@ -93,8 +94,7 @@ private:
         return menu;
     }
 
-    template <class T = QWidget>
-    static T* child(QWidget* root, const QString& name)
+    template <class T = QWidget> static T* child(QWidget* root, const QString& name)
     {
         T* found = root->findChild<T*>(name);
         if (!found)
@@ -123,7 +123,8 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("settings")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           dir_.filePath(QStringLiteral("settings")));
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "record_url");
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "record_url");
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "record_url");
@@ -167,7 +168,8 @@ private slots:
         QVERIFY(child(menu, QStringLiteral("Ctrl_User_Login1"))->isVisible());
         for (int i = 0; i < FormMenu2::kNavCount; ++i)
             QVERIFY(!child(menu, QStringLiteral("Image_navbuttons(%1)").arg(i))->isVisible());
-        for (const char* name : {"Ctrl_QuitYesNo1", "Ctrl_Progress_Chart1", "Ctrl_Help_Main1", "Ctrl_Help_Guidelines"})
+        for (const char* name :
+             {"Ctrl_QuitYesNo1", "Ctrl_Progress_Chart1", "Ctrl_Help_Main1", "Ctrl_Help_Guidelines"})
             QVERIFY(!child(menu, QString::fromLatin1(name))->isVisible());
         QCOMPARE(child<QListWidget>(menu, QStringLiteral("List_names"))->count(), 0);
 
@@ -188,14 +190,16 @@ private slots:
         QVERIFY(box->isVisible());
         QVERIFY(box->text().isEmpty());
         QVERIFY(child(menu, QStringLiteral("Label2(0)"))->isVisible());
-        QCOMPARE(child<QLabel>(menu, QStringLiteral("Label2(1)"))->text(), QStringLiteral("Creating new Car profile"));
+        QCOMPARE(child<QLabel>(menu, QStringLiteral("Label2(1)"))->text(),
+                 QStringLiteral("Creating new Car profile"));
 
         QTest::keyClick(box, Qt::Key_Return);  // an empty box: nothing happens
         QVERIFY(global_state.profile_label.isEmpty());
         QTest::keyClicks(box, QStringLiteral("Learner"));
         QTest::keyClick(box, Qt::Key_Return);
 
-        QCOMPARE(read_all(path_), "[orvan]\r\nBSam=" + kFresh.toLatin1() + "\r\nCLearner=" + kFresh.toLatin1() + "\r\n");
+        QCOMPARE(read_all(path_),
+                 "[orvan]\r\nBSam=" + kFresh.toLatin1() + "\r\nCLearner=" + kFresh.toLatin1() + "\r\n");
         QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("Learner - Car"));
         QCOMPARE(global_state.profile_type, QStringLiteral("Car"));
         QCOMPARE(global_state.profile_label, QStringLiteral("Learner"));
@@ -214,7 +218,8 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("Jo"));
         QTest::mouseClick(child(menu, QStringLiteral("Image_new(2)")), Qt::LeftButton);
         QVERIFY(box->text().isEmpty());
-        QCOMPARE(child<QLabel>(menu, QStringLiteral("Label2(1)"))->text(), QStringLiteral("Creating new ADI profile"));
+        QCOMPARE(child<QLabel>(menu, QStringLiteral("Label2(1)"))->text(),
+                 QStringLiteral("Creating new ADI profile"));
         QTest::keyClicks(box, QStringLiteral("Jo"));
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(global_state.profile_type, QStringLiteral("ADI"));
@@ -227,7 +232,8 @@ private slots:
         QTest::addColumn<QString>("progress");
         const QString done = QStringLiteral("tf") + QString(31, QLatin1Char('t'));
         QTest::newRow("33 letters") << done.toLatin1() << done;
-        QTest::newRow("short value filled up") << QByteArray("tt") << QStringLiteral("tt") + QString(31, QLatin1Char('f'));
+        QTest::newRow("short value filled up")
+            << QByteArray("tt") << QStringLiteral("tt") + QString(31, QLatin1Char('f'));
         QTest::newRow("empty value") << QByteArray() << kFresh;
     }
 
@@ -235,7 +241,8 @@ private slots:
     {
         QFETCH(QByteArray, stored);
         QFETCH(QString, progress);
-        const QByteArray file = "[orvan]\r\nBLearner=" + kFresh.toLatin1() + "\r\nCLearner=" + stored + "\r\n";
+        const QByteArray file =
+            "[orvan]\r\nBLearner=" + kFresh.toLatin1() + "\r\nCLearner=" + stored + "\r\n";
         write_all(path_, file);
         auto* menu = open_menu();
         auto* list = child<QListWidget>(menu, QStringLiteral("List_names"));
@@ -243,7 +250,8 @@ private slots:
         QCOMPARE(list->item(0)->text(), QStringLiteral("Learner - Bike"));
 
         // With nothing selected a double-click chooses nothing.
-        qobject_cast<Ctrl_User_Login*>(child(menu, QStringLiteral("Ctrl_User_Login1")))->List_names_DblClick();
+        qobject_cast<Ctrl_User_Login*>(child(menu, QStringLiteral("Ctrl_User_Login1")))
+            ->List_names_DblClick();
         QVERIFY(global_state.profile_label.isEmpty());
 
         const QRect row = list->visualItemRect(list->item(1));
@@ -265,9 +273,11 @@ private slots:
         QTest::addColumn<int>("tile");
         QTest::addColumn<bool>("refused");
         const QByteArray f = kFresh.toLatin1();
-        QTest::newRow("same type, other case") << QByteArray("[orvan]\r\nCLEARNER=" + f + "\r\n") << 0 << true;
+        QTest::newRow("same type, other case")
+            << QByteArray("[orvan]\r\nCLEARNER=" + f + "\r\n") << 0 << true;
         QTest::newRow("same key with an empty value") << QByteArray("[orvan]\r\nCLearner=\r\n") << 0 << true;
-        QTest::newRow("other type is another profile") << QByteArray("[orvan]\r\nBLearner=" + f + "\r\n") << 0 << false;
+        QTest::newRow("other type is another profile")
+            << QByteArray("[orvan]\r\nBLearner=" + f + "\r\n") << 0 << false;
     }
 
     void a_name_already_used()
@@ -338,8 +348,8 @@ private slots:
         auto* menu = menu_with_profile();
         QTest::mouseClick(child(menu, QStringLiteral("Image_navbuttons(2)")), Qt::LeftButton);
         QTest::mouseClick(child(menu, QStringLiteral("Image_navbuttons(%1)").arg(index)), Qt::LeftButton);
-        for (const char* name :
-             {"Ctrl_Driving_Wheel1", "Ctrl_Progress_Chart1", "Ctrl_Help_Main1", "Ctrl_Help_Guidelines", "Ctrl_User_Login1"})
+        for (const char* name : {"Ctrl_Driving_Wheel1", "Ctrl_Progress_Chart1", "Ctrl_Help_Main1",
+                                 "Ctrl_Help_Guidelines", "Ctrl_User_Login1"})
             QCOMPARE(child(menu, QString::fromLatin1(name))->isVisible(), panel == QLatin1String(name));
     }
 
@@ -348,7 +358,8 @@ private slots:
         auto* menu = menu_with_profile();
         const QStringList captions{"Home", "Profile", "Help", "Orvan Online", "Quit", "Guidelines"};
         for (int i = 0; i < FormMenu2::kNavCount; ++i)
-            QCOMPARE(child(menu, QStringLiteral("Image_navbuttons(%1)").arg(i))->accessibleName(), captions[i]);
+            QCOMPARE(child(menu, QStringLiteral("Image_navbuttons(%1)").arg(i))->accessibleName(),
+                     captions[i]);
         auto* help = child(menu, QStringLiteral("Image_navbuttons(2)"));
         QCOMPARE(help->focusPolicy(), Qt::StrongFocus);
         QTest::keyClick(help, Qt::Key_Return);
@@ -393,7 +404,8 @@ private slots:
     void a_setting_that_is_no_web_address_opens_nothing()
     {
         QFETCH(QString, address);
-        QSettings(QStringLiteral("kerbo"), QStringLiteral("kerbo")).setValue(QStringLiteral("web/brand_page"), address);
+        QSettings(QStringLiteral("kerbo"), QStringLiteral("kerbo"))
+            .setValue(QStringLiteral("web/brand_page"), address);
         auto* menu = menu_with_profile();
         QTest::mouseClick(child(menu, QStringLiteral("Image_navbuttons(3)")), Qt::LeftButton);
         QVERIFY(opened_.isEmpty());
@@ -470,13 +482,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("theory") << "Label_theory(0)"
                                 << "The complete official set of Theory Test questions for 2004-2005";
-        QTest::newRow("profile") << "Label_orvanwebsite" << "Chart your progress throughout the Theory Test course";
+        QTest::newRow("profile") << "Label_orvanwebsite"
+                                 << "Chart your progress throughout the Theory Test course";
         QTest::newRow("hazard") << "Label_hazard(0)"
                                 << "Detailed coverage of the Hazard Perception element of the Theory Test";
-        QTest::newRow("show me") << "Label_showme"
-                                 << "Vehicle safety and maintenance questions - help with this element of the "
-                                    "Practical Test";
-        QTest::newRow("signs") << "Label_signs(5)" << "Test your knowledge of UK road signs";
+        QTest::newRow("show me")
+            << "Label_showme"
+            << "Vehicle safety and maintenance questions - help with this element of the "
+               "Practical Test";
+        QTest::newRow("signs") << "Label_signs(5)"
+                               << "Test your knowledge of UK road signs";
     }
 
     void home_captions_light_up_and_explain()
@@ -507,7 +522,8 @@ private slots:
         move_over(theory);
         move_over(child(wheel, QStringLiteral("Label_hazard(0)")));
         QCOMPARE(text_colour(theory), vb_colour(kColourWhite));
-        QCOMPARE(text_colour(child<QLabel>(wheel, QStringLiteral("Label_hazard(0)"))), vb_colour(kColourOrange));
+        QCOMPARE(text_colour(child<QLabel>(wheel, QStringLiteral("Label_hazard(0)"))),
+                 vb_colour(kColourOrange));
     }
 
     void your_profile_opens_the_chart()
@@ -534,6 +550,52 @@ private slots:
         QCOMPARE(loaded_forms(), QList<KForm*>{menu});
         QVERIFY(child(menu, QStringLiteral("Ctrl_Driving_Wheel1"))->isVisible());
         QVERIFY(child<QLabel>(menu, QStringLiteral("Label1"))->text().contains(QStringLiteral("not part")));
+    }
+
+    void theory_questions_opens_a_fresh_theory_host()
+    {
+        auto* menu = menu_with_profile();
+        QPointer<KForm> stale = new FormTheoryTest2;
+        global_state.signs_mode = true;
+        global_state.random_test = true;
+        global_state.current_topic = 3;
+        QTest::mouseClick(child(menu, QStringLiteral("Label_theory(0)")), Qt::LeftButton);
+
+        QVERIFY(global_state.question_count > 0);
+        QVERIFY(!global_state.signs_mode);
+        QVERIFY(!global_state.random_test);
+        QCOMPARE(global_state.current_topic, 0);
+        const QList<KForm*> forms = loaded_forms();
+        QCOMPARE(forms.size(), 1);
+        QVERIFY(qobject_cast<FormTheoryTest2*>(forms.first()));
+        QVERIFY(forms.first() != stale);
+        QVERIFY(forms.first()->isVisible());
+    }
+
+    void sign_checker_closes_every_window_first()
+    {
+        auto* menu = menu_with_profile();
+        new KForm(QStringLiteral("FormBackground"));
+        QTest::keyClick(child(menu, QStringLiteral("Label_signs(5)")), Qt::Key_Return);
+
+        QVERIFY(global_state.signs_mode);
+        QVERIFY(global_state.question_count > 0);
+        const QList<KForm*> forms = loaded_forms();
+        QCOMPARE(forms.size(), 1);
+        QVERIFY(qobject_cast<FormTheoryTest2*>(forms.first()));
+    }
+
+    void a_missing_bank_leaves_the_user_home()
+    {
+        global_state.profile_type = QStringLiteral("Bike");
+        if (resource_exists(QStringLiteral("Bike.txt")))
+            QSKIP("this build carries a Bike bank");
+        global_state.profile_label = QStringLiteral("Sam");
+        auto* menu = open_menu();
+        QTest::mouseClick(child(menu, QStringLiteral("Label_theory(0)")), Qt::LeftButton);
+        QCOMPARE(loaded_forms(), QList<KForm*>{menu});
+        QCOMPARE(global_state.question_count, 0);
+        QVERIFY(last_reported_problem().contains(QStringLiteral("Bike")));
     }
 
     void previous_next_pages_only_when_active()

@@ -40,14 +40,15 @@ Ctrl_User_Login::Ctrl_User_Login(QWidget* parent) : QWidget(parent)
     paint_background(this, Qt::white);
 
     const QString blue = QStringLiteral("#104aa0");
-    auto* heading = text_label(this, QStringLiteral("Label_heading"),
-                               QStringLiteral("Select an existing profile or create a new one using the buttons below"),
-                               11.25, true, blue);
+    auto* heading =
+        text_label(this, QStringLiteral("Label_heading"),
+                   QStringLiteral("Select an existing profile or create a new one using the buttons below"),
+                   11.25, true, blue);
     heading->setAlignment(Qt::AlignCenter);
     place(heading, 60, 90, 7800, 660);
 
-    auto* existing = text_label(this, QStringLiteral("Label_existing"), QStringLiteral("Existing profiles"), 9.75,
-                                true, QStringLiteral("#303030"));
+    auto* existing = text_label(this, QStringLiteral("Label_existing"), QStringLiteral("Existing profiles"),
+                                9.75, true, QStringLiteral("#303030"));
     place(existing, 960, 840, 6000, 300);
 
     list_ = new QListWidget(this);
@@ -55,16 +56,18 @@ Ctrl_User_Login::Ctrl_User_Login(QWidget* parent) : QWidget(parent)
     list_->setFont(arial(10.5));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setAccessibleName(QStringLiteral("Existing profiles"));
-    list_->setStyleSheet(QStringLiteral("QListWidget { border: 2px solid #f07600; border-radius: 4px; padding: 2px; }"
-                                        "QListWidget::item { padding: 3px; }"
-                                        "QListWidget::item:selected { background: #104aa0; color: white; }"));
+    list_->setStyleSheet(
+        QStringLiteral("QListWidget { border: 2px solid #f07600; border-radius: 4px; padding: 2px; }"
+                       "QListWidget::item { padding: 3px; }"
+                       "QListWidget::item:selected { background: #104aa0; color: white; }"));
     place(list_, 960, 1140, 6000, 2700);
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { List_names_DblClick(); });
 
     for (int i = 0; i < 3; ++i) {
         const QString type = QString::fromLatin1(kTypeWords[i]);
-        auto* tile = new PictureButton(QStringLiteral("Image_new(%1)").arg(i), QStringLiteral("New User\n") + type, this);
+        auto* tile = new PictureButton(QStringLiteral("Image_new(%1)").arg(i),
+                                       QStringLiteral("New User\n") + type, this);
         ButtonArt art;
         art.arrow = ArtArrow::None;
         art.font_points = 11;
@@ -79,7 +82,8 @@ Ctrl_User_Login::Ctrl_User_Login(QWidget* parent) : QWidget(parent)
     name_box_->setObjectName(QStringLiteral("Text_Username"));
     name_box_->setFont(arial(11.25));
     name_box_->setAccessibleName(QStringLiteral("Your name"));
-    name_box_->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #104aa0; border-radius: 4px; padding: 2px 6px; }"));
+    name_box_->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 2px solid #104aa0; border-radius: 4px; padding: 2px 6px; }"));
     place(name_box_, 1920, 5070, 4080, 420);
     name_box_->installEventFilter(this);
     connect(name_box_, &QLineEdit::returnPressed, this, &Ctrl_User_Login::Text_Username_Enter);
@@ -96,7 +100,8 @@ Ctrl_User_Login::Ctrl_User_Login(QWidget* parent) : QWidget(parent)
         prompt->hide();
     }
 
-    refusal_ = text_label(this, QStringLiteral("Label_refusal"), QString(), 9.75, true, QStringLiteral("#c01010"));
+    refusal_ =
+        text_label(this, QStringLiteral("Label_refusal"), QString(), 9.75, true, QStringLiteral("#c01010"));
     refusal_->setAlignment(Qt::AlignCenter);
     place(refusal_, 240, 6165, 7440, 450);
     refusal_->hide();
@@ -109,8 +114,8 @@ Ctrl_User_Login::Ctrl_User_Login(QWidget* parent) : QWidget(parent)
         "ADI = Approved Driving instructor",
     };
     for (int i = 0; i < 4; ++i) {
-        auto* line = text_label(this, QStringLiteral("Label_foot(%1)").arg(i), QString::fromLatin1(foot[i]), 8.25,
-                                i == 3, foot_colour);
+        auto* line = text_label(this, QStringLiteral("Label_foot(%1)").arg(i), QString::fromLatin1(foot[i]),
+                                8.25, i == 3, foot_colour);
         line->setAlignment(Qt::AlignCenter);
         place(line, 240, 6690 + i * 270, 7440, 270);
     }
@@ -143,8 +148,8 @@ void Ctrl_User_Login::List_names_DblClick()
     const QString type = selected.first()->data(kTypeRole).toString();
     global_state.profile_type = type;
     global_state.profile_label = name;
-    global_state.progress_string =
-        complete_progress(read_ini_value(global_state.profile_path, kProfileSection, profile_key(type, name)));
+    global_state.progress_string = complete_progress(
+        read_ini_value(global_state.profile_path, kProfileSection, profile_key(type, name)));
     finish();
 }
 

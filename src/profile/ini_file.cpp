@@ -227,4 +227,7 @@ bool replace_file_atomically(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-void interrupt_file_writes_after(qint64 bytes) { g_interrupt_after = bytes; }
+void interrupt_file_writes_after(qint64 bytes)
+{
+    g_interrupt_after = bytes;
+}

@@ -63,18 +63,23 @@ QString profile_name_problem(const QString& name)
         return QStringLiteral("Please remove the blank spaces at the start or end of the name.");
     for (QChar ch : name) {
         if (ch == QLatin1Char('=') || ch == QLatin1Char('[') || ch == QLatin1Char(']'))
-            return QStringLiteral("A name cannot contain the characters =, [ or ]. Please choose another name.");
-        if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
-            return QStringLiteral("A name cannot contain line breaks or control characters. Please type it again.");
+            return QStringLiteral(
+                "A name cannot contain the characters =, [ or ]. Please choose another name.");
+        if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
+            ch == QChar::ParagraphSeparator)
+            return QStringLiteral(
+                "A name cannot contain line breaks or control characters. Please type it again.");
     }
     if (name.contains(QStringLiteral(" - ")))
-        return QStringLiteral("A name cannot contain \" - \" (a dash between blanks). Please choose another name.");
+        return QStringLiteral(
+            "A name cannot contain \" - \" (a dash between blanks). Please choose another name.");
     return {};
 }
 
 QString complete_progress(const QString& stored)
 {
-    return stored.size() >= kProgressLength ? stored : stored.leftJustified(kProgressLength, QLatin1Char('f'));
+    return stored.size() >= kProgressLength ? stored
+                                            : stored.leftJustified(kProgressLength, QLatin1Char('f'));
 }
 
 bool save_profile_value(const QString& key, const QString& value)

@@ -12,9 +12,9 @@ struct Row {
 
 // The letters in their order on the chart; position 32 is never set.
 constexpr Row kRows[] = {
-    {"theoryinfo", 1, 1},    {"theorytrain", 2, 2}, {"random", 3, 3},   {"theory", 4, 17},
-    {"hazardhelp", 18, 18},  {"hazardguide", 19, 19}, {"hazardtrain", 20, 24}, {"hazardass", 25, 28},
-    {"howtouse", 29, 29},    {"showme", 30, 30},    {"signs", 31, 31},  {"theoryguide", 33, 33},
+    {"theoryinfo", 1, 1},   {"theorytrain", 2, 2},   {"random", 3, 3},        {"theory", 4, 17},
+    {"hazardhelp", 18, 18}, {"hazardguide", 19, 19}, {"hazardtrain", 20, 24}, {"hazardass", 25, 28},
+    {"howtouse", 29, 29},   {"showme", 30, 30},      {"signs", 31, 31},       {"theoryguide", 33, 33},
 };
 
 int computed_position(const Row& row)

@@ -2,10 +2,10 @@
 
 #include "FormRegistry.h"
 #include "HomeSignArt.h"
+#include "SectionEntries.h"
 #include "UiHelpers.h"
 #include "content/Dialog1.h"
 #include "global_state.h"
-#include "SectionEntries.h"
 #include "twips.h"
 
 #include <QFocusEvent>
@@ -87,7 +87,10 @@ protected:
     }
 };
 
-SignCaption* caption(QLabel* label) { return static_cast<SignCaption*>(label); }
+SignCaption* caption(QLabel* label)
+{
+    return static_cast<SignCaption*>(label);
+}
 }  // namespace
 
 Ctrl_Driving_Wheel::Ctrl_Driving_Wheel(QWidget* parent) : QWidget(parent)
@@ -111,10 +114,11 @@ Ctrl_Driving_Wheel::Ctrl_Driving_Wheel(QWidget* parent) : QWidget(parent)
     };
     theory_ = add(QStringLiteral("Label_theory(0)"), QStringLiteral("Theory Questions"), 360, 1620, 1140, 600,
                   &Ctrl_Driving_Wheel::Label_theory_MouseMove, [this] { Label_theory_Click(0); });
-    profile_ = add(QStringLiteral("Label_orvanwebsite"), QStringLiteral("Your Profile"), 1935, 1290, 2100, 330,
-                   &Ctrl_Driving_Wheel::Label_orvanwebsite_MouseMove, [this] { Label_orvanwebsite_Click(); });
-    hazard_ = add(QStringLiteral("Label_hazard(0)"), QStringLiteral("Hazard Perception"), 4470, 1620, 1140, 600,
-                  &Ctrl_Driving_Wheel::Label_hazard_MouseMove, [this] { Label_hazard_Click(0); });
+    profile_ =
+        add(QStringLiteral("Label_orvanwebsite"), QStringLiteral("Your Profile"), 1935, 1290, 2100, 330,
+            &Ctrl_Driving_Wheel::Label_orvanwebsite_MouseMove, [this] { Label_orvanwebsite_Click(); });
+    hazard_ = add(QStringLiteral("Label_hazard(0)"), QStringLiteral("Hazard Perception"), 4470, 1620, 1140,
+                  600, &Ctrl_Driving_Wheel::Label_hazard_MouseMove, [this] { Label_hazard_Click(0); });
     showme_ = add(QStringLiteral("Label_showme"), QStringLiteral("Show me, Tell me"), 360, 4290, 1140, 600,
                   &Ctrl_Driving_Wheel::Label_showme_MouseMove, [this] { Label_showme_Click(); });
     signs_ = add(QStringLiteral("Label_signs(5)"), QStringLiteral("Sign Checker"), 4470, 4290, 1140, 600,
@@ -141,9 +145,15 @@ Ctrl_Driving_Wheel::Ctrl_Driving_Wheel(QWidget* parent) : QWidget(parent)
     reset_highlights();
 }
 
-QString Ctrl_Driving_Wheel::hover_text() const { return text1_->text(); }
+QString Ctrl_Driving_Wheel::hover_text() const
+{
+    return text1_->text();
+}
 
-void Ctrl_Driving_Wheel::set_hover_text(const QString& text) { text1_->setText(text); }
+void Ctrl_Driving_Wheel::set_hover_text(const QString& text)
+{
+    text1_->setText(text);
+}
 
 void Ctrl_Driving_Wheel::highlight(QLabel* label)
 {
@@ -188,8 +198,8 @@ void Ctrl_Driving_Wheel::Label_hazard_MouseMove()
 
 void Ctrl_Driving_Wheel::Label_showme_MouseMove()
 {
-    set_hover_text(
-        QStringLiteral("Vehicle safety and maintenance questions - help with this element of the Practical Test"));
+    set_hover_text(QStringLiteral(
+        "Vehicle safety and maintenance questions - help with this element of the Practical Test"));
     highlight(showme_);
 }
 

@@ -81,7 +81,10 @@ Ctrl_QuitYesNo::Ctrl_QuitYesNo(QWidget* parent) : QWidget(parent)
     connect(cancel_, &PictureButton::clicked, this, &Ctrl_QuitYesNo::Image_cancel_Click);
 }
 
-void Ctrl_QuitYesNo::Image_yes_Click() { unload_all_forms(); }
+void Ctrl_QuitYesNo::Image_yes_Click()
+{
+    unload_all_forms();
+}
 
 void Ctrl_QuitYesNo::Image_cancel_Click()
 {

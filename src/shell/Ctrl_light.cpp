@@ -45,7 +45,8 @@ Ctrl_light::Ctrl_light(QWidget* parent, const QString& text, bool light) : QWidg
     label_->setWordWrap(true);
     label_->setAttribute(Qt::WA_TranslucentBackground);
 
-    lamp_ = new ArtPicture(QStringLiteral("Image_light"), QStringLiteral("Fail"), lamp_art(ArtStyle::Grey), this);
+    lamp_ =
+        new ArtPicture(QStringLiteral("Image_light"), QStringLiteral("Fail"), lamp_art(ArtStyle::Grey), this);
 
     // One click area over the whole tile; it is what Tab reaches.
     click_area_ = new PictureButton(QStringLiteral("Image1"), text, this);
@@ -58,7 +59,10 @@ Ctrl_light::Ctrl_light(QWidget* parent, const QString& text, bool light) : QWidg
     setLight(light);
 }
 
-QString Ctrl_light::Text() const { return label_->text(); }
+QString Ctrl_light::Text() const
+{
+    return label_->text();
+}
 
 void Ctrl_light::setText(const QString& text)
 {
@@ -80,7 +84,10 @@ void Ctrl_light::off()
         lamp_->set_picture(QStringLiteral("Fail"), lamp_art(ArtStyle::Grey));
 }
 
-QString Ctrl_light::lamp_picture() const { return lamp_->caption(); }
+QString Ctrl_light::lamp_picture() const
+{
+    return lamp_->caption();
+}
 
 void Ctrl_light::hover()
 {
@@ -92,6 +99,7 @@ void Ctrl_light::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     label_->setGeometry(twips(10), 0, twips(910), twips(600));
-    lamp_->setGeometry(width() / 2 - kLampSize.width() / 2, twips(600), kLampSize.width(), kLampSize.height());
+    lamp_->setGeometry(width() / 2 - kLampSize.width() / 2, twips(600), kLampSize.width(),
+                       kLampSize.height());
     click_area_->setGeometry(rect());
 }

@@ -26,7 +26,7 @@ struct NavEntry {
 
 // In the column's order from the top.
 constexpr NavEntry kNav[] = {
-    {0, "Home", 1305}, {1, "Profile", 1935}, {5, "Guidelines", 2565},
+    {0, "Home", 1305}, {1, "Profile", 1935},    {5, "Guidelines", 2565},
     {2, "Help", 3195}, {3, "Orvan Online", -2}, {4, "Quit", -1},
 };
 constexpr int kNavHeight = 645;
@@ -173,9 +173,8 @@ void FormMenu2::Image_navbuttons_Click(int index)
     if (global_state.profile_label.isEmpty())
         return;
     if (index != 3 && index != 4)
-        for (const char* name :
-             {"Ctrl_Help_Guidelines", "Ctrl_Driving_Wheel1", "Ctrl_Progress_Chart1", "Ctrl_User_Login1",
-              "Ctrl_Help_Main1"})
+        for (const char* name : {"Ctrl_Help_Guidelines", "Ctrl_Driving_Wheel1", "Ctrl_Progress_Chart1",
+                                 "Ctrl_User_Login1", "Ctrl_Help_Main1"})
             panel(name)->hide();
     switch (index) {
     case 0:

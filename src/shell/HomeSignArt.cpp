@@ -12,9 +12,15 @@ namespace {
 const QColor kSignBlue(14, 72, 164);
 const QColor kSignBlueDeep(8, 52, 128);
 
-QPointF at(const QSizeF& size, double fx, double fy) { return {size.width() * fx, size.height() * fy}; }
+QPointF at(const QSizeF& size, double fx, double fy)
+{
+    return {size.width() * fx, size.height() * fy};
+}
 
-QPointF centre_of(const QSizeF& size) { return at(size, 0.5, 0.505); }
+QPointF centre_of(const QSizeF& size)
+{
+    return at(size, 0.5, 0.505);
+}
 
 // A white arm from the ring to an arrow tip.
 void paint_arm(QPainter& painter, const QPointF& from, const QPointF& tip, double width, double head)
@@ -92,8 +98,8 @@ void paint_home_sign(QPainter& painter, const QSizeF& size)
     const double ring = 27 * unit;
     const double arm_width = 12 * unit;
     const double head = 17 * unit;
-    for (SignArm arm : {SignArm::UpperLeft, SignArm::Top, SignArm::UpperRight, SignArm::LowerLeft,
-                        SignArm::LowerRight}) {
+    for (SignArm arm :
+         {SignArm::UpperLeft, SignArm::Top, SignArm::UpperRight, SignArm::LowerLeft, SignArm::LowerRight}) {
         const QPointF tip = sign_arm_end(arm, size);
         const QLineF line(centre, tip);
         const QPointF start = centre + (tip - centre) / line.length() * ring;
@@ -103,7 +109,8 @@ void paint_home_sign(QPainter& painter, const QSizeF& size)
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     const double stem = 20 * unit;
-    painter.drawRect(QRectF(centre.x() - stem / 2, centre.y() + ring, stem, size.height() * 0.80 - centre.y() - ring));
+    painter.drawRect(
+        QRectF(centre.x() - stem / 2, centre.y() + ring, stem, size.height() * 0.80 - centre.y() - ring));
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::white, 10 * unit));

@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-// The theory, hazard and Show me, Tell me windows join the program one at a
-// time; until a section's window is built its entry opens nothing.
+// The hazard and Show me, Tell me windows are not in this build yet; their
+// entries open nothing until they are.
 
 bool open_theory_section(QWidget* menu)
 {

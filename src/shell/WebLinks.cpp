@@ -8,9 +8,10 @@ void open_web_page(QWidget* screen, WebPage page)
 {
     const QUrl url = web_page_url(page);
     if (!url.isValid()) {
-        report_problem(screen, QStringLiteral("The web page address \"%1\" in the settings is not a web address "
-                                              "(it must begin with http:// or https://).")
-                                   .arg(web_page_address(page)));
+        report_problem(screen,
+                       QStringLiteral("The web page address \"%1\" in the settings is not a web address "
+                                      "(it must begin with http:// or https://).")
+                           .arg(web_page_address(page)));
         return;
     }
     if (!QDesktopServices::openUrl(url))
