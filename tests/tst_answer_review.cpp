@@ -53,22 +53,23 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("picture_answers");
         const QStringList empty{"", "", "", ""};
-        QTest::newRow("text answers, one picture") << four_texts() << "R8522" << "R8522" << QStringList{};
-        QTest::newRow("text answers, no picture") << four_texts() << "" << "" << QStringList{};
-        QTest::newRow("text answers, joined names are no one picture")
-            << four_texts() << "R8022+R8024" << "" << QStringList{};
-        QTest::newRow("four picture answers")
-            << empty << "TS4035C+TS4035F+TS4039+TS4035i" << ""
-            << QStringList{"TS4035C", "TS4035F", "TS4039", "TS4035i"};
+        QTest::newRow("text answers, one picture") << four_texts() << "R8522"
+                                                   << "R8522" << QStringList{};
+        QTest::newRow("text answers, no picture") << four_texts() << ""
+                                                  << "" << QStringList{};
+        QTest::newRow("text answers, joined names are no one picture") << four_texts() << "R8022+R8024"
+                                                                       << "" << QStringList{};
+        QTest::newRow("four picture answers") << empty << "TS4035C+TS4035F+TS4039+TS4035i"
+                                              << "" << QStringList{"TS4035C", "TS4035F", "TS4039", "TS4035i"};
         QTest::newRow("a fifth name is the question picture")
-            << empty << "TS4035C+TS4035F+TS4039+TS4035i+R8522" << "R8522"
-            << QStringList{"TS4035C", "TS4035F", "TS4039", "TS4035i"};
+            << empty << "TS4035C+TS4035F+TS4039+TS4035i+R8522"
+            << "R8522" << QStringList{"TS4035C", "TS4035F", "TS4039", "TS4035i"};
         // Five-character names exist among the pictures (J7503) and are shown.
-        QTest::newRow("short last name kept")
-            << empty << "TS4035C+TS4035F+TS4039+J7503" << "" << QStringList{"TS4035C", "TS4035F", "TS4039", "J7503"};
+        QTest::newRow("short last name kept") << empty << "TS4035C+TS4035F+TS4039+J7503"
+                                              << "" << QStringList{"TS4035C", "TS4035F", "TS4039", "J7503"};
         QTest::newRow("names past the fifth are dropped")
-            << empty << "A1111+B2222+C3333+D4444+E5555+F6666" << "E5555"
-            << QStringList{"A1111", "B2222", "C3333", "D4444"};
+            << empty << "A1111+B2222+C3333+D4444+E5555+F6666"
+            << "E5555" << QStringList{"A1111", "B2222", "C3333", "D4444"};
     }
     void pictures_of_a_question()
     {
@@ -95,7 +96,8 @@ private slots:
         QTest::newRow("two") << QStringList{"a", "c"} << "The correct answers were A and C";
         QTest::newRow("three") << QStringList{"c", "d", "e"} << "The correct answers were C, D and  E";
         QTest::newRow("four") << QStringList{"b", "d", "e", "f"} << "The correct answers were B, D, E and  F";
-        QTest::newRow("five") << QStringList{"a", "b", "c", "d", "e"} << "The correct answers were A, B, C, D and  E";
+        QTest::newRow("five") << QStringList{"a", "b", "c", "d", "e"}
+                              << "The correct answers were A, B, C, D and  E";
         QTest::newRow("stored letter with a space") << QStringList{"c "} << "The correct answer was C";
     }
     void sentence_names_the_correct_letters()
@@ -111,7 +113,10 @@ private slots:
             QCOMPARE(q.correct_letters[size_t(i)], letters[i].toUpper());
     }
 
-    void explanation_alone_without_letters() { QCOMPARE(review_explanation({}, "Why."), QStringLiteral("Why.")); }
+    void explanation_alone_without_letters()
+    {
+        QCOMPARE(review_explanation({}, "Why."), QStringLiteral("Why."));
+    }
 
     void correct_cells_from_letters_of_any_case()
     {

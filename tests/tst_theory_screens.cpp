@@ -1,4 +1,6 @@
 #include "kerbo_ui.h"
+#include "profile/ini_file.h"
+#include "shell/Ctrl_prev_next.h"
 #include "support/bank_fixture.h"
 #include "theory/Ctrl_ADI_result.h"
 #include "theory/Ctrl_EndTest.h"
@@ -7,8 +9,6 @@
 #include "theory/Ctrl_Theory_Review.h"
 #include "theory/FormTheoryTest2.h"
 #include "theory/TheoryArt.h"
-#include "profile/ini_file.h"
-#include "shell/Ctrl_prev_next.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -42,8 +42,9 @@ QStringList lines_of(const QString& head, const QStringList& answers, const QStr
 QByteArray fixture_bank()
 {
     QStringList lines{"*S1(6)"};
-    lines << lines_of("101/S1(1) a,c  Which TWO are [safe] to do?", {"Slow down", "Speed up", "Look ahead", "Close your eyes"},
-                      "a, c", "Slowing down and looking ahead give you time.", QString());
+    lines << lines_of("101/S1(1) a,c  Which TWO are [safe] to do?",
+                      {"Slow down", "Speed up", "Look ahead", "Close your eyes"}, "a, c",
+                      "Slowing down and looking ahead give you time.", QString());
     lines << lines_of("102/S1(2) b  Which ONE is right?", {"First", "Second", "Third", "Fourth"}, "b",
                       "The second is right.", QString());
     lines << lines_of("103/S1(3) c,d,e  Which THREE can wear tyres unevenly?",
@@ -51,10 +52,10 @@ QByteArray fixture_bank()
                       "c, d, e", "Faults in the car wear tyres unevenly.", QString());
     lines << lines_of("104/S1(4) b  Which sign means no motor vehicles?", {"", "", "", ""}, "b",
                       "The red ring says what you must not do.", "TS4035C+TS4035F+TS4039+TS4035i");
-    lines << lines_of("105/S1(5) a,f  Which TWO of these six?", {"One", "Two", "Three", "Four", "Five", "Six"}, "a, f",
-                      "One and six.", QString());
-    lines << lines_of("106/S1(6) a  What does this picture show?", {"A road", "A river", "A hill", "A field"}, "a",
-                      "It is a road.", "NOSUCHPIC");
+    lines << lines_of("105/S1(5) a,f  Which TWO of these six?",
+                      {"One", "Two", "Three", "Four", "Five", "Six"}, "a, f", "One and six.", QString());
+    lines << lines_of("106/S1(6) a  What does this picture show?", {"A road", "A river", "A hill", "A field"},
+                      "a", "It is a road.", "NOSUCHPIC");
     lines << "*S2(10)";
     for (int i = 0; i < kSimpleCount; ++i)
         lines << bank_question(200 + i, 2, i + 1, "a");
@@ -62,7 +63,10 @@ QByteArray fixture_bank()
     return bank_bytes(lines);
 }
 
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+QString indexed(const char* name, int i)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
 
 // Runs the flash timer quickly while a handler waits, noting each flash's text.
 class FlashDriver : public QObject {
@@ -113,14 +117,16 @@ class TestTheoryScreens : public QObject {
     Ctrl_Theory_Questions* screen() const { return child_named<Ctrl_Theory_Questions>(host_, "Ctrl_theory"); }
     Ctrl_Results* results() const { return child_named<Ctrl_Results>(host_, "Ctrl_Results1"); }
     QWidget* panel(const char* name) const { return host_->panel(QLatin1String(name)); }
-    template <class T = QWidget>
-    T* on_screen(const QString& name) const
+    template <class T = QWidget> T* on_screen(const QString& name) const
     {
         return child_named<T>(screen(), name);
     }
     bool shown(QWidget* w) const { return w && w->isVisibleTo(host_); }
     bool shown_on_screen(const QString& name) const { return shown(on_screen(name)); }
-    QString text_of(QWidget* root, const QString& name) const { return child_named<QLabel>(root, name)->text(); }
+    QString text_of(QWidget* root, const QString& name) const
+    {
+        return child_named<QLabel>(root, name)->text();
+    }
     QString screen_text(const QString& name) const { return text_of(screen(), name); }
 
     void click(QWidget* w)
@@ -169,10 +175,7 @@ class TestTheoryScreens : public QObject {
         return s;
     }
 
-    QString stored_progress() const
-    {
-        return read_ini_value(global_state.profile_path, "orvan", "CTester");
-    }
+    QString stored_progress() const { return read_ini_value(global_state.profile_path, "orvan", "CTester"); }
 
 public slots:
     void ignore_url(const QUrl&) {}
@@ -252,12 +255,15 @@ private slots:
         }
         QVERIFY(!shown_on_screen("Image_qpic"));
         QVERIFY(!shown_on_screen("Image_previous"));
-        QVERIFY(shown_on_screen("Image_flag") && shown_on_screen("Image_review") && shown_on_screen("Image_next"));
+        QVERIFY(shown_on_screen("Image_flag") && shown_on_screen("Image_review") &&
+                shown_on_screen("Image_next"));
         QVERIFY(!shown_on_screen("Image_enter"));
-        QVERIFY(!shown_on_screen("Label_info") && !shown_on_screen("Image_right") && !shown_on_screen("Image_wrong"));
+        QVERIFY(!shown_on_screen("Label_info") && !shown_on_screen("Image_right") &&
+                !shown_on_screen("Image_wrong"));
         // A missing sixth answer cannot be chosen by clicking where it would be.
         if (cells < 6) {
-            QTest::mouseClick(screen(), Qt::LeftButton, {}, on_screen(indexed("Image_q", 5))->geometry().center());
+            QTest::mouseClick(screen(), Qt::LeftButton, {},
+                              on_screen(indexed("Image_q", 5))->geometry().center());
             QVERIFY(!global_state.answer_selection[5]);
         }
         QVERIFY(screen_text("Label_question").indexOf('[') < 0);
@@ -429,7 +435,8 @@ private slots:
         // The explanation only with the cross.
         QCOMPARE(shown_on_screen("Label_info"), cross);
         if (cross)
-            QCOMPARE(screen_text("Label_info"), QStringLiteral("Slowing down and looking ahead give you time."));
+            QCOMPARE(screen_text("Label_info"),
+                     QStringLiteral("Slowing down and looking ahead give you time."));
         QCOMPARE(screen()->entered(), tick || cross);
         QCOMPARE(shown_on_screen("Image_enter"), !(tick || cross));
 
@@ -678,7 +685,8 @@ private slots:
         host_->Image_nav_Click(3);
         QWidget* confirmation = panel("Ctrl_EndTest1");
         QVERIFY(shown(confirmation));
-        QCOMPARE(text_of(confirmation, "Label1"), QStringLiteral("If you change sections now you'll lose your score! "));
+        QCOMPARE(text_of(confirmation, "Label1"),
+                 QStringLiteral("If you change sections now you'll lose your score! "));
         QCOMPARE(text_of(confirmation, "Label2"), QStringLiteral("Do you want to change sections?"));
         QVERIFY(shown(screen()));
         // The test waits behind it.
@@ -730,7 +738,8 @@ private slots:
         auto* review = child_named<Ctrl_Theory_Review>(host_, "Ctrl_Review");
         review->Image_endtest_Click();
         QVERIFY(shown(results()));
-        QCOMPARE(text_of(results(), "Label_Fail"), position ? QStringLiteral("Pass") : QStringLiteral("Fail"));
+        QCOMPARE(text_of(results(), "Label_Fail"),
+                 position ? QStringLiteral("Pass") : QStringLiteral("Fail"));
         QString want(33, 'f');
         if (position)
             want[position - 1] = 't';

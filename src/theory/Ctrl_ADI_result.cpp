@@ -21,8 +21,8 @@ void set_text_colour(QLabel* label, quint32 bgr)
     label->setPalette(palette);
 }
 
-QLabel* column_label(QWidget* parent, const QString& name, const QString& text, const QFont& font, int left, int top,
-                     int height)
+QLabel* column_label(QWidget* parent, const QString& name, const QString& text, const QFont& font, int left,
+                     int top, int height)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -32,7 +32,7 @@ QLabel* column_label(QWidget* parent, const QString& name, const QString& text, 
     place(label, left, top, kColumnWidth, height);
     return label;
 }
-}  // namespace
+} // namespace
 
 Ctrl_ADI_result::Ctrl_ADI_result(QWidget* parent) : QWidget(parent)
 {
@@ -40,8 +40,8 @@ Ctrl_ADI_result::Ctrl_ADI_result(QWidget* parent) : QWidget(parent)
     resize(twips_size(kColumnWidth * 4, 1440));
     for (int i = 0; i < 4; ++i) {
         const int left = i * kColumnWidth;
-        column_label(this, QStringLiteral("Label_section(%1)").arg(i), QStringLiteral("Section %1").arg(i + 1),
-                     arial(10, true), left, 0, 330);
+        column_label(this, QStringLiteral("Label_section(%1)").arg(i),
+                     QStringLiteral("Section %1").arg(i + 1), arial(10, true), left, 0, 330);
         scores_[size_t(i)] = column_label(this, QStringLiteral("Label_score(%1)").arg(i), QStringLiteral("0"),
                                           arial(18, true), left, 330, 510);
         auto* rule = new QFrame(this);
@@ -50,8 +50,8 @@ Ctrl_ADI_result::Ctrl_ADI_result(QWidget* parent) : QWidget(parent)
         rule->setAutoFillBackground(true);
         paint_background(rule, vb_colour(kDarkBlue));
         place(rule, left + 600, 870, kColumnWidth - 1200, 30);
-        column_label(this, QStringLiteral("Label_out_of(%1)").arg(i), QStringLiteral("25"), arial(18, true), left, 900,
-                     510);
+        column_label(this, QStringLiteral("Label_out_of(%1)").arg(i), QStringLiteral("25"), arial(18, true),
+                     left, 900, 510);
     }
 }
 

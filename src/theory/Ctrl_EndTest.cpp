@@ -64,7 +64,7 @@ QLabel* white_line(QWidget* parent, const QString& name, const QString& text)
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
-}  // namespace
+} // namespace
 
 Ctrl_EndTest::Ctrl_EndTest(QWidget* parent) : QWidget(parent)
 {
@@ -75,10 +75,11 @@ Ctrl_EndTest::Ctrl_EndTest(QWidget* parent) : QWidget(parent)
     place(background_, 0, 0, kWidth, kHeight);
     background_->installEventFilter(this);
 
-    place(white_line(this, QStringLiteral("Label1"), QStringLiteral("If you change sections now you'll lose your score! ")),
+    place(white_line(this, QStringLiteral("Label1"),
+                     QStringLiteral("If you change sections now you'll lose your score! ")),
           240, 180, kWidth - 480, 1140);
-    place(white_line(this, QStringLiteral("Label2"), QStringLiteral("Do you want to change sections?")), 240, 1320,
-          kWidth - 480, 600);
+    place(white_line(this, QStringLiteral("Label2"), QStringLiteral("Do you want to change sections?")), 240,
+          1320, kWidth - 480, 600);
 
     yes_ = new PictureButton(QStringLiteral("Image_yes(0)"), QStringLiteral("Yes"), this);
     yes_->set_art(choice_art(ArtStyle::Orange));

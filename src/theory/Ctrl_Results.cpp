@@ -21,8 +21,8 @@ constexpr int kPanelHeight = 8550;
 constexpr int kColumnLeft = 300;
 constexpr int kColumnWidth = 5100;
 
-QLabel* text_label(QWidget* parent, const QString& name, const QString& text, const QFont& font, const QString& colour,
-                   int top, int height)
+QLabel* text_label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
+                   const QString& colour, int top, int height)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -38,7 +38,7 @@ QString verdict_colour(const QString& verdict)
 {
     return verdict == QLatin1String("Pass") ? QStringLiteral("#1e9632") : QStringLiteral("#d21e1e");
 }
-}  // namespace
+} // namespace
 
 Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
 {
@@ -54,13 +54,15 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
     background_ = picture;
 
     const QString ink = QStringLiteral("#10469f");
-    text_label(this, QStringLiteral("Label1"), QStringLiteral("You Scored ..."), arial(22, true), ink, 360, 720);
+    text_label(this, QStringLiteral("Label1"), QStringLiteral("You Scored ..."), arial(22, true), ink, 360,
+               720);
     label_score_ = text_label(this, QStringLiteral("Label_score"), QStringLiteral("0"), arial(44, true),
                               vb_colour(kColourOrange).name(), 1080, 1200);
     text_label(this, QStringLiteral("Label2"), QStringLiteral("out of"), arial(15), ink, 2280, 540);
-    label_qcount_ = text_label(this, QStringLiteral("Label_qcount"), QStringLiteral("0"), arial(44, true), ink, 2820,
-                               1200);
-    text_label(this, QStringLiteral("Label3"), QStringLiteral("the equivalent of a"), arial(15), ink, 4020, 540);
+    label_qcount_ = text_label(this, QStringLiteral("Label_qcount"), QStringLiteral("0"), arial(44, true),
+                               ink, 2820, 1200);
+    text_label(this, QStringLiteral("Label3"), QStringLiteral("the equivalent of a"), arial(15), ink, 4020,
+               540);
     label_fail_ = text_label(this, QStringLiteral("Label_Fail"), QStringLiteral("Fail"), arial(44, true),
                              verdict_colour(QStringLiteral("Fail")), 4560, 1200);
 
@@ -73,7 +75,8 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
     art.highlight_style = ArtStyle::Blue;
     art.arrow = ArtArrow::Right;
     art.font_points = 12;
-    image_review_ = new PictureButton(QStringLiteral("Image_review"), QStringLiteral("Review incorrect"), this);
+    image_review_ =
+        new PictureButton(QStringLiteral("Image_review"), QStringLiteral("Review incorrect"), this);
     image_review_->set_art(art);
     place(image_review_, 600, 7380, 3300, 720);
     connect(image_review_, &PictureButton::clicked, this, &Ctrl_Results::Image_review_Click);
@@ -98,7 +101,8 @@ void Ctrl_Results::init()
     label_qcount_->setText(QString::number(result.length));
     image_review_->setVisible(result.offer_review);
     label_fail_->setText(result.verdict);
-    label_fail_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(verdict_colour(result.verdict)));
+    label_fail_->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(verdict_colour(result.verdict)));
     if (result.pass)
         mark_done(result.progress_word);
 }

@@ -1,5 +1,6 @@
 #include "Ctrl_Theory_Questions.h"
 
+#include "AnswerBoard.h"
 #include "FormTheoryTest2.h"
 #include "TheoryArt.h"
 #include "answer_review.h"
@@ -27,19 +28,6 @@ constexpr int kFlashInterval = 250;
 constexpr int kFlashTicks = 6;
 constexpr double kFlashGrowth = 2.0;
 
-constexpr int kCellWidth = 4500;
-constexpr int kCellHeight = 810;
-constexpr int kCellTextOffset = 1080;
-constexpr std::array<int, 2> kCellColumns{90, 5040};
-constexpr std::array<int, 3> kCellRows{3420, 4450, 5480};
-
-constexpr std::array<int, 4> kPictureCentres{1185, 3345, 5655, 7815};
-constexpr int kPictureTop = 3330;
-constexpr int kPictureSide = 1560;
-constexpr int kCircleTop = 5010;
-constexpr int kCircleSide = 1200;
-constexpr int kLetterSide = 600;
-
 constexpr int kButtonTop = 6480;
 constexpr int kButtonWidth = 2280;
 constexpr int kButtonHeight = 645;
@@ -48,10 +36,6 @@ constexpr std::array<int, 4> kButtonLefts{90, 2515, 4940, 7365};
 constexpr int kBandTop = 7290;
 constexpr int kQuestionPictureLeft = 5670;
 constexpr int kQuestionPictureBottom = 3300;
-
-const QString kLetters = QStringLiteral("ABCDEF");
-
-QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 ButtonArt button_art(ArtStyle style, ArtArrow arrow, ArtStyle highlight)
 {
@@ -72,8 +56,11 @@ QLabel* make_label(QWidget* parent, const QString& name, const QString& text, co
     return label;
 }
 
-bool shown_on(const QWidget* widget, const QWidget* screen) { return widget && widget->isVisibleTo(screen); }
-}  // namespace
+bool shown_on(const QWidget* widget, const QWidget* screen)
+{
+    return widget && widget->isVisibleTo(screen);
+}
+} // namespace
 
 Ctrl_Theory_Questions::Ctrl_Theory_Questions(QWidget* parent) : QWidget(parent)
 {
@@ -96,8 +83,8 @@ void Ctrl_Theory_Questions::build()
 
     const std::array<QString, 4> diagnostic_names{QStringLiteral("Label1"), QStringLiteral("Label_s"),
                                                   QStringLiteral("Label2"), QStringLiteral("Label_qn")};
-    const std::array<QString, 4> diagnostic_texts{QStringLiteral("Section"), QString(), QStringLiteral("Question"),
-                                                  QString()};
+    const std::array<QString, 4> diagnostic_texts{QStringLiteral("Section"), QString(),
+                                                  QStringLiteral("Question"), QString()};
     const std::array<int, 4> diagnostic_lefts{105, 705, 1005, 1755};
     const std::array<int, 4> diagnostic_widths{600, 300, 750, 400};
     for (size_t i = 0; i < diagnostics_.size(); ++i) {
@@ -121,43 +108,11 @@ void Ctrl_Theory_Questions::build()
     image_qpic_->setAttribute(Qt::WA_TransparentForMouseEvents);
     image_qpic_->hide();
 
-    for (int i = 0; i < 6; ++i) {
-        const int left = kCellColumns[size_t(i % 2)];
-        const int top = kCellRows[size_t(i / 2)];
-        cells_[size_t(i)] = new AnswerCell(indexed("Image_q", i), kLetters.mid(i, 1), this);
-        place(cells_[size_t(i)], left, top, kCellWidth, kCellHeight);
-        connect(cells_[size_t(i)], &AnswerCell::clicked, this, [this, i] { Image_q_Click(i); });
-
-        answer_labels_[size_t(i)] = make_label(this, indexed("Label_q", i), QString(), arial(10));
-        answer_labels_[size_t(i)]->setWordWrap(true);
-        answer_labels_[size_t(i)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        place(answer_labels_[size_t(i)], left + kCellTextOffset, top, kCellWidth - kCellTextOffset - 120, kCellHeight);
-
-        click_areas_[size_t(i)] = new ClickArea(indexed("Image_click", i), this);
-        click_areas_[size_t(i)]->setAccessibleName(QStringLiteral("Answer ") + kLetters.at(i));
-        place(click_areas_[size_t(i)], left - 50, top - 75, kCellWidth + 100, kCellHeight + 150);
-        connect(click_areas_[size_t(i)], &ClickArea::clicked, this, [this, i] { Image_click_Click(i); });
-        click_areas_[size_t(i)]->hide();
-    }
-
-    for (int i = 0; i < 4; ++i) {
-        const int centre = kPictureCentres[size_t(i)];
-        picture_answers_[size_t(i)] = new PictureBox(indexed("Image_p", i), true, this);
-        place(picture_answers_[size_t(i)], centre - kPictureSide / 2, kPictureTop, kPictureSide, kPictureSide);
-        connect(picture_answers_[size_t(i)], &PictureBox::clicked, this, [this, i] { Image_p_Click(i); });
-
-        circles_[size_t(i)] = new SelectionCircle(indexed("Shape_q", i), this);
-        place(circles_[size_t(i)], centre - kCircleSide / 2, kCircleTop, kCircleSide, kCircleSide);
-
-        letter_pictures_[size_t(i)] = new LetterPicture(indexed("Image_pic", i), kLetters.mid(i, 1), this);
-        place(letter_pictures_[size_t(i)], centre - kLetterSide / 2, kCircleTop + (kCircleSide - kLetterSide) / 2,
-              kLetterSide, kLetterSide);
-        connect(letter_pictures_[size_t(i)], &LetterPicture::clicked, this, [this, i] { Image_pic_Click(i); });
-
-        picture_answers_[size_t(i)]->hide();
-        circles_[size_t(i)]->hide();
-        letter_pictures_[size_t(i)]->hide();
-    }
+    board_ = new AnswerBoard(this);
+    place(board_, 0, AnswerBoard::kTop, kScreenWidth, AnswerBoard::kHeight);
+    connect(board_, &AnswerBoard::text_answer_clicked, this, &Ctrl_Theory_Questions::select_text_answer);
+    connect(board_, &AnswerBoard::picture_answer_clicked, this,
+            &Ctrl_Theory_Questions::choose_picture_answer);
 
     previous_ = new PictureButton(QStringLiteral("Image_previous"), QStringLiteral("Previous"), this);
     previous_->set_art(button_art(ArtStyle::Grey, ArtArrow::Left, ArtStyle::Grey));
@@ -173,7 +128,8 @@ void Ctrl_Theory_Questions::build()
     next_->set_art(button_art(ArtStyle::Orange, ArtArrow::Right, ArtStyle::Orange));
 
     const std::array<PictureButton*, 5> buttons{previous_, flag_, enter_, review_, next_};
-    const std::array<int, 5> lefts{kButtonLefts[0], kButtonLefts[1], kButtonLefts[2], kButtonLefts[2], kButtonLefts[3]};
+    const std::array<int, 5> lefts{kButtonLefts[0], kButtonLefts[1], kButtonLefts[2], kButtonLefts[2],
+                                   kButtonLefts[3]};
     const std::array<QString, 5> keys{QStringLiteral("Left arrow or P"), QStringLiteral("F"),
                                       QStringLiteral("Enter"), QStringLiteral("R"),
                                       QStringLiteral("Right arrow or N")};
@@ -228,7 +184,10 @@ void Ctrl_Theory_Questions::build()
     connect(timer1_, &QTimer::timeout, this, &Ctrl_Theory_Questions::Timer1_Timer);
 }
 
-bool Ctrl_Theory_Questions::flashing() const { return timer1_->isActive(); }
+bool Ctrl_Theory_Questions::flashing() const
+{
+    return timer1_->isActive();
+}
 
 void Ctrl_Theory_Questions::init()
 {
@@ -282,15 +241,11 @@ void Ctrl_Theory_Questions::show_slot(int slot)
     const QuestionRecord& q = g.question_table[size_t(question)];
     const TestSlot& s = g.test_slots[size_t(slot)];
 
-    for (SelectionCircle* circle : circles_)
-        circle->hide();
     std::copy_n(s.selected.begin(), 6, g.answer_selection.begin());
-    for (ClickArea* area : click_areas_)
-        area->hide();
     previous_->setVisible(slot != 1 && g.random_test);
 
     const QuestionPictures pictures = question_pictures(q);
-    load_question_picture(image_qpic_, pictures.question);
+    image_qpic_->set_picture(load_picture(pictures.question));
     place_question_picture();
 
     label_question_->setText(question_display_text(q.text));
@@ -300,35 +255,13 @@ void Ctrl_Theory_Questions::show_slot(int slot)
     flag_hover_ = false;
     show_flag_state();
 
-    for (size_t i = 0; i < cells_.size(); ++i) {
-        cells_[i]->hide();
-        answer_labels_[i]->hide();
-        answer_labels_[i]->setText(q.answers[i]);
-        cells_[i]->set_state(g.answer_selection[i] ? AnswerCell::State::Selected : AnswerCell::State::Plain);
+    board_->show_answers(q, g.answer_selection);
+    for (int i = 0; i < 4; ++i) {
+        QPixmap picture;
+        if (board_->picture_answers() && i < pictures.answers.size())
+            picture = load_picture(pictures.answers[i]);
+        board_->set_picture_answer(i, picture);
     }
-    for (size_t i = 4; i < 6; ++i) {
-        const bool present = !q.answers[i].isEmpty();
-        cells_[i]->setVisible(present);
-        answer_labels_[i]->setVisible(present);
-        click_areas_[i]->setVisible(present);
-    }
-    const bool picture_answers = has_picture_answers(q);
-    for (size_t i = 0; i < 4; ++i) {
-        picture_answers_[i]->set_marked_correct(false);
-        letter_pictures_[i]->setVisible(picture_answers);
-        picture_answers_[i]->setVisible(picture_answers);
-        cells_[i]->setVisible(!picture_answers);
-        answer_labels_[i]->setVisible(!picture_answers);
-        click_areas_[i]->setVisible(!picture_answers);
-        circles_[i]->setVisible(picture_answers && g.answer_selection[i]);
-        load_question_picture(picture_answers_[i],
-                              picture_answers && int(i) < pictures.answers.size() ? pictures.answers[int(i)] : QString());
-        picture_answers_[i]->setVisible(picture_answers);
-    }
-    // A review of incorrect answers disables the areas; every later question
-    // takes its answers again.
-    for (ClickArea* area : click_areas_)
-        area->setEnabled(true);
 
     diagnostics_[1]->setText(QString::number(q.section));
     diagnostics_[3]->setText(QString::number(q.number_in_section));
@@ -350,30 +283,24 @@ void Ctrl_Theory_Questions::show_slot(int slot)
 void Ctrl_Theory_Questions::show_review_answers(int question)
 {
     QuestionRecord& q = global_state.question_table[size_t(question)];
-    for (ClickArea* area : click_areas_)
-        area->setEnabled(false);
+    board_->set_click_areas_enabled(false);
     const QStringList letters = reveal_correct_letters(q);
-    const bool picture_answers = has_picture_answers(q);
-    for (int cell : correct_answer_cells(q)) {
-        cells_[size_t(cell)]->set_state(AnswerCell::State::Correct);
-        if (picture_answers && cell < int(picture_answers_.size()))
-            picture_answers_[size_t(cell)]->set_marked_correct(true);
-    }
+    board_->show_correct(correct_answer_cells(q));
     label_info_->setText(review_explanation(letters, q.explanation));
     image_wrong_->show();
 }
 
-void Ctrl_Theory_Questions::load_question_picture(PictureBox* box, const QString& name)
+QPixmap Ctrl_Theory_Questions::load_picture(const QString& name)
 {
     QPixmap picture;
-    if (!name.isEmpty()) {
-        QString resource = question_picture_resource(name);
-        const QString path = extract_media(resource);
-        // A picture that cannot be fetched stays empty; the question still works.
-        if (!path.isEmpty())
-            picture.load(path);
-    }
-    box->set_picture(picture);
+    if (name.isEmpty())
+        return picture;
+    QString resource = question_picture_resource(name);
+    const QString path = extract_media(resource);
+    // A picture that cannot be fetched stays empty; the question still works.
+    if (!path.isEmpty())
+        picture.load(path);
+    return picture;
 }
 
 void Ctrl_Theory_Questions::place_question_picture()
@@ -382,8 +309,8 @@ void Ctrl_Theory_Questions::place_question_picture()
         image_qpic_->hide();
         return;
     }
-    const QRect area = twips_rect(kQuestionPictureLeft, 0, kScreenWidth - kQuestionPictureLeft - 90,
-                                  kQuestionPictureBottom);
+    const QRect area =
+        twips_rect(kQuestionPictureLeft, 0, kScreenWidth - kQuestionPictureLeft - 90, kQuestionPictureBottom);
     const QSize size = image_qpic_->fitted_size(area.size());
     image_qpic_->setGeometry(area.left() + (area.width() - size.width()) / 2, area.top() + 4, size.width(),
                              size.height());
@@ -414,13 +341,19 @@ void Ctrl_Theory_Questions::save_selection()
     g.test_slots[size_t(slot)].selected = g.answer_selection;
 }
 
-void Ctrl_Theory_Questions::Image_q_Click(int index) { select_text_answer(index); }
+void Ctrl_Theory_Questions::Image_q_Click(int index)
+{
+    select_text_answer(index);
+}
 
-void Ctrl_Theory_Questions::Image_click_Click(int index) { select_text_answer(index); }
+void Ctrl_Theory_Questions::Image_click_Click(int index)
+{
+    select_text_answer(index);
+}
 
 void Ctrl_Theory_Questions::select_text_answer(int index)
 {
-    if (index < 0 || index >= int(cells_.size()) || marked_on_screen())
+    if (index < 0 || index >= 6 || marked_on_screen())
         return;
     ReentryGuard guard(selecting_);
     if (!guard.entered())
@@ -432,25 +365,28 @@ void Ctrl_Theory_Questions::select_text_answer(int index)
         return;
     bool& selected = global_state.answer_selection[size_t(index)];
     selected = !selected;
-    cells_[size_t(index)]->set_state(selected ? AnswerCell::State::Selected : AnswerCell::State::Plain);
+    board_->set_text_selected(index, selected);
 }
 
-void Ctrl_Theory_Questions::Image_p_Click(int index) { choose_picture_answer(index); }
+void Ctrl_Theory_Questions::Image_p_Click(int index)
+{
+    choose_picture_answer(index);
+}
 
-void Ctrl_Theory_Questions::Image_pic_Click(int index) { choose_picture_answer(index); }
+void Ctrl_Theory_Questions::Image_pic_Click(int index)
+{
+    choose_picture_answer(index);
+}
 
 void Ctrl_Theory_Questions::choose_picture_answer(int index)
 {
-    if (index < 0 || index >= int(circles_.size()))
+    if (index < 0 || index >= 4)
         return;
     if (global_state.review_mode == kReviewIncorrect || marked_on_screen())
         return;
-    for (size_t i = 0; i < circles_.size(); ++i) {
-        global_state.answer_selection[i] = false;
-        circles_[i]->hide();
-    }
+    std::fill_n(global_state.answer_selection.begin(), 4, false);
     global_state.answer_selection[size_t(index)] = true;
-    circles_[size_t(index)]->show();
+    board_->choose_picture(index);
 }
 
 void Ctrl_Theory_Questions::Image_enter_Click()
@@ -470,8 +406,7 @@ void Ctrl_Theory_Questions::Image_enter_Click()
         if (!run_flash(label_markanswer_->text()) || shown != shown_count_)
             return;
         entered_ = false;
-        for (ClickArea* area : click_areas_)
-            area->setEnabled(true);
+        board_->set_click_areas_enabled(true);
         enter_->show();
         return;
     } else {
@@ -571,7 +506,10 @@ bool Ctrl_Theory_Questions::run_flash(const QString& text)
     return wait_until(this, [this] { return !flashing(); });
 }
 
-void Ctrl_Theory_Questions::flashwrong(const QString& text) { run_flash(text); }
+void Ctrl_Theory_Questions::flashwrong(const QString& text)
+{
+    run_flash(text);
+}
 
 void Ctrl_Theory_Questions::Timer1_Timer()
 {
@@ -651,20 +589,19 @@ void Ctrl_Theory_Questions::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    auto press = [](PictureButton* button, void (Ctrl_Theory_Questions::*handler)(), Ctrl_Theory_Questions* self) {
+    auto press = [](PictureButton* button, void (Ctrl_Theory_Questions::*handler)(),
+                    Ctrl_Theory_Questions* self) {
         if (button->isVisibleTo(self))
             (self->*handler)();
     };
     // F is both answer f and the flag: the answer when the question has a
     // sixth answer, otherwise (and always with Shift) the flag.
-    const bool flag_key = key == Qt::Key_F && ((event->modifiers() & Qt::ShiftModifier) ||
-                                               !shown_on(click_areas_[5], this));
+    const bool flag_key =
+        key == Qt::Key_F && ((event->modifiers() & Qt::ShiftModifier) || !board_->answer_shown(5));
     if (!command && key >= Qt::Key_A && key <= Qt::Key_F && !flag_key) {
         const int index = key - Qt::Key_A;
-        if (index < 4 && shown_on(letter_pictures_[size_t(index)], this))
-            Image_pic_Click(index);
-        else if (shown_on(cells_[size_t(index)], this))
-            Image_click_Click(index);
+        if (board_->answer_shown(index))
+            (board_->picture_answers() ? choose_picture_answer(index) : select_text_answer(index));
         return;
     }
     if (command) {

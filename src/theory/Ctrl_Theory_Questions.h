@@ -4,15 +4,13 @@
 
 #include <array>
 
-class AnswerCell;
-class ClickArea;
-class LetterPicture;
+class AnswerBoard;
 class MarkPicture;
 class PictureBox;
 class PictureButton;
 class QLabel;
+class QPixmap;
 class QTimer;
-class SelectionCircle;
 
 // The question screen (host child Ctrl_theory): one slot of the current test
 // at a time, its answers as text cells or pictures, the prompt and the buttons
@@ -58,7 +56,7 @@ private:
     void finish_flash();
     void show_slot(int slot);
     void show_review_answers(int question);
-    void load_question_picture(PictureBox* box, const QString& name);
+    QPixmap load_picture(const QString& name);
     void place_question_picture();
     void select_text_answer(int index);
     void choose_picture_answer(int index);
@@ -75,12 +73,7 @@ private:
     QLabel* label_markanswer_ = nullptr;
     QLabel* label_question_ = nullptr;
     PictureBox* image_qpic_ = nullptr;
-    std::array<AnswerCell*, 6> cells_{};
-    std::array<QLabel*, 6> answer_labels_{};
-    std::array<ClickArea*, 6> click_areas_{};
-    std::array<PictureBox*, 4> picture_answers_{};
-    std::array<SelectionCircle*, 4> circles_{};
-    std::array<LetterPicture*, 4> letter_pictures_{};
+    AnswerBoard* board_ = nullptr;
     PictureButton* previous_ = nullptr;
     PictureButton* flag_ = nullptr;
     PictureButton* enter_ = nullptr;

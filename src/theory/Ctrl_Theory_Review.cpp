@@ -33,7 +33,7 @@ ButtonArt review_art(ArtStyle style)
     art.font_points = 12;
     return art;
 }
-}  // namespace
+} // namespace
 
 Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
 {
@@ -88,13 +88,25 @@ void Ctrl_Theory_Review::go_back_to_test(int review_mode)
     }
 }
 
-void Ctrl_Theory_Review::Image_reviewall_Click() { go_back_to_test(kReviewAll); }
+void Ctrl_Theory_Review::Image_reviewall_Click()
+{
+    go_back_to_test(kReviewAll);
+}
 
-void Ctrl_Theory_Review::Image_reviewflagged_Click() { go_back_to_test(kReviewFlagged); }
+void Ctrl_Theory_Review::Image_reviewflagged_Click()
+{
+    go_back_to_test(kReviewFlagged);
+}
 
-void Ctrl_Theory_Review::Image_reviewincomplete_Click() { go_back_to_test(kReviewIncomplete); }
+void Ctrl_Theory_Review::Image_reviewincomplete_Click()
+{
+    go_back_to_test(kReviewIncomplete);
+}
 
-void Ctrl_Theory_Review::Image_resume_Click() { go_back_to_test(kReviewResume); }
+void Ctrl_Theory_Review::Image_resume_Click()
+{
+    go_back_to_test(kReviewResume);
+}
 
 void Ctrl_Theory_Review::Image_endtest_Click()
 {

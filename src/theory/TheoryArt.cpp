@@ -29,7 +29,7 @@ CellColours cell_colours(AnswerCell::State state)
     }
     return {QColor(246, 248, 252), QColor(150, 160, 176), QColor(222, 228, 238), kBlue};
 }
-}  // namespace
+} // namespace
 
 ClickablePicture::ClickablePicture(const QString& name, QWidget* parent) : QWidget(parent)
 {
@@ -45,7 +45,8 @@ void ClickablePicture::mousePressEvent(QMouseEvent* event)
 
 void ClickablePicture::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = press_inside_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        press_inside_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     press_inside_ = false;
     if (click)
         emit clicked();
@@ -121,7 +122,8 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF area = QRectF(rect()).adjusted(framed_ ? 4 : 0, framed_ ? 4 : 0, framed_ ? -4 : 0, framed_ ? -4 : 0);
+    const QRectF area =
+        QRectF(rect()).adjusted(framed_ ? 4 : 0, framed_ ? 4 : 0, framed_ ? -4 : 0, framed_ ? -4 : 0);
     if (framed_) {
         p.setPen(QPen(marked_correct_ ? kGreen : QColor(205, 210, 220), marked_correct_ ? 4 : 1));
         p.setBrush(Qt::white);
@@ -133,8 +135,8 @@ void PictureBox::paintEvent(QPaintEvent*)
     QSizeF shown = own;
     if (own.width() > area.width() || own.height() > area.height())
         shown = own.scaled(area.size(), Qt::KeepAspectRatio);
-    const QRectF target(area.center().x() - shown.width() / 2, area.center().y() - shown.height() / 2, shown.width(),
-                        shown.height());
+    const QRectF target(area.center().x() - shown.width() / 2, area.center().y() - shown.height() / 2,
+                        shown.width(), shown.height());
     p.drawPixmap(target, picture_, QRectF(picture_.rect()));
 }
 

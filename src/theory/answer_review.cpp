@@ -6,11 +6,13 @@
 namespace {
 constexpr int kPictureAnswerCount = 4;
 constexpr int kAnswerCells = 6;
-}  // namespace
+} // namespace
 
 QString answer_prompt(int correct_count)
 {
-    return QStringLiteral("Mark %1 answer%2").arg(correct_count).arg(correct_count > 1 ? QStringLiteral("s") : QString());
+    return QStringLiteral("Mark %1 answer%2")
+        .arg(correct_count)
+        .arg(correct_count > 1 ? QStringLiteral("s") : QString());
 }
 
 QString question_display_text(const QString& text)
@@ -20,9 +22,15 @@ QString question_display_text(const QString& text)
     return shown;
 }
 
-QString practice_prompt(const QString& prompt) { return prompt + QStringLiteral(" and click enter"); }
+QString practice_prompt(const QString& prompt)
+{
+    return prompt + QStringLiteral(" and click enter");
+}
 
-bool has_picture_answers(const QuestionRecord& q) { return q.answers[0].isEmpty(); }
+bool has_picture_answers(const QuestionRecord& q)
+{
+    return q.answers[0].isEmpty();
+}
 
 QuestionPictures question_pictures(const QuestionRecord& q)
 {
@@ -80,10 +88,12 @@ QString correct_answer_sentence(const QStringList& letters)
     case 1:
         return QStringLiteral("The correct answer was ") + letters[0];
     case 2:
-        return QStringLiteral("The correct answers were ") + letters[0] + QStringLiteral(" and ") + letters[1];
+        return QStringLiteral("The correct answers were ") + letters[0] + QStringLiteral(" and ") +
+               letters[1];
     default:
-        return QStringLiteral("The correct answers were ") + letters.mid(0, letters.size() - 1).join(QStringLiteral(", ")) +
-               QStringLiteral(" and  ") + letters.last();
+        return QStringLiteral("The correct answers were ") +
+               letters.mid(0, letters.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and  ") +
+               letters.last();
     }
 }
 

@@ -19,8 +19,8 @@ QString practice_prompt(const QString& prompt);
 bool has_picture_answers(const QuestionRecord& q);
 
 struct QuestionPictures {
-    QString question;     // shown above the answers; empty for none
-    QStringList answers;  // picture answers a to d, in order; at most four
+    QString question;    // shown above the answers; empty for none
+    QStringList answers; // picture answers a to d, in order; at most four
 };
 QuestionPictures question_pictures(const QuestionRecord& q);
 
