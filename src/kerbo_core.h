@@ -19,3 +19,4 @@
 #include "content/extract_media.h"
 #include "content/media_player.h"
 #include "shell/web_pages.h"
+#include "theory/answer_review.h"
