@@ -82,6 +82,8 @@ Ctrl_User_Login::Ctrl_User_Login(QWidget* parent) : QWidget(parent)
     name_box_->setObjectName(QStringLiteral("Text_Username"));
     name_box_->setFont(arial(11.25));
     name_box_->setAccessibleName(QStringLiteral("Your name"));
+    // Focus clears the box, so the hint also shows while it is empty.
+    name_box_->setPlaceholderText(QStringLiteral("Enter your name here"));
     name_box_->setStyleSheet(
         QStringLiteral("QLineEdit { border: 2px solid #104aa0; border-radius: 4px; padding: 2px 6px; }"));
     place(name_box_, 1920, 5070, 4080, 420);

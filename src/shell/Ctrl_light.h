@@ -7,7 +7,8 @@ class PictureButton;
 class QLabel;
 
 // A tile of the progress chart: a caption over a Pass or Fail lamp, Go while
-// the mouse is over it. The host offers `reset`, called on every hover.
+// the mouse is over it. The host offers `reset` (a slot or Q_INVOKABLE),
+// called by name on every hover.
 class Ctrl_light : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText)
