@@ -455,6 +455,25 @@ private slots:
         }
     }
 
+    void long_texts_fit_their_boxes()
+    {
+        QuestionRecord& q = global_state.question_table[kOneAnswer];
+        q.explanation = QString("A long explanation that goes on. ").repeated(20);
+        q.answers[0] = QString("A long answer that wraps. ").repeated(5);
+        start_test(false, {kOneAnswer});
+        click_answer(0);
+        click_on_screen("Image_enter");
+        for (const char* name : {"Label_info", "Label_q(0)", "Label_q(1)"}) {
+            auto* label = on_screen<QLabel>(name);
+            QVERIFY(shown(label));
+            const QRect needed = QFontMetrics(label->font())
+                                     .boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+            QVERIFY2(needed.height() <= label->contentsRect().height(), name);
+        }
+        QVERIFY(on_screen<QLabel>("Label_info")->font().pointSizeF() < 10);
+        QCOMPARE(on_screen<QLabel>("Label_q(1)")->font().pointSizeF(), 10.0);
+    }
+
     void practice_test_past_its_end_shows_the_results()
     {
         start_test(false, {kOneAnswer, kSimpleFirst, kSimpleFirst + 1});

@@ -21,6 +21,9 @@ constexpr int kCircleTop = 5010;
 constexpr int kCircleSide = 1200;
 constexpr int kLetterSide = 600;
 
+constexpr double kAnswerPoints = 10;
+constexpr double kSmallestPoints = 7.5;
+
 const QString kLetters = QStringLiteral("ABCDEF");
 
 QString indexed(const char* name, int index)
@@ -47,7 +50,7 @@ AnswerBoard::AnswerBoard(QWidget* parent) : QWidget(parent)
 
         auto* label = new QLabel(this);
         label->setObjectName(indexed("Label_q", i));
-        label->setFont(arial(10));
+        label->setFont(arial(kAnswerPoints));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -94,6 +97,7 @@ void AnswerBoard::show_answers(const QuestionRecord& q, const std::array<bool, 7
         // Answers e and f exist only when the bank gives them.
         const bool shown = !picture_answers_ && (i < 4 || !q.answers[i].isEmpty());
         labels_[i]->setText(q.answers[i]);
+        fit_label_font(labels_[i], kAnswerPoints, kSmallestPoints);
         cells_[i]->set_state(selection[i] ? AnswerCell::State::Selected : AnswerCell::State::Plain);
         cells_[i]->setVisible(shown);
         labels_[i]->setVisible(shown);

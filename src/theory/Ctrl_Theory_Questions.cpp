@@ -34,6 +34,9 @@ constexpr int kButtonHeight = 645;
 constexpr std::array<int, 4> kButtonLefts{90, 2515, 4940, 7365};
 
 constexpr int kBandTop = 7290;
+constexpr double kQuestionPoints = 11.25;
+constexpr double kInfoPoints = 10;
+constexpr double kSmallestPoints = 7.5;
 constexpr int kQuestionPictureLeft = 5670;
 constexpr int kQuestionPictureBottom = 3300;
 
@@ -94,7 +97,7 @@ void Ctrl_Theory_Questions::build()
         diagnostics_[i]->hide();
     }
 
-    label_question_ = make_label(this, QStringLiteral("Label_question"), QString(), arial(11.25));
+    label_question_ = make_label(this, QStringLiteral("Label_question"), QString(), arial(kQuestionPoints));
     label_question_->setWordWrap(true);
     label_question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(label_question_, 105, 660, 5430, 2040);
@@ -162,7 +165,7 @@ void Ctrl_Theory_Questions::build()
     paint_background(info_band_, vb_colour(0x00E0E0E0));
     place(info_band_, 0, kBandTop, kScreenWidth, kScreenHeight - kBandTop);
 
-    label_info_ = make_label(this, QStringLiteral("Label_info"), QString(), arial(10));
+    label_info_ = make_label(this, QStringLiteral("Label_info"), QString(), arial(kInfoPoints));
     label_info_->setWordWrap(true);
     label_info_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label_info_->setStyleSheet(QStringLiteral("color: #202020;"));
@@ -249,8 +252,9 @@ void Ctrl_Theory_Questions::show_slot(int slot)
     place_question_picture();
 
     label_question_->setText(question_display_text(q.text));
+    fit_label_font(label_question_, kQuestionPoints, kSmallestPoints);
     label_markanswer_->setText(answer_prompt(q.correct_count));
-    label_info_->setText(q.explanation);
+    show_explanation(q.explanation);
     label_qnum_->setText(QString::number(slot));
     flag_hover_ = false;
     show_flag_state();
@@ -286,8 +290,14 @@ void Ctrl_Theory_Questions::show_review_answers(int question)
     board_->set_click_areas_enabled(false);
     const QStringList letters = reveal_correct_letters(q);
     board_->show_correct(correct_answer_cells(q));
-    label_info_->setText(review_explanation(letters, q.explanation));
+    show_explanation(review_explanation(letters, q.explanation));
     image_wrong_->show();
+}
+
+void Ctrl_Theory_Questions::show_explanation(const QString& text)
+{
+    label_info_->setText(text);
+    fit_label_font(label_info_, kInfoPoints, kSmallestPoints);
 }
 
 QPixmap Ctrl_Theory_Questions::load_picture(const QString& name)

@@ -57,6 +57,7 @@ private:
     void show_slot(int slot);
     void show_review_answers(int question);
     QPixmap load_picture(const QString& name);
+    void show_explanation(const QString& text);
     void place_question_picture();
     void select_text_answer(int index);
     void choose_picture_answer(int index);

@@ -2,6 +2,7 @@
 
 #include "shell/UiHelpers.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -204,4 +205,17 @@ void MarkPicture::paintEvent(QPaintEvent*)
         p.drawLine(QPointF(x + s * 0.32, y + s * 0.32), QPointF(x + s * 0.68, y + s * 0.68));
         p.drawLine(QPointF(x + s * 0.68, y + s * 0.32), QPointF(x + s * 0.32, y + s * 0.68));
     }
+}
+
+void fit_label_font(QLabel* label, double points, double smallest)
+{
+    QFont font = label->font();
+    const QRect box = label->contentsRect();
+    for (double size = points; size >= smallest; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QRect needed = QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, label->text());
+        if (needed.height() <= box.height() && needed.width() <= box.width())
+            break;
+    }
+    label->setFont(font);
 }

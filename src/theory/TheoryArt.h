@@ -108,3 +108,8 @@ protected:
 private:
     bool tick_;
 };
+
+class QLabel;
+// Gives a word-wrapped label the largest size from `points` down to
+// `smallest` at which its text fits its box, so long bank texts stay readable.
+void fit_label_font(QLabel* label, double points, double smallest);
