@@ -100,6 +100,7 @@ void Ctrl_Image_Slider::init()
         max = 100;
     }
     // A topic with fewer than ten questions would otherwise run backwards.
+    asked_min_ = min;
     cap_slider_bounds(min, max);
     val = min;
     label_left_->setText(QString::number(min));
@@ -148,6 +149,7 @@ bool Ctrl_Image_Slider::eventFilter(QObject* watched, QEvent* event)
     } else if (watched == right_cap_ && event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton && press->modifiers().testFlag(Qt::ShiftModifier)) {
+            min = asked_min_;
             max = global_state.question_count;
             init();
         }

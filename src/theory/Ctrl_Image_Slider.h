@@ -44,4 +44,6 @@ private:
     SliderLayout layout_;
     int handle_left_ = 0;
     int laid_out_width_ = -1;
+    // The minimum asked for, before it was capped at the maximum.
+    int asked_min_ = 1;
 };

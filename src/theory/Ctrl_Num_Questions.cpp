@@ -7,8 +7,8 @@
 #include "FormTheoryTest2.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/twips.h"
 #include "shell/global_state.h"
+#include "shell/twips.h"
 #include "test_model.h"
 
 namespace {
@@ -53,6 +53,8 @@ void Ctrl_Num_Questions::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     random_->setVisible(global_state.random_test && !adi_random_test());
+    if (window()->isActiveWindow())
+        (slider_->isHidden() ? static_cast<QWidget*>(next_) : slider_)->setFocus(Qt::OtherFocusReason);
 }
 
 void Ctrl_Num_Questions::init()

@@ -6,8 +6,8 @@
 #include "VehicleArt.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/twips.h"
 #include "shell/global_state.h"
+#include "shell/twips.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -60,6 +60,9 @@ void Ctrl_Random_Topic::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The profile decides between the car and the motorcycle.
     static_cast<QLabel*>(drawing_)->setPixmap(draw_profile_vehicle(drawing_->size(), 0.22));
+    // Keyboard users start on the first choice.
+    if (window()->isActiveWindow())
+        random_->setFocus(Qt::OtherFocusReason);
 }
 
 void Ctrl_Random_Topic::Image_random_Click(int)

@@ -5,8 +5,8 @@
 #include "VehicleArt.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/twips.h"
 #include "shell/global_state.h"
+#include "shell/twips.h"
 #include "test_model.h"
 #include "topic_table.h"
 
@@ -82,6 +82,8 @@ void Ctrl_Test_Topics::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     refresh_tiles();
     drawing_->setPixmap(draw_profile_vehicle(drawing_->size(), 0.16));
+    if (window()->isActiveWindow())
+        tiles_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void Ctrl_Test_Topics::highlight_only(int index)

@@ -129,7 +129,7 @@ void FormTheoryTest2::build_strip()
     place(band, 0, 0, kStripWidth, kTopBandHeight);
     band->installEventFilter(this);
     auto* corner = new StripPicture(QStringLiteral("Image17"), StripPicture::Kind::Corner, this);
-    place(corner, 0, kTopBandHeight, 300, 300);
+    place(corner, 0, kTopBandHeight, 150, 150);
     corner->installEventFilter(this);
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("Image_orvan"));

@@ -1,0 +1,582 @@
+#include "kerbo_ui.h"
+#include "support/adi_bank_fixture.h"
+#include "theory/Ctrl_Theory_Questions.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The theory host and the screens that set a test up: the choice, the topic
+// list, the question count with its slider, and the navigation strip.
+class TestTheorySetup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QPointer<FormTheoryTest2> host_;
+    QList<QUrl> opened_;
+
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    static bool load_bank(const QString& name)
+    {
+        const auto bytes = read_resource(name);
+        if (!bytes)
+            return false;
+        global_state.question_count = parse_question_bank(*bytes);
+        return global_state.question_count > 0;
+    }
+
+    void open_host()
+    {
+        host_ = new FormTheoryTest2;
+        host_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host_));
+    }
+
+    QWidget* panel(const char* name) const { return host_->panel(QLatin1String(name)); }
+    bool shown(QWidget* w) const { return w && host_ && w->isVisibleTo(host_); }
+    bool shown(const char* name) const { return shown(panel(name)); }
+    Ctrl_Num_Questions* count_screen() const
+    {
+        return child_named<Ctrl_Num_Questions>(host_, QStringLiteral("Ctrl_Num_Questions1"));
+    }
+    Ctrl_Image_Slider* slider() const { return count_screen()->slider(); }
+    PictureButton* tile(int i) const
+    {
+        return child_named<PictureButton>(host_, QStringLiteral("Imgtestbytopic(%1)").arg(i));
+    }
+
+    void click(QWidget* w)
+    {
+        QVERIFY2(w, "no such widget");
+        QVERIFY2(shown(w), qPrintable(w->objectName() + " is not on show"));
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    void click(const QString& name) { click(child_named(host_, name)); }
+
+    // The panels in the work area that are on show, by name.
+    QStringList panels_on_show() const
+    {
+        QStringList names;
+        for (const char* name :
+             {"Ctrl_Random", "Ctrl_Test_Topics1", "Ctrl_Num_Questions1", "Ctrl_theory", "Ctrl_Review",
+              "Ctrl_Results1", "Ctrl_EndTest1", "Ctrl_QuitYesNo1", "Ctrl_Help_Theory_Information1",
+              "Ctrl_Help_Theory_Training", "Ctrl_Help_Sign_Checker11", "Ctrl_ResultsH1"})
+            if (shown(name))
+                names << QLatin1String(name);
+        return names;
+    }
+
+    QList<int> strip_on_show() const
+    {
+        QList<int> shown_buttons;
+        for (int i = 0; i <= 6; ++i)
+            if (PictureButton* b = host_->nav_button(i); b && b->isVisibleTo(host_))
+                shown_buttons << i;
+        return shown_buttons;
+    }
+
+    // A drag step: the pointer moves over the handle with the left button held.
+    void drag_handle(int pointer_x_twips, Qt::MouseButtons held = Qt::LeftButton)
+    {
+        QWidget* handle = child_named(slider(), QStringLiteral("Image_red"));
+        const QPoint in_slider(twips(pointer_x_twips), handle->geometry().center().y());
+        const QPointF local = handle->mapFrom(slider(), in_slider);
+        QMouseEvent move(QEvent::MouseMove, local, handle->mapToGlobal(local), Qt::NoButton, held,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &move);
+    }
+
+    QString label(QWidget* root, const char* name) const
+    {
+        return child_named<QLabel>(root, QLatin1String(name))->text();
+    }
+
+public slots:
+    void note_url(const QUrl& url) { opened_ << url; }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        init_content_resources();
+        set_wait_time_scale(0);
+        QDesktopServices::setUrlHandler("https", this, "note_url");
+        QDesktopServices::setUrlHandler("http", this, "note_url");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+    }
+
+    void init()
+    {
+        unload_all_forms();
+        settle();
+        global_state = GlobalState{};
+        clear_reported_problem();
+        opened_.clear();
+        global_state.profile_path = dir_.filePath("orvan.ini");
+        global_state.profile_type = "Car";
+        global_state.profile_label = "Tester";
+        global_state.progress_string = QString(33, 'f');
+        seed_random(4321);
+        QVERIFY(load_bank("CAR.TXT"));
+    }
+
+    void cleanup()
+    {
+        unload_all_forms();
+        settle();
+    }
+
+    // --- opening the host -------------------------------------------------------
+
+    void plain_entry_opens_on_the_choice_screen()
+    {
+        global_state.from_chart = true;
+        global_state.end_confirmed = true;
+        global_state.review_mode = 3;
+        open_host();
+        QCOMPARE(host_->windowTitle(), QStringLiteral("theory questions"));
+        QCOMPARE(host_->navto, -1);
+        QVERIFY(!global_state.from_chart);
+        QVERIFY(!global_state.end_confirmed);
+        QCOMPARE(global_state.review_mode, 0);
+        QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Random", "Ctrl_Help_Theory_Information1"}));
+        QCOMPARE(strip_on_show(), (QList<int>{0, 1, 2, 3, 4, 6}));
+        // Quit at the foot, the web page just above it.
+        QCOMPARE(host_->nav_button(4)->geometry().bottom(), host_->height() - 1);
+        QVERIFY(host_->nav_button(6)->geometry().bottom() < host_->nav_button(4)->geometry().top());
+        QCOMPARE(global_state.test_length, global_state.question_count);
+    }
+
+    void returning_with_a_topic_skips_the_information()
+    {
+        global_state.topic_name = "Attitude";
+        global_state.current_topic = 2;
+        open_host();
+        QCOMPARE(panels_on_show(), QStringList{"Ctrl_Random"});
+    }
+
+    void sign_checker_shows_only_home_quit_and_web_data()
+    {
+        QTest::addColumn<bool>("signs");
+        QTest::newRow("sign checker") << true;
+        QTest::newRow("hazard test on its own") << false;
+    }
+
+    void sign_checker_shows_only_home_quit_and_web()
+    {
+        QFETCH(bool, signs);
+        if (signs) {
+            global_state.signs_mode = true;
+            QVERIFY(load_bank("SIGNS.TXT"));
+        } else {
+            global_state.hazard_only = true;
+        }
+        open_host();
+        QCOMPARE(strip_on_show(), (QList<int>{0, 4, 6}));
+        for (int line = 2; line <= 4; ++line)
+            QVERIFY(!child_named(host_, QStringLiteral("Line1(%1)").arg(line))->isVisibleTo(host_));
+        QStringList expected{"Ctrl_Num_Questions1", "Ctrl_Help_Sign_Checker11"};
+        if (!signs)
+            expected.insert(1, "Ctrl_Help_Theory_Information1");
+        QCOMPARE(panels_on_show(), expected);
+        QCOMPARE(global_state.current_topic, 1);
+        if (signs) {
+            // Ten sign questions: the minimum of 10 meets the maximum.
+            QCOMPARE(slider()->max, 10);
+            QCOMPARE(slider()->val, 10);
+            click(child_named(count_screen(), QStringLiteral("Image_next")));
+            QCOMPARE(global_state.test_length, 10);
+            QVERIFY(shown("Ctrl_theory"));
+            QVERIFY(!shown("Ctrl_Help_Sign_Checker11"));
+        }
+    }
+
+    // --- setting a test up ------------------------------------------------------
+
+    void by_topic_for_a_car_profile()
+    {
+        open_host();
+        click("Image_topic");
+        QVERIFY(!global_state.random_test);
+        QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Test_Topics1", "Ctrl_Help_Theory_Information1"}));
+        for (int i = 0; i < 14; ++i)
+            QVERIFY(shown(tile(i)));
+        QCOMPARE(tile(0)->caption(), QStringLiteral("Alertness"));
+        QCOMPARE(tile(13)->caption(), QStringLiteral("Vehicle loading"));
+        // Two columns of seven, even tiles on the left.
+        QCOMPARE(tile(2)->x(), tile(0)->x());
+        QVERIFY(tile(1)->x() > tile(0)->x());
+        QCOMPARE(tile(1)->y(), tile(0)->y());
+        QVERIFY(tile(12)->y() > tile(10)->y());
+
+        click(tile(4));
+        QCOMPARE(global_state.current_topic, 5);
+        QCOMPARE(global_state.topic_name, QStringLiteral("Hazard Awareness"));
+        QVERIFY(shown("Ctrl_Num_Questions1"));
+        QVERIFY(!shown("Ctrl_Test_Topics1"));
+        auto* bytopic = count_screen()->bytopic();
+        QVERIFY(shown(bytopic));
+        QVERIFY(!shown(child_named(count_screen(), QStringLiteral("Ctrl_Help_Take_a_test_random1"))));
+        QCOMPARE(bytopic->subject(), QStringLiteral("Hazard Awareness"));
+        // Three questions in the topic: the range runs 3 to 3, not 10 down to 3.
+        QCOMPARE(slider()->min, 3);
+        QCOMPARE(slider()->max, 3);
+        QCOMPARE(slider()->val, 3);
+        QCOMPARE(label(slider(), "Label_red"), QStringLiteral("3"));
+
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        QCOMPARE(global_state.requested_test_length, 3);
+        QCOMPARE(global_state.test_length, 3);
+        QCOMPARE(global_state.current_slot, 1);
+        QSet<int> drawn;
+        for (int n = 1; n <= 3; ++n)
+            drawn.insert(global_state.test_slots[size_t(n)].question);
+        QCOMPARE(drawn, (QSet<int>{12, 13, 14}));
+        QCOMPARE(panels_on_show(), QStringList{"Ctrl_theory"});
+    }
+
+    void random_test_for_a_car_profile()
+    {
+        open_host();
+        click("Image_random");
+        QVERIFY(global_state.random_test);
+        QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Num_Questions1", "Ctrl_Help_Theory_Information1"}));
+        QVERIFY(shown(child_named(count_screen(), QStringLiteral("Ctrl_Help_Take_a_test_random1"))));
+        QVERIFY(!shown(count_screen()->bytopic()));
+        QVERIFY(!shown(child_named(count_screen(), QStringLiteral("Ctrl_ADIRandom1"))));
+        QCOMPARE(slider()->min, 10);
+        QCOMPARE(slider()->max, 100);
+        QCOMPARE(slider()->val, 46);
+        QCOMPARE(label(slider(), "Label_left"), QStringLiteral("10"));
+        QCOMPARE(label(slider(), "Label_right"), QStringLiteral("100"));
+
+        drag_handle(1200 + kSliderHandleWidth / 2);
+        const int chosen = slider_value(10, 100, slider()->layout(), 1200);
+        QCOMPARE(chosen, 23);
+        QCOMPARE(slider()->val, chosen);
+        QCOMPARE(label(slider(), "Label_red"), QString::number(chosen));
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        QCOMPARE(global_state.requested_test_length, chosen);
+        QCOMPARE(global_state.test_length, chosen);
+        QVERIFY(shown("Ctrl_theory"));
+        QVERIFY(!shown("Ctrl_Help_Theory_Information1"));
+    }
+
+    void a_longer_request_than_the_bank_holds_is_capped()
+    {
+        open_host();
+        click("Image_random");
+        drag_handle(20000);
+        QCOMPARE(slider()->val, 100);
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        QCOMPARE(global_state.requested_test_length, 100);
+        QCOMPARE(global_state.test_length, 42);
+    }
+
+    void question_test_from_the_chart_has_ten_questions()
+    {
+        open_host();
+        global_state.chart_question_test = true;
+        click("Image_random");
+        drag_handle(20000);
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        QCOMPARE(global_state.test_length, 10);
+    }
+
+    void adi_profile_has_ten_topics()
+    {
+        global_state.profile_type = "ADI";
+        global_state.question_count = parse_question_bank(adi_bank_fixture());
+        open_host();
+        click("Image_topic");
+        for (int i = 0; i < 14; ++i)
+            QCOMPARE(shown(tile(i)), i < 10);
+        QCOMPARE(tile(9)->caption(), QStringLiteral("Publications"));
+        click(tile(9));
+        QCOMPARE(global_state.current_topic, 10);
+        QCOMPARE(global_state.topic_name, QStringLiteral("Publications"));
+        QCOMPARE(global_state.topic_first[10], 814);
+        QCOMPARE(global_state.topic_last[10], 898);
+        QCOMPARE(slider()->min, 10);
+        QCOMPARE(slider()->max, 85);
+        drag_handle(20000);
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        QCOMPARE(global_state.test_length, 85);
+        for (int n = 1; n <= 85; ++n)
+            QVERIFY(global_state.test_slots[size_t(n)].question >= 814);
+    }
+
+    void adi_random_test_is_a_hundred_questions()
+    {
+        global_state.profile_type = "ADI";
+        global_state.question_count = parse_question_bank(adi_bank_fixture());
+        open_host();
+        click("Image_random");
+        QVERIFY(shown(child_named(count_screen(), QStringLiteral("Ctrl_ADIRandom1"))));
+        QVERIFY(!shown(slider()));
+        QVERIFY(!shown(child_named(count_screen(), QStringLiteral("Ctrl_Help_Take_a_test_random1"))));
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        QCOMPARE(global_state.requested_test_length, 100);
+        QCOMPARE(global_state.test_length, 100);
+        for (int n = 1; n <= 100; ++n)
+            QCOMPARE(global_state.question_table[size_t(global_state.test_slots[size_t(n)].question)].section,
+                     (n - 1) / 25 + 1);
+    }
+
+    void empty_topic_stays_on_the_count_screen()
+    {
+        // A bank without section 14, where an older bank left a range behind.
+        QStringList lines;
+        for (int i = 0; i < 12; ++i)
+            lines += bank_question(i + 1, 1 + i / 3, i % 3 + 1);
+        lines << "END OF LINE";
+        global_state.topic_first[14] = 0;
+        global_state.topic_last[14] = 11;
+        global_state.question_count = parse_question_bank(bank_bytes(lines));
+        open_host();
+        click("Image_topic");
+        click(tile(13));
+        QCOMPARE(slider()->max, 0);
+        QCOMPARE(slider()->val, 0);
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        QVERIFY(!last_reported_problem().isEmpty());
+        QVERIFY(shown("Ctrl_Num_Questions1"));
+        QVERIFY(!shown("Ctrl_theory"));
+    }
+
+    // --- the slider on screen ---------------------------------------------------
+
+    void slider_moves_only_while_a_button_is_held()
+    {
+        open_host();
+        click("Image_random");
+        const int start = slider()->handle_left();
+        drag_handle(600, Qt::NoButton);
+        QCOMPARE(slider()->handle_left(), start);
+        QCOMPARE(slider()->val, 46);
+        drag_handle(-500);
+        QCOMPARE(slider()->handle_left(), slider()->layout().left_stop);
+        QCOMPARE(slider()->val, 10);
+        QCOMPARE(label(slider(), "Label_red"), QStringLiteral("10"));
+        // The value label stays centred on the handle.
+        QWidget* handle = child_named(slider(), QStringLiteral("Image_red"));
+        QWidget* value = child_named(slider(), QStringLiteral("Label_red"));
+        QVERIFY(qAbs(handle->geometry().center().x() - value->geometry().center().x()) <= 1);
+    }
+
+    void slider_answers_the_keyboard()
+    {
+        open_host();
+        click("Image_random");
+        slider()->setFocus();
+        QTest::keyClick(slider(), Qt::Key_Right);
+        QCOMPARE(slider()->val, 47);
+        QTest::keyClick(slider(), Qt::Key_Left);
+        QTest::keyClick(slider(), Qt::Key_Left);
+        QCOMPARE(slider()->val, 45);
+        QTest::keyClick(slider(), Qt::Key_End);
+        QCOMPARE(slider()->val, 100);
+        QTest::keyClick(slider(), Qt::Key_Right);
+        QCOMPARE(slider()->val, 100);
+        QTest::keyClick(slider(), Qt::Key_Home);
+        QCOMPARE(slider()->val, 10);
+    }
+
+    void keyboard_sets_up_a_test()
+    {
+        open_host();
+        host_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host_));
+        // Each screen puts the focus on its first control.
+        child_named(host_, QStringLiteral("Ctrl_Random"))->hide();
+        child_named(host_, QStringLiteral("Ctrl_Random"))->show();
+        QCOMPARE(QApplication::focusWidget(), child_named(host_, QStringLiteral("Image_random")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(shown("Ctrl_Test_Topics1"));
+        QCOMPARE(QApplication::focusWidget(), tile(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(global_state.current_topic, 2);
+        QCOMPARE(QApplication::focusWidget(), slider());
+        QTest::keyClick(slider(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child_named(count_screen(), QStringLiteral("Image_next")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(shown("Ctrl_theory"));
+        QCOMPARE(global_state.test_length, 3);
+    }
+
+    void shift_right_click_on_the_right_cap_rereads_the_maximum()
+    {
+        open_host();
+        click("Image_topic");
+        click(tile(0));
+        QCOMPARE(slider()->max, 3);
+        QTest::mouseClick(child_named(slider(), QStringLiteral("Image_right")), Qt::RightButton,
+                          Qt::ShiftModifier);
+        QCOMPARE(slider()->max, 42);
+        QCOMPARE(slider()->min, 10);
+        QCOMPARE(slider()->val, 46 - 36 + int(32.0 * 1370 / 3400));
+    }
+
+    // --- the navigation strip ---------------------------------------------------
+
+    void strip_asks_before_leaving_a_running_test()
+    {
+        open_host();
+        click("Image_random");
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        QVERIFY(shown("Ctrl_theory"));
+        for (int i = 0; i <= 3; ++i) {
+            click(host_->nav_button(i));
+            QCOMPARE(host_->navto, i);
+            QVERIFY(shown("Ctrl_EndTest1"));
+            QVERIFY(shown("Ctrl_theory"));
+            QVERIFY(host_);
+            child_named<QWidget>(host_, QStringLiteral("Ctrl_EndTest1"))->hide();
+        }
+        // Quit always asks its own question, and while it is up the strip rests.
+        click(host_->nav_button(4));
+        QVERIFY(shown("Ctrl_QuitYesNo1"));
+        QVERIFY(!shown("Ctrl_EndTest1"));
+        click(host_->nav_button(3));
+        QVERIFY(!shown("Ctrl_EndTest1"));
+        QVERIFY(shown("Ctrl_theory"));
+        QCOMPARE(panels_on_show(), (QStringList{"Ctrl_theory", "Ctrl_QuitYesNo1"}));
+    }
+
+    void strip_acts_at_once_without_a_running_test_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("test information") << 1 << QStringList{"Ctrl_Help_Theory_Information1"};
+        QTest::newRow("training") << 2 << QStringList{"Ctrl_Help_Theory_Training"};
+        QTest::newRow("take a test") << 3 << QStringList{"Ctrl_Random"};
+        QTest::newRow("quit") << 4 << QStringList{"Ctrl_Test_Topics1", "Ctrl_QuitYesNo1"};
+        QTest::newRow("web page") << 6 << QStringList{"Ctrl_Test_Topics1"};
+    }
+
+    void strip_acts_at_once_without_a_running_test()
+    {
+        QFETCH(int, button);
+        QFETCH(QStringList, after);
+        global_state.topic_name = "Attitude";
+        open_host();
+        click("Image_topic");
+        global_state.review_mode = 2;
+        click(host_->nav_button(button));
+        QCOMPARE(panels_on_show(), after);
+        QCOMPARE(opened_.size(), button == 6 ? 1 : 0);
+        if (button == 3)
+            QCOMPARE(global_state.review_mode, 0);
+    }
+
+    void strip_leaves_a_review_of_incorrect_answers_at_once()
+    {
+        open_host();
+        click("Image_random");
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        global_state.review_mode = 3;
+        click(host_->nav_button(3));
+        QCOMPARE(panels_on_show(), QStringList{"Ctrl_Random"});
+    }
+
+    void home_opens_the_main_menu()
+    {
+        open_host();
+        global_state.final_test = true;
+        click(host_->nav_button(0));
+        settle();
+        QVERIFY(!host_);
+        QVERIFY(find_form<FormMenu2>());
+        QVERIFY(!global_state.final_test);
+    }
+
+    void strip_pictures_follow_the_pointer()
+    {
+        open_host();
+        PictureButton* info = host_->nav_button(1);
+        PictureButton* home = host_->nav_button(0);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), info->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(info, &enter);
+        QVERIFY(info->highlighted());
+        QCoreApplication::sendEvent(home, &enter);
+        QVERIFY(home->highlighted());
+        QVERIFY(!info->highlighted());
+        QTest::mouseMove(child_named(host_, QStringLiteral("Image15")), QPoint(10, 300));
+        QVERIFY(!home->highlighted());
+    }
+
+    void closing_the_window_ends_the_program()
+    {
+        open_host();
+        QVERIFY(find_form<FormTheoryTest2>());
+        host_->close();
+        settle();
+        QVERIFY(loaded_forms().isEmpty());
+    }
+
+    // --- routing the end of the slots ---------------------------------------------
+
+    void end_of_slots_goes_where_the_test_kind_says_data()
+    {
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("practice test: results") << false << 0 << "Ctrl_Results1";
+        QTest::newRow("random test: review") << true << 0 << "Ctrl_Review";
+        QTest::newRow("review of incorrect answers: results") << true << 3 << "Ctrl_Results1";
+    }
+
+    void end_of_slots_goes_where_the_test_kind_says()
+    {
+        QFETCH(bool, random);
+        QFETCH(int, mode);
+        QFETCH(QString, panel);
+        open_host();
+        click(random ? "Image_random" : "Image_topic");
+        if (!random)
+            click(tile(0));
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        global_state.review_mode = mode;
+        global_state.current_slot = global_state.test_length + 1;
+        host_->end_test();
+        QCOMPARE(panels_on_show(), QStringList{panel});
+        if (!random) {
+            // Nothing answered: scored as none right.
+            QCOMPARE(global_state.score_count, 0);
+        }
+    }
+
+    // --- the home screen's entries --------------------------------------------------
+
+    void home_screen_opens_a_fresh_host_on_the_count_screen_init()
+    {
+        auto* menu = load_form<FormMenu2>();
+        auto* old = new FormTheoryTest2;
+        QPointer<FormTheoryTest2> old_host(old);
+        QVERIFY(open_theory_section(menu));
+        settle();
+        QVERIFY(!old_host);
+        QVERIFY(!find_form<FormMenu2>());
+        host_ = find_form<FormTheoryTest2>();
+        QVERIFY(host_);
+        QVERIFY(shown("Ctrl_Random"));
+    }
+};
+
+QTEST_MAIN(TestTheorySetup)
+#include "tst_theory_setup.moc"
