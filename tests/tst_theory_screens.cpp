@@ -513,6 +513,26 @@ private slots:
         QCOMPARE(on_screen<AnswerCell>("Image_q(0)")->state(), AnswerCell::State::Selected);
     }
 
+    void random_test_started_from_the_set_up_screens()
+    {
+        panel("Ctrl_Help_Theory_Information1")->hide();
+        click(child_named(panel("Ctrl_Random"), "Image_random"));
+        QWidget* count = panel("Ctrl_Num_Questions1");
+        QVERIFY(shown(count));
+        click(child_named(count, "Image_next"));
+        QVERIFY(shown(screen()));
+        QVERIFY(!shown(count));
+        QVERIFY(global_state.random_test);
+        // The fixture holds 16 questions: the test is as long as it can be.
+        QCOMPARE(global_state.test_length, std::min(global_state.requested_test_length, 16));
+        QCOMPARE(screen_text("Label_qnum"), QStringLiteral("1"));
+        for (const char* name : {"Image_flag", "Image_review", "Image_next"})
+            QVERIFY2(shown_on_screen(name), name);
+        QVERIFY(!shown_on_screen("Image_enter") && !shown_on_screen("Image_previous"));
+        QTest::keyClick(screen(), Qt::Key_R);
+        QVERIFY(shown(panel("Ctrl_Review")));
+    }
+
     void flag_toggles_and_review_flagged_visits_it()
     {
         start_test(true, {kSimpleFirst, kSimpleFirst + 1, kSimpleFirst + 2});
