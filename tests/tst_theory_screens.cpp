@@ -300,19 +300,24 @@ private slots:
             if (q.picture == QLatin1String("R8522"))
                 with_question_picture = i;
         }
-        QVERIFY(with_pictures >= 0);
+        QVERIFY(with_pictures >= 0 && with_question_picture >= 0);
         start_test(true, {with_pictures});
-        const QStringList names{"TS4035C", "TS4035F", "TS4039", "TS4035I"};
+        const QStringList names{"TS4035C", "TS4035F", "TS4039", "TS4035i"};
         for (int i = 0; i < 4; ++i) {
+            QVERIFY2(resource_exists(names[i]), qPrintable(names[i]));
             auto* picture = on_screen<PictureBox>(indexed("Image_p", i));
             QVERIFY(shown(picture));
-            QCOMPARE(picture->has_picture(), resource_exists(names[i]));
+            QVERIFY(picture->has_picture());
         }
         QVERIFY(!shown_on_screen("Image_qpic"));
-        if (with_question_picture >= 0) {
-            start_test(true, {with_question_picture});
-            QCOMPARE(shown_on_screen("Image_qpic"), resource_exists("R8522"));
-        }
+
+        start_test(true, {with_question_picture});
+        auto* picture = on_screen<PictureBox>("Image_qpic");
+        QVERIFY(shown(picture));
+        // Shown at its own size above the answers, clear of the question text.
+        QCOMPARE(picture->size(), picture->picture().deviceIndependentSize().toSize());
+        QVERIFY(picture->geometry().bottom() < on_screen("Image_q(1)")->mapTo(screen(), QPoint(0, 0)).y());
+        QVERIFY(picture->geometry().left() > on_screen("Label_question")->geometry().right());
     }
 
     void missing_picture_leaves_the_question_usable()

@@ -15,8 +15,8 @@ constexpr std::array<int, 2> kCellColumns{90, 5040};
 constexpr std::array<int, 3> kCellRows{3420, 4450, 5480};
 
 constexpr std::array<int, 4> kPictureCentres{1185, 3345, 5655, 7815};
-constexpr int kPictureTop = 3330;
-constexpr int kPictureSide = 1560;
+constexpr int kPictureTop = 3360;
+constexpr int kPictureSide = 1440;
 constexpr int kCircleTop = 5010;
 constexpr int kCircleSide = 1200;
 constexpr int kLetterSide = 600;

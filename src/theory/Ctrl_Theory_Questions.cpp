@@ -38,7 +38,7 @@ constexpr double kQuestionPoints = 11.25;
 constexpr double kInfoPoints = 10;
 constexpr double kSmallestPoints = 7.5;
 constexpr int kQuestionPictureLeft = 5670;
-constexpr int kQuestionPictureBottom = 3300;
+constexpr int kQuestionPictureBottom = 3360;
 
 ButtonArt button_art(ArtStyle style, ArtArrow arrow, ArtStyle highlight)
 {
@@ -319,10 +319,11 @@ void Ctrl_Theory_Questions::place_question_picture()
         image_qpic_->hide();
         return;
     }
+    // Pictures are made for this corner (270 x 224); larger ones are scaled down.
     const QRect area =
-        twips_rect(kQuestionPictureLeft, 0, kScreenWidth - kQuestionPictureLeft - 90, kQuestionPictureBottom);
+        twips_rect(kQuestionPictureLeft, 0, kScreenWidth - kQuestionPictureLeft, kQuestionPictureBottom);
     const QSize size = image_qpic_->fitted_size(area.size());
-    image_qpic_->setGeometry(area.left() + (area.width() - size.width()) / 2, area.top() + 4, size.width(),
+    image_qpic_->setGeometry(area.left() + (area.width() - size.width()) / 2, area.top(), size.width(),
                              size.height());
     image_qpic_->show();
 }
