@@ -11,9 +11,10 @@ closes with the line "END OF LINE".
 """
 
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = os.path.join(ROOT, "assets", "lists")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "lists")
 
 # (clip, lines after the number line), times written exactly as listed.
 ALIST = [

@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# Makes the whole content set under assets/ (except the question banks):
+# window lists, voice-overs, hazard clips, the training video and the question
+# pictures. Run twice, it writes the same bytes.
+#
+#   tools/make_content.sh            regenerate into assets/
+#   tools/make_content.sh --verify   regenerate into a scratch folder and
+#                                    compare with what assets/ holds
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(dirname "$here")"
+build="${KERBO_TOOLS_BUILD:-$root/build-tools}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+verify=0
+out="$root/assets"
+if [ "${1:-}" = "--verify" ]; then
+    verify=1
+    out="$work/assets"
+fi
+
+need() {
+    command -v "$1" >/dev/null 2>&1 || { echo "make_content: '$1' is missing (Debian package: $2)" >&2; exit 1; }
+}
+need ffmpeg ffmpeg
+need ffprobe ffmpeg
+need espeak-ng espeak-ng
+need python3 python3
+need cmake cmake
+need ninja ninja-build
+
+echo "== building the generator"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" >/dev/null
+gen="$build/kerbo_gen"
+export QT_QPA_PLATFORM=offscreen
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
+
+mkdir -p "$out/lists" "$out/voice" "$out/clips" "$out/pictures"
+ff=(ffmpeg -nostdin -hide_banner -loglevel error -y)
+exact=(-fflags +bitexact -flags:v +bitexact -flags:a +bitexact -map_metadata -1 -threads 1)
+speak=(espeak-ng -v en-gb -s 155)
+
+seconds() { ffprobe -v error -show_entries format=duration -of csv=p=0 "$1"; }
+
+# A line of text to a WAV file at 44.1 kHz.
+say() {
+    "${speak[@]}" -w "$work/raw.wav" "$1"
+    "${ff[@]}" -i "$work/raw.wav" -af aresample=44100 -ac 1 "$2"
+}
+
+echo "== window lists"
+python3 "$here/make_lists.py" "$out/lists"
+
+echo "== voice-overs"
+for script in "$here"/voice/*.txt; do
+    name="$(basename "$script" .txt)"
+    case "$name" in 1_1_8VOX | HT0) continue ;; esac
+    say "$(cat "$script")" "$work/$name.wav"
+    "${ff[@]}" -i "$work/$name.wav" -c:a libmp3lame -b:a 64k -ar 44100 -ac 1 -id3v2_version 0 \
+        "${exact[@]}" -f mp3 "$out/voice/$name.MP3"
+done
+
+# Picture of a drive, raw frames piped into the MPEG-1 encoder, with sound.
+mpeg_clip() { # drive, sound file, output, [commentary]
+    "$gen" frames "$1" ${4:-} |
+        "${ff[@]}" -f rawvideo -pix_fmt rgb24 -s 352x288 -r 25 -i - -i "$2" -map 0:v -map 1:a \
+            -c:v mpeg1video -pix_fmt yuv420p -b:v 850k -maxrate 1800k -bufsize 1000k -g 12 -bf 2 \
+            -c:a mp2 -b:a 96k -ar 44100 -ac 1 -shortest "${exact[@]}" -f mpeg -preload 0 "$3" \
+            2> >(grep -v -e "buffer underflow" -e "Last message repeated" >&2)
+}
+
+echo "== hazard clips"
+"$gen" sound assessment "$work/drive08.wav"
+mpeg_clip assessment "$work/drive08.wav" "$out/clips/08.MPG"
+
+# The commentary: each line placed at its second over the quieter drive.
+inputs=(-i "$work/drive08.wav")
+filter="[0:a]volume=0.45[e];"
+mix="[e]"
+n=0
+last_end=0
+while IFS=$'\t' read -r at words; do
+    case "$at" in '' | \#*) continue ;; esac
+    n=$((n + 1))
+    say "$words" "$work/vox$n.wav"
+    python3 - "$at" "$(seconds "$work/vox$n.wav")" "$last_end" <<'PY'
+import sys
+at, length, last = map(float, sys.argv[1:])
+if at < last:
+    sys.exit(f"make_content: commentary line at {at} s starts before the last one ends ({last:.2f} s)")
+PY
+    last_end="$(python3 -c "print($at + $(seconds "$work/vox$n.wav"))")"
+    inputs+=(-i "$work/vox$n.wav")
+    ms="$(python3 -c "print(int(round($at * 1000)))")"
+    filter+="[$n:a]adelay=$ms,volume=1.6[v$n];"
+    mix+="[v$n]"
+done <"$here/voice/1_1_8VOX.txt"
+filter+="${mix}amix=inputs=$((n + 1)):duration=first:normalize=0[a]"
+"${ff[@]}" "${inputs[@]}" -filter_complex "$filter" -map "[a]" "$work/vox08.wav"
+mpeg_clip assessment "$work/vox08.wav" "$out/clips/1_1_8VOX.MPG" commentary
+
+"$gen" sound mock "$work/mock.wav"
+mpeg_clip mock "$work/mock.wav" "$out/clips/0_002.MPG"
+
+echo "== training video"
+lengths=()
+inputs=()
+filter=""
+mix=""
+start=0
+n=0
+while IFS= read -r words; do
+    case "$words" in '' | \#*) continue ;; esac
+    say "$words" "$work/ht$n.wav"
+    length="$(python3 -c "print(round($(seconds "$work/ht$n.wav") + 1.6, 2))")"
+    lengths+=("$length")
+    inputs+=(-i "$work/ht$n.wav")
+    ms="$(python3 -c "print(int(round(($start + 0.4) * 1000)))")"
+    filter+="[$n:a]adelay=$ms[n$n];"
+    mix+="[n$n]"
+    start="$(python3 -c "print($start + $length)")"
+    n=$((n + 1))
+done <"$here/voice/HT0.txt"
+[ "$n" -eq 6 ] || { echo "make_content: HT0.txt needs six lines of narration" >&2; exit 1; }
+filter+="${mix}amix=inputs=$n:duration=longest:normalize=0,apad=whole_dur=$start[a]"
+"${ff[@]}" "${inputs[@]}" -filter_complex "$filter" -map "[a]" -t "$start" "$work/narration.wav"
+"$gen" intro "${lengths[@]}" |
+    "${ff[@]}" -f rawvideo -pix_fmt rgb24 -s 352x288 -r 25 -i - -i "$work/narration.wav" -map 0:v -map 1:a \
+        -c:v wmv2 -pix_fmt yuv420p -b:v 420k -g 50 -c:a wmav2 -b:a 48k -ar 44100 -ac 1 -shortest \
+        "${exact[@]}" -f asf "$out/clips/HT0.WMV"
+
+echo "== question pictures"
+"$gen" pictures "$out/pictures"
+
+echo "== checks"
+status=0
+for clip in "$out"/clips/*.MPG; do
+    start_time="$(ffprobe -v error -show_entries format=start_time -of csv=p=0 "$clip")"
+    if ! python3 -c "import sys; sys.exit(0 if float('$start_time') < 0.05 else 1)"; then
+        echo "make_content: $(basename "$clip") starts at $start_time s, not at 0" >&2
+        status=1
+    fi
+done
+if [ "$verify" -eq 1 ]; then
+    for f in $(cd "$out" && find lists voice clips pictures -type f | sort); do
+        if ! cmp -s "$out/$f" "$root/assets/$f"; then
+            echo "differs: assets/$f" >&2
+            status=1
+        fi
+    done
+    [ "$status" -eq 0 ] && echo "every generated file matches assets/"
+fi
+du -ch "$out"/lists "$out"/voice "$out"/clips "$out"/pictures | tail -n 1
+exit "$status"
