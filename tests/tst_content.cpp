@@ -1,0 +1,272 @@
+#include "kerbo_core.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+namespace {
+
+const QStringList kPictures = {
+    "J7503",   "J7515",   "P0545",   "P0556",   "P0562",   "P0602",   "P0612A",  "P0616",
+    "P0632",   "P0671",   "P0816",   "P0827_1", "R8022",   "R8522",   "R8524",   "R8535",
+    "TS4035C", "TS4035F", "TS4035I", "TS4039",  "TS4050",  "TS4578",  "TS4587",  "TS4646",
+    "TS4647",  "TS4650",  "TS4656",  "TS4664",  "TS4669",  "TS4670",  "TS4671",  "TS4672",
+    "TS4674",  "TS4684",  "TS4693A", "TS4703",  "TS4715",  "VL2006"};
+const QStringList kVoices = {"1_1.MP3",    "A1.MP3",  "A2.MP3", "END1.MP3", "INTRO1.MP3", "INTRO_1.MP3",
+                             "LETSWATCHAGAIN.MP3", "Q1.MP3", "Q2.MP3"};
+const QStringList kClips = {"08.MPG", "0_002.MPG", "1_1_8VOX.MPG"};
+const QStringList kTexts = {"CAR.TXT", "SIGNS.TXT", "ALIST.TXT", "HAZARDLIST.TXT"};
+
+// Names the screens ask for that this content set does not hold.
+const QStringList kAbsent = {
+    "intro_2.mp3",  "intro_3.mp3",  "intro_4.mp3",  "End2.mp3",     "End3.mp3",     "End4.mp3",
+    "1-4-26.mp3",   "1-6-65.mp3",   "2-1-13.mp3",   "2-4-86.mp3",   "2-5-126.mp3",  "3-1-94.mp3",
+    "3-2-92.mp3",   "3-4-111.mp3",  "4-1-109.mp3",  "4-2-75.mp3",   "4-3-28.mp3",   "026.MPG",
+    "065.MPG",      "013.MPG",      "086.MPG",      "126.MPG",      "094.MPG",      "092.MPG",
+    "111.MPG",      "109.MPG",      "075.MPG",      "028.MPG",      "1_4_26VO.MPG", "1_6_65VO.MPG",
+    "2_1_13VO.MPG", "2_4_86VO.MPG", "2_5_126V.MPG", "3_1_94VO.MPG", "3_2_92VO.MPG", "3_4_111V.MPG",
+    "4_1_109V.MPG", "4_2_75VO.MPG", "4_3_28VO.MPG", "a3.mp3",       "a3_2.mp3",     "a3_3.mp3",
+    "a3_4.mp3",     "a3_5.mp3",     "MSCOMCTL.OCX"};
+
+QStringList warnings;
+QtMessageHandler previous_handler = nullptr;
+
+void capture(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("kerbo:")))
+        warnings << text;
+    else if (previous_handler)
+        previous_handler(type, context, text);
+}
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString scratch(const QString& file_name)
+{
+    return scratch_dir() + QLatin1Char('/') + file_name;
+}
+
+// What the first bytes of each kind of media must be.
+bool has_kind(const QByteArray& b, const QString& kind)
+{
+    auto u = [&](int i) { return i < b.size() ? quint8(b.at(i)) : 0; };
+    if (kind == "jpeg")
+        return u(0) == 0xFF && u(1) == 0xD8 && u(2) == 0xFF;
+    if (kind == "mpeg1-ps")  // pack start code with the MPEG-1 marker bits
+        return u(0) == 0 && u(1) == 0 && u(2) == 1 && u(3) == 0xBA && (u(4) & 0xF0) == 0x20;
+    if (kind == "asf")
+        return b.startsWith(QByteArray::fromHex("3026B2758E66CF11A6D900AA0062CE6C"));
+    if (kind == "mp3")
+        return b.startsWith("ID3") || (u(0) == 0xFF && (u(1) & 0xE0) == 0xE0);
+    if (kind == "text")
+        return !b.isEmpty() && b.contains("\r\n") && !b.contains('\0');
+    return false;
+}
+
+}  // namespace
+
+class TestContent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        previous_handler = qInstallMessageHandler(capture);
+        QVERIFY(!scratch_dir().isEmpty());
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(previous_handler); }
+
+    void init()
+    {
+        global_state = GlobalState{};
+        warnings.clear();
+        forget_reported_media_problems();
+    }
+
+    void the_program_carries_exactly_the_catalogue()
+    {
+        QStringList expected = kPictures + kVoices + kClips + kTexts + QStringList{"HT0.WMV"};
+        expected.sort();
+        QStringList held = QDir(QStringLiteral(":/custom")).entryList(QDir::Files);
+        held.sort();
+        QCOMPARE(held, expected);
+    }
+
+    void catalogue_names_extract_to_their_kind_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        for (const QString& n : kPictures)
+            QTest::newRow(qPrintable(n)) << n << "jpeg";
+        for (const QString& n : kVoices)
+            QTest::newRow(qPrintable(n)) << n << "mp3";
+        for (const QString& n : kClips)
+            QTest::newRow(qPrintable(n)) << n << "mpeg1-ps";
+        for (const QString& n : kTexts)
+            QTest::newRow(qPrintable(n)) << n << "text";
+        QTest::newRow("HT0.WMV") << "HT0.WMV" << "asf";
+    }
+
+    void catalogue_names_extract_to_their_kind()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QString asked = name;
+        const QString path = extract_media(asked);
+        QCOMPARE(path, scratch(QStringLiteral("orvandemo") + name));
+        QCOMPARE(global_state.media_path, path);
+        const QByteArray bytes = file_bytes(path);
+        QVERIFY2(has_kind(bytes, kind), qPrintable(name + " is not " + kind));
+        QCOMPARE(bytes, read_resource(name).value_or(QByteArray()));
+        QVERIFY(warnings.isEmpty());
+    }
+
+    void absent_names_are_reported_once_and_leave_nothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString& n : kAbsent)
+            QTest::newRow(qPrintable(n)) << n;
+        QTest::newRow("a question picture that does not exist") << "theorypics\\XX9999.jpg";
+        QTest::newRow("folder stripped only in lower case") << "THEORYPICS\\R8522.JPG";
+    }
+
+    void absent_names_are_reported_once_and_leave_nothing()
+    {
+        QFETCH(QString, name);
+        global_state.media_path = QStringLiteral("left over");
+        QString asked = name;
+        QCOMPARE(extract_media(asked), QString());
+        QVERIFY(global_state.media_path.isEmpty());
+        QVERIFY(!QFileInfo::exists(scratch(QStringLiteral("orvandemo") + asked)));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(asked), qPrintable(warnings.first()));
+
+        // The screens ask again on every pass; the report is not repeated.
+        asked = name;
+        QCOMPARE(extract_media(asked), QString());
+        QCOMPARE(warnings.size(), 1);
+    }
+
+    void names_are_stripped_and_files_named_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("stripped");
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("question picture, bank's spelling") << "theorypics\\TS4035i.jpg"
+                                                           << "TS4035i" << "TS4035I";
+        QTest::newRow("question picture") << "theorypics\\R8522.jpg" << "R8522" << "R8522";
+        QTest::newRow("sound keeps its extension") << "LetsWatchAgain.mp3" << "LetsWatchAgain.mp3"
+                                                   << "LETSWATCHAGAIN.MP3";
+        QTest::newRow("built as the assessment builds it") << QString("intro_" + QString::number(1) + ".mp3")
+                                                           << "intro_1.mp3" << "INTRO_1.MP3";
+        QTest::newRow("video built from its parts") << QString("HT" + QString::number(0) + ".WMV") << "HT0.WMV"
+                                                    << "HT0.WMV";
+        QTest::newRow("every occurrence removed") << "theorypics\\theorypics\\P0545.jpg.jpg" << "P0545"
+                                                  << "P0545";
+        QTest::newRow("occurrence inside the name") << "P06.jpg12A" << "P0612A" << "P0612A";
+    }
+
+    void names_are_stripped_and_files_named()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, stripped);
+        QFETCH(QString, resource);
+        const QString path = extract_media(asked);
+        QCOMPARE(asked, stripped);
+        QCOMPARE(path, scratch(QStringLiteral("orvandemo") + stripped));
+        QCOMPARE(file_bytes(path), read_resource(resource).value_or(QByteArray("missing")));
+    }
+
+    void any_case_finds_the_resource_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lower") << "08.mpg";
+        QTest::newRow("mixed") << "Hazardlist.txt";
+        QTest::newRow("lower list") << "alist.txt";
+        QTest::newRow("lower picture") << "ts4035i";
+        QTest::newRow("lower voice") << "q1.mp3";
+        QTest::newRow("mixed video") << "ht0.wmv";
+    }
+
+    void any_case_finds_the_resource()
+    {
+        QFETCH(QString, name);
+        QString asked = name;
+        const QString path = extract_media(asked);
+        QCOMPARE(path, scratch(QStringLiteral("orvandemo") + name));
+        QCOMPARE(file_bytes(path), read_resource(name.toUpper()).value_or(QByteArray("missing")));
+        QVERIFY(warnings.isEmpty());
+    }
+
+    void extracting_twice_leaves_one_file_with_the_same_bytes()
+    {
+        QString name = QStringLiteral("08.MPG");
+        const QString first = extract_media(name);
+        global_state.media_path.clear();
+        name = QStringLiteral("08.MPG");
+        const QString second = extract_media(name);
+        QCOMPARE(second, first);
+        QCOMPARE(global_state.media_path, first);
+        QCOMPARE(file_bytes(first), read_resource(QStringLiteral("08.MPG")).value_or(QByteArray()));
+        const QStringList files =
+            QDir(scratch_dir()).entryList({QStringLiteral("orvandemo08.MPG*")}, QDir::Files | QDir::CaseSensitive);
+        QCOMPARE(files, QStringList{QStringLiteral("orvandemo08.MPG")});
+    }
+
+    void a_damaged_file_is_replaced_and_a_sound_one_left_alone()
+    {
+        QString name = QStringLiteral("Q2.MP3");
+        const QString path = extract_media(name);
+        const QByteArray good = file_bytes(path);
+        // A player may be reading the file: identical bytes are not written again.
+        const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-2);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        name = QStringLiteral("Q2.MP3");
+        QCOMPARE(extract_media(name), path);
+        QCOMPARE(QFileInfo(path).lastModified().toUTC().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+        // A file left half written is made whole.
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(good.left(100));
+        }
+        name = QStringLiteral("Q2.MP3");
+        QCOMPARE(extract_media(name), path);
+        QCOMPARE(file_bytes(path), good);
+    }
+
+    void a_failed_write_is_reported_once_and_leaves_no_path()
+    {
+        // A directory standing where the file must go makes the write fail.
+        const QString blocked = scratch(QStringLiteral("orvandemoA2.MP3"));
+        QFile::remove(blocked);
+        QVERIFY(QDir().mkpath(blocked));
+        global_state.media_path = QStringLiteral("left over");
+        QString name = QStringLiteral("A2.MP3");
+        QCOMPARE(extract_media(name), QString());
+        QVERIFY(global_state.media_path.isEmpty());
+        name = QStringLiteral("A2.MP3");
+        QCOMPARE(extract_media(name), QString());
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QLatin1String("A2.MP3")), qPrintable(warnings.first()));
+
+        QVERIFY(QDir(blocked).removeRecursively());
+        name = QStringLiteral("A2.MP3");
+        QCOMPARE(extract_media(name), blocked);
+        QCOMPARE(global_state.media_path, blocked);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContent)
+#include "tst_content.moc"
