@@ -67,7 +67,7 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
                              verdict_colour(QStringLiteral("Fail")), 4560, 1200);
 
     adi_result_ = new Ctrl_ADI_result(this);
-    place(adi_result_, 300, 5850, 7680, 1440);
+    place(adi_result_, 300, 5700, 7680, 1440);
     adi_result_->hide();
 
     ButtonArt art;

@@ -48,13 +48,13 @@ Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
     place(picture, 3900, 1500, 5535, 3600);
     background_ = picture;
 
-    struct Spec {
+    struct ButtonPlace {
         const char* name;
         const char* caption;
         ArtStyle style;
         int left, top;
     };
-    const Spec specs[5] = {
+    const ButtonPlace places[5] = {
         {"Image_reviewflagged", "Review flagged", ArtStyle::Blue, 600, 1500},
         {"Image_reviewincomplete", "Review incomplete", ArtStyle::Blue, 600, 2550},
         {"Image_reviewall", "Review all", ArtStyle::Blue, 600, 3600},
@@ -62,9 +62,10 @@ Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
         {"Image_endtest", "End test", ArtStyle::Orange, 6255, 7170},
     };
     for (int i = 0; i < 5; ++i) {
-        buttons_[i] = new PictureButton(QLatin1String(specs[i].name), QLatin1String(specs[i].caption), this);
-        buttons_[i]->set_art(review_art(specs[i].style));
-        place(buttons_[i], specs[i].left, specs[i].top, 3000, 720);
+        buttons_[i] =
+            new PictureButton(QLatin1String(places[i].name), QLatin1String(places[i].caption), this);
+        buttons_[i]->set_art(review_art(places[i].style));
+        place(buttons_[i], places[i].left, places[i].top, 3000, 720);
         connect(buttons_[i], &PictureButton::hovered, this, [this, b = buttons_[i]] { highlight_only(b); });
     }
     connect(buttons_[0], &PictureButton::clicked, this, &Ctrl_Theory_Review::Image_reviewflagged_Click);
