@@ -39,4 +39,5 @@
 #include "theory/Ctrl_Results.h"
 #include "theory/Ctrl_Theory_Questions.h"
 #include "theory/Ctrl_Theory_Review.h"
+#include "theory/QuestionButtons.h"
 #include "theory/TheoryArt.h"

@@ -343,6 +343,32 @@ private slots:
         QCOMPARE(screen_text("Label_qn"), QStringLiteral("3"));
     }
 
+    void buttons_highlight_under_the_pointer()
+    {
+        start_test(true, {kSimpleFirst, kSimpleFirst + 1});
+        auto* next = on_screen<PictureButton>("Image_next");
+        auto* review = on_screen<PictureButton>("Image_review");
+        auto* flag = on_screen<PictureButton>("Image_flag");
+        const QPoint background = on_screen("Label_markanswer")->geometry().topRight() + QPoint(40, 0);
+        QTest::mouseMove(next);
+        QVERIFY(next->highlighted());
+        QTest::mouseMove(review);
+        QVERIFY(review->highlighted() && !next->highlighted());
+        // Over Flag: its flagged picture, only while the pointer is on it.
+        QTest::mouseMove(flag);
+        QVERIFY(flag->highlighted() && !review->highlighted());
+        QTest::mouseMove(screen(), background);
+        QVERIFY(!flag->highlighted() && !next->highlighted() && !review->highlighted());
+        click(flag);
+        QTest::mouseMove(screen(), background);
+        QVERIFY(flag->highlighted());
+        QCOMPARE(flag->caption(), QStringLiteral("Flagged"));
+        // The next slot is not flagged.
+        click(next);
+        QVERIFY(!flag->highlighted());
+        QCOMPARE(flag->caption(), QStringLiteral("Flag"));
+    }
+
     // --- practice tests --------------------------------------------------
 
     void init_draws_a_practice_test_by_topic()

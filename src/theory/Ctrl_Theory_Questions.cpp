@@ -2,6 +2,7 @@
 
 #include "AnswerBoard.h"
 #include "FormTheoryTest2.h"
+#include "QuestionButtons.h"
 #include "TheoryArt.h"
 #include "answer_review.h"
 #include "content/extract_media.h"
@@ -28,27 +29,12 @@ constexpr int kFlashInterval = 250;
 constexpr int kFlashTicks = 6;
 constexpr double kFlashGrowth = 2.0;
 
-constexpr int kButtonTop = 6480;
-constexpr int kButtonWidth = 2280;
-constexpr int kButtonHeight = 645;
-constexpr std::array<int, 4> kButtonLefts{90, 2515, 4940, 7365};
-
 constexpr int kBandTop = 7290;
 constexpr double kQuestionPoints = 11.25;
 constexpr double kInfoPoints = 10;
 constexpr double kSmallestPoints = 7.5;
 constexpr int kQuestionPictureLeft = 5670;
 constexpr int kQuestionPictureBottom = 3360;
-
-ButtonArt button_art(ArtStyle style, ArtArrow arrow, ArtStyle highlight)
-{
-    ButtonArt art;
-    art.style = style;
-    art.highlight_style = highlight;
-    art.arrow = arrow;
-    art.font_points = 11;
-    return art;
-}
 
 QLabel* make_label(QWidget* parent, const QString& name, const QString& text, const QFont& font)
 {
@@ -117,39 +103,13 @@ void Ctrl_Theory_Questions::build()
     connect(board_, &AnswerBoard::picture_answer_clicked, this,
             &Ctrl_Theory_Questions::choose_picture_answer);
 
-    previous_ = new PictureButton(QStringLiteral("Image_previous"), QStringLiteral("Previous"), this);
-    previous_->set_art(button_art(ArtStyle::Grey, ArtArrow::Left, ArtStyle::Grey));
-    flag_ = new PictureButton(QStringLiteral("Image_flag"), QStringLiteral("Flag"), this);
-    flag_->set_art(button_art(ArtStyle::Grey, ArtArrow::None, ArtStyle::Orange));
-    flag_->set_hover_swaps(false);
-    flag_->installEventFilter(this);
-    enter_ = new PictureButton(QStringLiteral("Image_enter"), QStringLiteral("Enter"), this);
-    enter_->set_art(button_art(ArtStyle::Green, ArtArrow::None, ArtStyle::Green));
-    review_ = new PictureButton(QStringLiteral("Image_review"), QStringLiteral("Review"), this);
-    review_->set_art(button_art(ArtStyle::Blue, ArtArrow::None, ArtStyle::Blue));
-    next_ = new PictureButton(QStringLiteral("Image_next"), QStringLiteral("Next"), this);
-    next_->set_art(button_art(ArtStyle::Orange, ArtArrow::Right, ArtStyle::Orange));
-
-    const std::array<PictureButton*, 5> buttons{previous_, flag_, enter_, review_, next_};
-    const std::array<int, 5> lefts{kButtonLefts[0], kButtonLefts[1], kButtonLefts[2], kButtonLefts[2],
-                                   kButtonLefts[3]};
-    const std::array<QString, 5> keys{QStringLiteral("Left arrow or P"), QStringLiteral("F"),
-                                      QStringLiteral("Enter"), QStringLiteral("R"),
-                                      QStringLiteral("Right arrow or N")};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        place(buttons[i], lefts[i], kButtonTop, kButtonWidth, kButtonHeight);
-        // A mouse click leaves the keyboard with the screen, so Enter keeps
-        // meaning Enter after clicking another button.
-        buttons[i]->setFocusPolicy(Qt::TabFocus);
-        buttons[i]->setToolTip(QStringLiteral("Key: ") + keys[i]);
-        if (buttons[i] != flag_)
-            connect(buttons[i], &PictureButton::hovered, this, [this, b = buttons[i]] { highlight_only(b); });
-    }
-    connect(flag_, &PictureButton::hovered, this, [this] {
-        highlight_only(nullptr);
-        flag_hover_ = true;
-        show_flag_state();
-    });
+    buttons_ = new QuestionButtons(this);
+    place(buttons_, 0, QuestionButtons::kTop, kScreenWidth, QuestionButtons::kHeight);
+    previous_ = buttons_->previous();
+    flag_ = buttons_->flag();
+    enter_ = buttons_->enter();
+    review_ = buttons_->review();
+    next_ = buttons_->next();
     connect(previous_, &PictureButton::clicked, this, &Ctrl_Theory_Questions::Image_previous_Click);
     connect(flag_, &PictureButton::clicked, this, &Ctrl_Theory_Questions::Image_flag_Click);
     connect(enter_, &PictureButton::clicked, this, &Ctrl_Theory_Questions::Image_enter_Click);
@@ -256,7 +216,6 @@ void Ctrl_Theory_Questions::show_slot(int slot)
     label_markanswer_->setText(answer_prompt(q.correct_count));
     show_explanation(q.explanation);
     label_qnum_->setText(QString::number(slot));
-    flag_hover_ = false;
     show_flag_state();
 
     board_->show_answers(q, g.answer_selection);
@@ -499,8 +458,7 @@ void Ctrl_Theory_Questions::show_flag_state()
 {
     const GlobalState& g = global_state;
     const bool flagged = slot_in_test(g.current_slot) && g.test_slots[size_t(g.current_slot)].flagged;
-    flag_->set_caption(flagged ? QStringLiteral("Flagged") : QStringLiteral("Flag"));
-    flag_->set_highlighted(flagged || flag_hover_);
+    buttons_->set_flagged(flagged);
 }
 
 bool Ctrl_Theory_Questions::run_flash(const QString& text)
@@ -550,29 +508,9 @@ void Ctrl_Theory_Questions::Label_qnum_MouseDown(Qt::MouseButton button, Qt::Key
         label->show();
 }
 
-void Ctrl_Theory_Questions::highlight_only(PictureButton* button)
-{
-    for (PictureButton* b : {previous_, enter_, review_, next_})
-        if (b != button)
-            b->set_highlighted(false);
-    if (button)
-        button->set_highlighted(true);
-    if (flag_hover_) {
-        flag_hover_ = false;
-        show_flag_state();
-    }
-}
-
-void Ctrl_Theory_Questions::all_buttons_normal()
-{
-    highlight_only(nullptr);
-    flag_hover_ = false;
-    show_flag_state();
-}
-
 void Ctrl_Theory_Questions::mouseMoveEvent(QMouseEvent* event)
 {
-    all_buttons_normal();
+    buttons_->all_normal();
     if (FormTheoryTest2* host = theory_host(this))
         host->reset();
     QWidget::mouseMoveEvent(event);
@@ -583,9 +521,6 @@ bool Ctrl_Theory_Questions::eventFilter(QObject* watched, QEvent* event)
     if (watched == label_qnum_ && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         Label_qnum_MouseDown(mouse->button(), mouse->modifiers());
-    } else if (watched == flag_ && event->type() == QEvent::Leave && flag_hover_) {
-        flag_hover_ = false;
-        show_flag_state();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@ class AnswerBoard;
 class MarkPicture;
 class PictureBox;
 class PictureButton;
+class QuestionButtons;
 class QLabel;
 class QPixmap;
 class QTimer;
@@ -63,8 +64,6 @@ private:
     void choose_picture_answer(int index);
     void save_selection();
     void show_flag_state();
-    void highlight_only(PictureButton* button);
-    void all_buttons_normal();
     bool confirmation_visible() const;
     bool marked_on_screen() const;
     void call_end_test();
@@ -75,6 +74,7 @@ private:
     QLabel* label_question_ = nullptr;
     PictureBox* image_qpic_ = nullptr;
     AnswerBoard* board_ = nullptr;
+    QuestionButtons* buttons_ = nullptr;
     PictureButton* previous_ = nullptr;
     PictureButton* flag_ = nullptr;
     PictureButton* enter_ = nullptr;
@@ -90,7 +90,6 @@ private:
     bool entered_ = false;
     QString saved_prompt_;
     int flash_ticks_ = 0;
-    bool flag_hover_ = false;
     // Handlers that wait for a flash are not entered again while they wait.
     bool moving_ = false;
     bool selecting_ = false;
