@@ -14,6 +14,7 @@
 #include "shell/UiHelpers.h"
 #include "shell/frmSplash.h"
 #include "shell/ArtPicture.h"
+#include "shell/ConfirmationCard.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/Ctrl_light.h"
 #include "shell/Ctrl_prev_next.h"

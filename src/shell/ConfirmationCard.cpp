@@ -1,0 +1,119 @@
+#include "ConfirmationCard.h"
+
+#include "PictureButton.h"
+#include "UiHelpers.h"
+#include "twips.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+class CardBackground : public QWidget {
+public:
+    CardBackground(QWidget* parent, const QString& name, const ConfirmationCard::Look& look)
+        : QWidget(parent), look_(look)
+    {
+        setObjectName(name);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+        QPainterPath shape;
+        shape.addRoundedRect(box, 10, 10);
+        QLinearGradient fill(box.topLeft(), box.bottomLeft());
+        fill.setColorAt(0, look_.top);
+        fill.setColorAt(1, look_.bottom);
+        painter.fillPath(shape, fill);
+        painter.setPen(QPen(look_.rim, 3));
+        painter.drawRoundedRect(box.adjusted(4, 4, -4, -4), 7, 7);
+    }
+
+private:
+    ConfirmationCard::Look look_;
+};
+
+ButtonArt choice_art(ArtStyle style)
+{
+    ButtonArt art;
+    art.style = style;
+    art.highlight_style = style;
+    art.arrow = ArtArrow::None;
+    art.font_points = 11;
+    return art;
+}
+}  // namespace
+
+ConfirmationCard::ConfirmationCard(QWidget* parent, int width, int height, const QString& background_name,
+                                   const Look& look)
+    : QWidget(parent)
+{
+    resize(twips_size(width, height));
+    background_ = new CardBackground(this, background_name, look);
+    background_->setGeometry(rect());
+    background_->installEventFilter(this);
+
+    yes_ = new PictureButton(QStringLiteral("Image_yes(0)"), QStringLiteral("Yes"), this);
+    yes_->set_art(choice_art(ArtStyle::Orange));
+    cancel_ = new PictureButton(QStringLiteral("Image_cancel(0)"), QStringLiteral("Cancel"), this);
+    cancel_->set_art(choice_art(ArtStyle::Grey));
+
+    connect(yes_, &PictureButton::hovered, this, [this] { cancel_->set_highlighted(false); });
+    connect(cancel_, &PictureButton::hovered, this, [this] { yes_->set_highlighted(false); });
+    connect(yes_, &PictureButton::clicked, this, [this] { Image_yes_Click(); });
+    connect(cancel_, &PictureButton::clicked, this, [this] { Image_cancel_Click(); });
+}
+
+QLabel* ConfirmationCard::add_line(const QString& name, const QString& text, int left, int top, int width,
+                                   int height)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setFont(arial(18, true));
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    place(label, left, top, width, height);
+    return label;
+}
+
+void ConfirmationCard::place_buttons(int yes_left, int cancel_left, int top)
+{
+    place(yes_, yes_left, top, 2280, 630);
+    place(cancel_, cancel_left, top, 2280, 630);
+}
+
+bool ConfirmationCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == background_ && event->type() == QEvent::MouseMove) {
+        yes_->set_highlighted(false);
+        cancel_->set_highlighted(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ConfirmationCard::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    raise();
+    // Keyboard users land on the harmless choice.
+    if (window()->isActiveWindow())
+        cancel_->setFocus(Qt::OtherFocusReason);
+}
+
+void ConfirmationCard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Image_cancel_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
