@@ -46,21 +46,29 @@ QByteArray encode_cp1252(const QString& text)
     return out;
 }
 
-QStringList split_text_lines(const QByteArray& bytes)
+QList<QByteArray> split_byte_lines(const QByteArray& bytes)
 {
-    QStringList lines;
+    QList<QByteArray> lines;
     qsizetype start = 0;
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char c = bytes.at(i);
         if (c != '\r' && c != '\n')
             continue;
-        lines.append(decode_cp1252(bytes.mid(start, i - start)));
+        lines.append(bytes.mid(start, i - start));
         if (c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.append(decode_cp1252(bytes.mid(start)));
+        lines.append(bytes.mid(start));
+    return lines;
+}
+
+QStringList split_text_lines(const QByteArray& bytes)
+{
+    QStringList lines;
+    for (const QByteArray& line : split_byte_lines(bytes))
+        lines.append(decode_cp1252(line));
     return lines;
 }

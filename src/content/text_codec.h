@@ -10,4 +10,5 @@ QByteArray encode_cp1252(const QString& text);
 
 // Lines ended by CR LF, a lone CR or a lone LF. A final line end adds no
 // empty line.
+QList<QByteArray> split_byte_lines(const QByteArray& bytes);
 QStringList split_text_lines(const QByteArray& bytes);

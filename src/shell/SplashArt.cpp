@@ -8,15 +8,6 @@
 #include <QPainterPath>
 
 namespace {
-QPixmap blank(const QSize& size)
-{
-    const qreal dpr = qMax<qreal>(2.0, qApp ? qApp->devicePixelRatio() : 1.0);
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 void draw_l_plate(QPainter& p, const QRectF& r)
 {
     p.setPen(QPen(QColor(60, 60, 60), qMax(0.5, r.width() * 0.04)));
@@ -85,7 +76,7 @@ void draw_car_front(QPainter& p, const QRectF& r)
 
 QPixmap draw_startup_picture(const QSize& size)
 {
-    QPixmap pixmap = blank(size);
+    QPixmap pixmap = drawing_surface(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(QPointF(0, 0), QSizeF(size));
@@ -111,7 +102,7 @@ QPixmap draw_startup_picture(const QSize& size)
 
 QPixmap draw_learner_car_frame(int frame, const QSize& size)
 {
-    QPixmap pixmap = blank(size);
+    QPixmap pixmap = drawing_surface(size);
     QPainter p(&pixmap);
     const qreal scale = 0.18 + 0.82 * (qBound(1, frame, 10) - 1) / 9.0;
     const qreal w = size.width() * 0.92 * scale;
@@ -123,7 +114,7 @@ QPixmap draw_learner_car_frame(int frame, const QSize& size)
 
 QPixmap draw_brand_logo(const QSize& size)
 {
-    QPixmap pixmap = blank(size);
+    QPixmap pixmap = drawing_surface(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(QPointF(0, 0), QSizeF(size));

@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPalette>
 #include <QWidget>
@@ -24,6 +25,15 @@ QFont arial(double points, bool bold)
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+QPixmap drawing_surface(const QSize& size)
+{
+    const qreal dpr = qMax<qreal>(2.0, qApp ? qApp->devicePixelRatio() : 1.0);
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
 }
 
 void paint_background(QWidget* widget, const QColor& colour)

@@ -1,5 +1,6 @@
 #include "VehicleArt.h"
 
+#include "shell/UiHelpers.h"
 #include "shell/global_state.h"
 
 #include <QGuiApplication>
@@ -7,15 +8,6 @@
 #include <QPainterPath>
 
 namespace {
-QPixmap blank(const QSize& size)
-{
-    const qreal dpr = qMax<qreal>(2.0, qApp ? qApp->devicePixelRatio() : 1.0);
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 void draw_wheel(QPainter& p, const QPointF& centre, qreal radius)
 {
     p.setBrush(QColor(40, 40, 45));
@@ -111,7 +103,7 @@ void draw_motorcycle(QPainter& p, const QRectF& r)
 
 QPixmap draw_vehicle_picture(const QSize& size, bool motorcycle, qreal opacity)
 {
-    QPixmap pixmap = blank(size);
+    QPixmap pixmap = drawing_surface(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(qBound<qreal>(0, opacity, 1));
