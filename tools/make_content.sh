@@ -80,7 +80,7 @@ mpeg_clip assessment "$work/drive08.wav" "$out/clips/08.MPG"
 
 # The commentary: each line placed at its second over the quieter drive.
 inputs=(-i "$work/drive08.wav")
-filter="[0:a]volume=0.45[e];"
+filter="[0:a]volume=0.4[e];"
 mix="[e]"
 n=0
 last_end=0
@@ -97,7 +97,7 @@ PY
     last_end="$(python3 -c "print($at + $(seconds "$work/vox$n.wav"))")"
     inputs+=(-i "$work/vox$n.wav")
     ms="$(python3 -c "print(int(round($at * 1000)))")"
-    filter+="[$n:a]adelay=$ms,volume=1.6[v$n];"
+    filter+="[$n:a]adelay=$ms,volume=0.8[v$n];"
     mix+="[v$n]"
 done <"$here/voice/1_1_8VOX.txt"
 filter+="${mix}amix=inputs=$((n + 1)):duration=first:normalize=0[a]"
@@ -121,7 +121,7 @@ while IFS= read -r words; do
     lengths+=("$length")
     inputs+=(-i "$work/ht$n.wav")
     ms="$(python3 -c "print(int(round(($start + 0.4) * 1000)))")"
-    filter+="[$n:a]adelay=$ms[n$n];"
+    filter+="[$n:a]adelay=$ms,volume=0.8[n$n];"
     mix+="[n$n]"
     start="$(python3 -c "print($start + $length)")"
     n=$((n + 1))
