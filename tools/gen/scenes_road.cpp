@@ -355,14 +355,23 @@ QImage r8535()
     World w = country(3.2, 85);
     Vehicle car;
     car.colour = QColor(180, 30, 30);
-    car.x = -4.3;
-    car.s = 9.5;
-    car.heading = -0.85;
+    car.x = -4.5;
+    car.s = 10.0;
+    car.heading = -1.0;
     car.crumple = 1.0;
     car.driver = 1;
+    Thing crash = vehicle_thing(car);
+    // The hedge closes over the car's nose where it has gone in.
+    crash.draw = [car](View& view) {
+        draw_vehicle(view, car);
+        const QColor hedge(62, 104, 48);
+        const Solid bush{-5.6, car.s + 1.3, 0, 1.4, 0.55, 0, 1.95};
+        draw_solid(view, bush, {hedge, hedge.darker(110), hedge.darker(125), hedge.lighter(105), hedge.lighter(112)});
+    };
     Camera cam = picture_camera();
     cam.x = -0.9;
-    return shoot(w, cam, {vehicle_thing(car)}, true);
+    cam.s = 2.5;
+    return shoot(w, cam, {crash}, true);
 }
 
 // P0827_1: a motorcyclist lying in the road by a fallen motorcycle, a
@@ -398,8 +407,8 @@ QImage p0827_1()
             return;
         Person r;
         r.height = 1.75;
-        r.facing = Person::Toward;
-        r.phase = -1;
+        r.facing = Person::Right;
+        r.phase = 0.12;
         r.top = QColor(30, 30, 30);
         r.legs = QColor(40, 40, 70);
         r.helmet = true;
