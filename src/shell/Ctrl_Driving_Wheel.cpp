@@ -220,8 +220,7 @@ void Ctrl_Driving_Wheel::Label_theory_Click(int)
     global_state.question_count = load_question_bank(this);
     if (global_state.question_count <= 0)
         return;
-    if (!open_theory_section(window()))
-        set_hover_text(QStringLiteral("Theory Questions is not part of this version of Kerbo! yet."));
+    open_theory_section(window());
 }
 
 void Ctrl_Driving_Wheel::Label_signs_Click(int)
@@ -236,10 +235,7 @@ void Ctrl_Driving_Wheel::Label_signs_Click(int)
         return;
     }
     global_state.question_count = count;
-    if (!open_sign_checker()) {
-        global_state.signs_mode = false;
-        set_hover_text(QStringLiteral("The Sign Checker is not part of this version of Kerbo! yet."));
-    }
+    open_sign_checker();
 }
 
 void Ctrl_Driving_Wheel::Label_hazard_Click(int)

@@ -9,7 +9,7 @@
 // The hazard and Show me, Tell me windows are not in this build yet; their
 // entries open nothing until they are.
 
-bool open_theory_section(QWidget* menu)
+void open_theory_section(QWidget* menu)
 {
     unload_test_host();
     auto* host = new FormTheoryTest2;
@@ -18,14 +18,12 @@ bool open_theory_section(QWidget* menu)
     host->show();
     if (auto* count = child_named<Ctrl_Num_Questions>(host, QStringLiteral("Ctrl_Num_Questions1")))
         count->init();
-    return true;
 }
 
-bool open_sign_checker()
+void open_sign_checker()
 {
     unload_all_forms();
     (new FormTheoryTest2)->show();
-    return true;
 }
 
 bool open_hazard_section(QWidget*)

@@ -2,13 +2,15 @@
 
 class QWidget;
 
-// Opening the sections from the home screen. Each returns false, changing
-// nothing, when this build has no window for that section.
+// Opening the sections from the home screen.
 
 // Theory host on its question-count screen; any theory host and the menu go.
-bool open_theory_section(QWidget* menu);
+void open_theory_section(QWidget* menu);
 // Theory host in sign checker mode, after every other window has gone.
-bool open_sign_checker();
+void open_sign_checker();
+
+// These return false, changing nothing, while this build has no window for
+// their section.
 // Hazard host; the menu goes.
 bool open_hazard_section(QWidget* menu);
 // "Show me, Tell me"; the menu goes.
