@@ -1,6 +1,7 @@
 #pragma once
 
-// The rules of the program, with no widgets: what tests and tools build on.#include "content/extract_media.h"
+// The rules of the program, with no widgets: what tests and tools build on.
+#include "content/extract_media.h"
 #include "content/media_player.h"
 #include "content/question_bank.h"
 #include "content/random_between.h"
