@@ -7,6 +7,7 @@
 #include "Ctrl_Test_Topics.h"
 #include "Ctrl_Theory_Questions.h"
 #include "Ctrl_Theory_Review.h"
+#include "help/Ctrl_Help_Sign_Checker1.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/FormMenu2.h"
 #include "shell/PictureButton.h"
@@ -193,7 +194,9 @@ void FormTheoryTest2::build_panels()
     in_work_area(help_placeholder(kTrainingHelp, this));
     in_work_area(help_placeholder(kInformationHelp, this));
     // The sign checker's page covers the instructions, not the slider and Next.
-    in_work_area(help_placeholder(kSignCheckerHelp, this), 6330);
+    auto* sign_help = new Ctrl_Help_Sign_Checker1(this);
+    sign_help->setObjectName(kSignCheckerHelp);
+    in_work_area(sign_help, 6330);
 
     auto* end_test = new Ctrl_EndTest(this);
     end_test->setObjectName(kEndTestConfirmation);

@@ -6,14 +6,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-InstructionPage::InstructionPage(const QString& name, const QString& sub_heading, QWidget* parent)
+InstructionPage::InstructionPage(const QString& name, const QString& sub_heading, QWidget* parent,
+                                 const QString& heading)
     : QWidget(parent)
 {
     setObjectName(name);
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(28, 16, 28, 6);
     column_->setSpacing(6);
-    add_label(QStringLiteral("Label_heading"), QStringLiteral("Take a Test"), 24, true, QColor(16, 70, 160));
+    add_label(QStringLiteral("Label_heading"), heading, 24, true, QColor(16, 70, 160));
     add_label(QStringLiteral("Label_subheading"), sub_heading, 15.75, true, vb_colour(kColourOrange));
 }
 

@@ -11,7 +11,8 @@ class QVBoxLayout;
 class InstructionPage : public QWidget {
     Q_OBJECT
 public:
-    InstructionPage(const QString& name, const QString& sub_heading, QWidget* parent = nullptr);
+    InstructionPage(const QString& name, const QString& sub_heading, QWidget* parent = nullptr,
+                    const QString& heading = QStringLiteral("Take a Test"));
 
 protected:
     QLabel* add_label(const QString& name, const QString& text, double points, bool bold, const QColor& ink);
