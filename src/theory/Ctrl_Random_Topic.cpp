@@ -38,8 +38,7 @@ Ctrl_Random_Topic::Ctrl_Random_Topic(QWidget* parent) : QWidget(parent)
     heading->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(heading, 0, 420, FormTheoryTest2::kWorkWidth, 700);
 
-    auto* drawing = new QLabel(this);
-    drawing->setObjectName(QStringLiteral("Image1"));
+    auto* drawing = new ProfileVehiclePicture(QStringLiteral("Image1"), this, 0.22);
     place(drawing, 600, 1350, 8535, 5100);
     drawing->setMouseTracking(true);
     drawing->installEventFilter(this);
@@ -58,8 +57,6 @@ Ctrl_Random_Topic::Ctrl_Random_Topic(QWidget* parent) : QWidget(parent)
 void Ctrl_Random_Topic::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The profile decides between the car and the motorcycle.
-    static_cast<QLabel*>(drawing_)->setPixmap(draw_profile_vehicle(drawing_->size(), 0.22));
     // Keyboard users start on the first choice.
     if (window()->isActiveWindow())
         random_->setFocus(Qt::OtherFocusReason);

@@ -47,11 +47,9 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
     paint_background(this, Qt::white);
     resize(twips_size(kPanelWidth, kPanelHeight));
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
+    auto* picture = new ProfileVehiclePicture(QStringLiteral("Image1"), this);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(picture, 5250, 1800, 4260, 3300);
-    background_ = picture;
 
     const QString ink = QStringLiteral("#10469f");
     text_label(this, QStringLiteral("Label1"), QStringLiteral("You Scored ..."), arial(22, true), ink, 360,
@@ -128,11 +126,4 @@ void Ctrl_Results::mouseMoveEvent(QMouseEvent* event)
 {
     image_review_->set_highlighted(false);
     QWidget::mouseMoveEvent(event);
-}
-
-void Ctrl_Results::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    auto* picture = static_cast<QLabel*>(background_);
-    picture->setPixmap(draw_profile_vehicle(picture->size()));
 }

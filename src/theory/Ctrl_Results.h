@@ -23,10 +23,8 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* background_ = nullptr;
     QLabel* label_score_ = nullptr;
     QLabel* label_qcount_ = nullptr;
     QLabel* label_fail_ = nullptr;

@@ -42,11 +42,9 @@ Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
     paint_background(this, Qt::white);
     resize(twips_size(kPanelWidth, kPanelHeight));
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
+    auto* picture = new ProfileVehiclePicture(QStringLiteral("Image1"), this);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(picture, 3900, 1500, 5535, 3600);
-    background_ = picture;
 
     struct ButtonPlace {
         const char* name;
@@ -140,8 +138,6 @@ void Ctrl_Theory_Review::mouseMoveEvent(QMouseEvent* event)
 void Ctrl_Theory_Review::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    auto* picture = static_cast<QLabel*>(background_);
-    picture->setPixmap(draw_profile_vehicle(picture->size()));
     if (window()->isActiveWindow())
         buttons_[0]->setFocus(Qt::OtherFocusReason);
 }

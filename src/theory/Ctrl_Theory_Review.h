@@ -33,6 +33,5 @@ private:
     void go_back_to_test(int review_mode);
     void highlight_only(PictureButton* button);
 
-    QWidget* background_ = nullptr;
     PictureButton* buttons_[5] = {};
 };

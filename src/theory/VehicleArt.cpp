@@ -126,3 +126,15 @@ QPixmap draw_profile_vehicle(const QSize& size, qreal opacity)
 {
     return draw_vehicle_picture(size, global_state.profile_type == QLatin1String("Bike"), opacity);
 }
+
+ProfileVehiclePicture::ProfileVehiclePicture(const QString& name, QWidget* parent, qreal opacity)
+    : QLabel(parent), opacity_(opacity)
+{
+    setObjectName(name);
+}
+
+void ProfileVehiclePicture::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    setPixmap(draw_profile_vehicle(size(), opacity_));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QPixmap>
 #include <QSize>
 
@@ -8,3 +9,17 @@
 QPixmap draw_vehicle_picture(const QSize& size, bool motorcycle, qreal opacity = 0.25);
 // The drawing for the current profile type.
 QPixmap draw_profile_vehicle(const QSize& size, qreal opacity = 0.25);
+
+// A picture of the current profile's vehicle, drawn afresh whenever it is
+// shown, since the profile may change between showings.
+class ProfileVehiclePicture : public QLabel {
+    Q_OBJECT
+public:
+    ProfileVehiclePicture(const QString& name, QWidget* parent, qreal opacity = 0.25);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    qreal opacity_;
+};
