@@ -33,7 +33,10 @@ private slots:
     void parse_bank()
     {
         int count = 0;
-        QBENCHMARK { count = parse_question_bank(bank_); }
+        QBENCHMARK
+        {
+            count = parse_question_bank(bank_);
+        }
         QCOMPARE(count, 1001);
     }
 
@@ -52,7 +55,10 @@ private slots:
     void split_lines_only()
     {
         qsizetype lines = 0;
-        QBENCHMARK { lines = split_text_lines(bank_).size(); }
+        QBENCHMARK
+        {
+            lines = split_text_lines(bank_).size();
+        }
         QVERIFY(lines > 9000);
     }
 };

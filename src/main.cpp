@@ -26,11 +26,11 @@ int answer_on_terminal(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("kerbo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KERBO_VERSION));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Kerbo! with Orvan: a trainer for the UK driving theory and hazard perception tests."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Kerbo! with Orvan: a trainer for the UK driving theory and hazard perception tests."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.process(app);  // prints and exits for --help and --version
+    parser.process(app); // prints and exits for --help and --version
     return 0;
 }
 
@@ -42,15 +42,16 @@ bool has_display()
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (wants_terminal_only(argc, argv))
         return answer_on_terminal(argc, argv);
     if (!has_display()) {
-        std::fprintf(stderr, "kerbo: no display found (DISPLAY is not set); "
-                             "to run without a screen use: xvfb-run -a %s\n",
+        std::fprintf(stderr,
+                     "kerbo: no display found (DISPLAY is not set); "
+                     "to run without a screen use: xvfb-run -a %s\n",
                      argv[0]);
         return 1;
     }

@@ -8,26 +8,26 @@
 namespace {
 
 const QStringList kPictures = {
-    "J7503",   "J7515",   "P0545",   "P0556",   "P0562",   "P0602",   "P0612A",  "P0616",
-    "P0632",   "P0671",   "P0816",   "P0827_1", "R8022",   "R8522",   "R8524",   "R8535",
-    "TS4035C", "TS4035F", "TS4035I", "TS4039",  "TS4050",  "TS4578",  "TS4587",  "TS4646",
-    "TS4647",  "TS4650",  "TS4656",  "TS4664",  "TS4669",  "TS4670",  "TS4671",  "TS4672",
-    "TS4674",  "TS4684",  "TS4693A", "TS4703",  "TS4715",  "VL2006"};
-const QStringList kVoices = {"1_1.MP3",    "A1.MP3",  "A2.MP3", "END1.MP3", "INTRO1.MP3", "INTRO_1.MP3",
-                             "LETSWATCHAGAIN.MP3", "Q1.MP3", "Q2.MP3"};
+    "J7503",  "J7515",   "P0545",  "P0556",  "P0562",   "P0602",  "P0612A",  "P0616",   "P0632",   "P0671",
+    "P0816",  "P0827_1", "R8022",  "R8522",  "R8524",   "R8535",  "TS4035C", "TS4035F", "TS4035I", "TS4039",
+    "TS4050", "TS4578",  "TS4587", "TS4646", "TS4647",  "TS4650", "TS4656",  "TS4664",  "TS4669",  "TS4670",
+    "TS4671", "TS4672",  "TS4674", "TS4684", "TS4693A", "TS4703", "TS4715",  "VL2006"};
+const QStringList kVoices = {
+    "1_1.MP3", "A1.MP3", "A2.MP3", "END1.MP3", "INTRO1.MP3", "INTRO_1.MP3", "LETSWATCHAGAIN.MP3",
+    "Q1.MP3",  "Q2.MP3"};
 const QStringList kClips = {"08.MPG", "0_002.MPG", "1_1_8VOX.MPG"};
 const QStringList kTexts = {"CAR.TXT", "SIGNS.TXT", "ALIST.TXT", "HAZARDLIST.TXT"};
 
 // Names the screens ask for that this content set does not hold.
-const QStringList kAbsent = {
-    "intro_2.mp3",  "intro_3.mp3",  "intro_4.mp3",  "End2.mp3",     "End3.mp3",     "End4.mp3",
-    "1-4-26.mp3",   "1-6-65.mp3",   "2-1-13.mp3",   "2-4-86.mp3",   "2-5-126.mp3",  "3-1-94.mp3",
-    "3-2-92.mp3",   "3-4-111.mp3",  "4-1-109.mp3",  "4-2-75.mp3",   "4-3-28.mp3",   "026.MPG",
-    "065.MPG",      "013.MPG",      "086.MPG",      "126.MPG",      "094.MPG",      "092.MPG",
-    "111.MPG",      "109.MPG",      "075.MPG",      "028.MPG",      "1_4_26VO.MPG", "1_6_65VO.MPG",
-    "2_1_13VO.MPG", "2_4_86VO.MPG", "2_5_126V.MPG", "3_1_94VO.MPG", "3_2_92VO.MPG", "3_4_111V.MPG",
-    "4_1_109V.MPG", "4_2_75VO.MPG", "4_3_28VO.MPG", "a3.mp3",       "a3_2.mp3",     "a3_3.mp3",
-    "a3_4.mp3",     "a3_5.mp3",     "MSCOMCTL.OCX"};
+const QStringList kAbsent = {"intro_2.mp3",  "intro_3.mp3",  "intro_4.mp3",  "End2.mp3",     "End3.mp3",
+                             "End4.mp3",     "1-4-26.mp3",   "1-6-65.mp3",   "2-1-13.mp3",   "2-4-86.mp3",
+                             "2-5-126.mp3",  "3-1-94.mp3",   "3-2-92.mp3",   "3-4-111.mp3",  "4-1-109.mp3",
+                             "4-2-75.mp3",   "4-3-28.mp3",   "026.MPG",      "065.MPG",      "013.MPG",
+                             "086.MPG",      "126.MPG",      "094.MPG",      "092.MPG",      "111.MPG",
+                             "109.MPG",      "075.MPG",      "028.MPG",      "1_4_26VO.MPG", "1_6_65VO.MPG",
+                             "2_1_13VO.MPG", "2_4_86VO.MPG", "2_5_126V.MPG", "3_1_94VO.MPG", "3_2_92VO.MPG",
+                             "3_4_111V.MPG", "4_1_109V.MPG", "4_2_75VO.MPG", "4_3_28VO.MPG", "a3.mp3",
+                             "a3_2.mp3",     "a3_3.mp3",     "a3_4.mp3",     "a3_5.mp3",     "MSCOMCTL.OCX"};
 
 QStringList warnings;
 QtMessageHandler previous_handler = nullptr;
@@ -57,7 +57,7 @@ bool has_kind(const QByteArray& b, const QString& kind)
     auto u = [&](int i) { return i < b.size() ? quint8(b.at(i)) : 0; };
     if (kind == "jpeg")
         return u(0) == 0xFF && u(1) == 0xD8 && u(2) == 0xFF;
-    if (kind == "mpeg1-ps")  // pack start code with the MPEG-1 marker bits
+    if (kind == "mpeg1-ps") // pack start code with the MPEG-1 marker bits
         return u(0) == 0 && u(1) == 0 && u(2) == 1 && u(3) == 0xBA && (u(4) & 0xF0) == 0x20;
     if (kind == "asf")
         return b.startsWith(QByteArray::fromHex("3026B2758E66CF11A6D900AA0062CE6C"));
@@ -68,7 +68,7 @@ bool has_kind(const QByteArray& b, const QString& kind)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 class TestContent : public QObject {
     Q_OBJECT
@@ -111,7 +111,8 @@ private slots:
             QTest::newRow(qPrintable(n)) << n << "mpeg1-ps";
         for (const QString& n : kTexts)
             QTest::newRow(qPrintable(n)) << n << "text";
-        QTest::newRow("HT0.WMV") << "HT0.WMV" << "asf";
+        QTest::newRow("HT0.WMV") << "HT0.WMV"
+                                 << "asf";
     }
 
     void catalogue_names_extract_to_their_kind()
@@ -160,17 +161,26 @@ private slots:
         QTest::addColumn<QString>("stripped");
         QTest::addColumn<QString>("resource");
         QTest::newRow("question picture, bank's spelling") << "theorypics\\TS4035i.jpg"
-                                                           << "TS4035i" << "TS4035I";
-        QTest::newRow("question picture") << "theorypics\\R8522.jpg" << "R8522" << "R8522";
-        QTest::newRow("sound keeps its extension") << "LetsWatchAgain.mp3" << "LetsWatchAgain.mp3"
+                                                           << "TS4035i"
+                                                           << "TS4035I";
+        QTest::newRow("question picture") << "theorypics\\R8522.jpg"
+                                          << "R8522"
+                                          << "R8522";
+        QTest::newRow("sound keeps its extension") << "LetsWatchAgain.mp3"
+                                                   << "LetsWatchAgain.mp3"
                                                    << "LETSWATCHAGAIN.MP3";
-        QTest::newRow("built as the assessment builds it") << QString("intro_" + QString::number(1) + ".mp3")
-                                                           << "intro_1.mp3" << "INTRO_1.MP3";
-        QTest::newRow("video built from its parts") << QString("HT" + QString::number(0) + ".WMV") << "HT0.WMV"
-                                                    << "HT0.WMV";
-        QTest::newRow("every occurrence removed") << "theorypics\\theorypics\\P0545.jpg.jpg" << "P0545"
+        QTest::newRow("built as the assessment builds it")
+            << QString("intro_" + QString::number(1) + ".mp3") << "intro_1.mp3"
+            << "INTRO_1.MP3";
+        QTest::newRow("video built from its parts")
+            << QString("HT" + QString::number(0) + ".WMV") << "HT0.WMV"
+            << "HT0.WMV";
+        QTest::newRow("every occurrence removed") << "theorypics\\theorypics\\P0545.jpg.jpg"
+                                                  << "P0545"
                                                   << "P0545";
-        QTest::newRow("occurrence inside the name") << "P06.jpg12A" << "P0612A" << "P0612A";
+        QTest::newRow("occurrence inside the name") << "P06.jpg12A"
+                                                    << "P0612A"
+                                                    << "P0612A";
     }
 
     void names_are_stripped_and_files_named()
@@ -216,7 +226,8 @@ private slots:
         QCOMPARE(global_state.media_path, first);
         QCOMPARE(file_bytes(first), read_resource(QStringLiteral("08.MPG")).value_or(QByteArray()));
         const QStringList files =
-            QDir(scratch_dir()).entryList({QStringLiteral("orvandemo08.MPG*")}, QDir::Files | QDir::CaseSensitive);
+            QDir(scratch_dir())
+                .entryList({QStringLiteral("orvandemo08.MPG*")}, QDir::Files | QDir::CaseSensitive);
         QCOMPARE(files, QStringList{QStringLiteral("orvandemo08.MPG")});
     }
 

@@ -26,15 +26,16 @@ struct Watch {
     QtMediaPlayer* player = nullptr;
     QList<int> states;
     int ends = 0;
-    double first_position = -1;   // first position seen once playing
-    double end_position = -1;     // position when the end was reported
+    double first_position = -1; // first position seen once playing
+    double end_position = -1;   // position when the end was reported
     double duration_at_end = 0;
-    QList<double> positions;      // positions seen while playing
+    QList<double> positions; // positions seen while playing
 };
 
 void watch(Watch& w)
 {
-    QObject::connect(w.player, &MediaPlayer::PlayStateChange, w.player, [&w](int state) { w.states << state; });
+    QObject::connect(w.player, &MediaPlayer::PlayStateChange, w.player,
+                     [&w](int state) { w.states << state; });
     QObject::connect(w.player, &MediaPlayer::EndOfStream, w.player, [&w](int) {
         ++w.ends;
         w.end_position = w.player->currentPosition();
@@ -42,7 +43,7 @@ void watch(Watch& w)
     });
 }
 
-}  // namespace
+} // namespace
 
 class TestMediaPlayer : public QObject {
     Q_OBJECT
@@ -63,9 +64,18 @@ private slots:
 
     void every_clip_video_and_voice_plays_to_its_end()
     {
-        const QStringList names = {"08.MPG",      "1_1_8VOX.MPG", "0_002.MPG",   "HT0.WMV",
-                                   "1_1.MP3",     "A1.MP3",       "A2.MP3",      "END1.MP3",
-                                   "INTRO1.MP3",  "INTRO_1.MP3",  "LETSWATCHAGAIN.MP3", "Q1.MP3",
+        const QStringList names = {"08.MPG",
+                                   "1_1_8VOX.MPG",
+                                   "0_002.MPG",
+                                   "HT0.WMV",
+                                   "1_1.MP3",
+                                   "A1.MP3",
+                                   "A2.MP3",
+                                   "END1.MP3",
+                                   "INTRO1.MP3",
+                                   "INTRO_1.MP3",
+                                   "LETSWATCHAGAIN.MP3",
+                                   "Q1.MP3",
                                    "Q2.MP3"};
         QObject owner;
         std::vector<std::unique_ptr<Watch>> runs;
@@ -130,7 +140,8 @@ private slots:
             QVERIFY2(passed_middle, name);
             // The screens act on "stopped" at the end of a recording.
             QVERIFY2(w->states.size() >= 3, name);
-            QCOMPARE(w->states.mid(w->states.size() - 2), (QList<int>{MediaPlayer::MediaEnded, MediaPlayer::Stopped}));
+            QCOMPARE(w->states.mid(w->states.size() - 2),
+                     (QList<int>{MediaPlayer::MediaEnded, MediaPlayer::Stopped}));
             QVERIFY2(w->states.contains(MediaPlayer::Playing), name);
         }
     }

@@ -30,7 +30,7 @@ QString letters_with(const QList<int>& positions)
         s[p - 1] = QLatin1Char('t');
     return s;
 }
-}  // namespace
+} // namespace
 
 class TestProfile : public QObject {
     Q_OBJECT
@@ -54,7 +54,7 @@ private slots:
 
     void read_value_data()
     {
-        QTest::addColumn<QByteArray>("file");  // empty: no file at all
+        QTest::addColumn<QByteArray>("file"); // empty: no file at all
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
@@ -129,8 +129,8 @@ private slots:
 
     void write_value_data()
     {
-        QTest::addColumn<QByteArray>("before");   // empty: no file at all
-        QTest::addColumn<QStringList>("writes");  // key=value pairs, written in turn
+        QTest::addColumn<QByteArray>("before");  // empty: no file at all
+        QTest::addColumn<QStringList>("writes"); // key=value pairs, written in turn
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("creates the file and the section")
             << QByteArray() << QStringList{"CLearner=fff"} << QByteArray("[orvan]\nCLearner=fff\n");

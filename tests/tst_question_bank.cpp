@@ -121,7 +121,8 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QStringList, letters);
         QStringList lines{QStringLiteral("*S1(1)")};
-        lines << bank_question(1, 1, 1, line) << QStringLiteral("END OF LINE") << QStringLiteral("01/01/05 XX");
+        lines << bank_question(1, 1, 1, line) << QStringLiteral("END OF LINE")
+              << QStringLiteral("01/01/05 XX");
         QCOMPARE(parse(bank_bytes(lines)), 1);
         QCOMPARE(record(0).correct_count, letters.size());
         for (int i = 0; i < 5; ++i)
@@ -130,27 +131,61 @@ private slots:
 
     void answer_counts_and_positions()
     {
-        const QStringList lines{
-            QStringLiteral("*S3(9)"),
-            QStringLiteral("\f5/S3(1) a,e  Five answers?"), QStringLiteral("A1"), QStringLiteral("A2"),
-            QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("A5"), QString(), QStringLiteral("a, e"),
-            QStringLiteral("Five explained."), QStringLiteral("P0545"),
-            QStringLiteral("6/S3(2) f  Six answers?"), QStringLiteral("B1"), QStringLiteral("B2"),
-            QStringLiteral("B3"), QStringLiteral("B4"), QStringLiteral("B5"), QStringLiteral("B6"), QString(),
-            QStringLiteral("f"), QStringLiteral("Six explained."), QStringLiteral("J7503"),
-            QStringLiteral("7/S3(3) b  Pictures?"), QString(), QString(), QString(), QString(), QString(),
-            QStringLiteral("b"), QString(), QStringLiteral("TS4035C+TS4035F+TS4039+TS4035i"),
-            QStringLiteral("8/S3(4) c  No picture line?"), QStringLiteral("C1"), QStringLiteral("C2"),
-            QStringLiteral("C3"), QStringLiteral("C4"), QString(), QStringLiteral("c"),
-            QStringLiteral("Explained, then the next head."),
-            QStringLiteral("9/S3(5) a  Last?"), QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("D3"),
-            QStringLiteral("D4"), QString(), QStringLiteral("a"), QStringLiteral("Last one."), QString(),
-            QStringLiteral("END OF LINE"), QStringLiteral("trailer")};
+        const QStringList lines{QStringLiteral("*S3(9)"),
+                                QStringLiteral("\f5/S3(1) a,e  Five answers?"),
+                                QStringLiteral("A1"),
+                                QStringLiteral("A2"),
+                                QStringLiteral("A3"),
+                                QStringLiteral("A4"),
+                                QStringLiteral("A5"),
+                                QString(),
+                                QStringLiteral("a, e"),
+                                QStringLiteral("Five explained."),
+                                QStringLiteral("P0545"),
+                                QStringLiteral("6/S3(2) f  Six answers?"),
+                                QStringLiteral("B1"),
+                                QStringLiteral("B2"),
+                                QStringLiteral("B3"),
+                                QStringLiteral("B4"),
+                                QStringLiteral("B5"),
+                                QStringLiteral("B6"),
+                                QString(),
+                                QStringLiteral("f"),
+                                QStringLiteral("Six explained."),
+                                QStringLiteral("J7503"),
+                                QStringLiteral("7/S3(3) b  Pictures?"),
+                                QString(),
+                                QString(),
+                                QString(),
+                                QString(),
+                                QString(),
+                                QStringLiteral("b"),
+                                QString(),
+                                QStringLiteral("TS4035C+TS4035F+TS4039+TS4035i"),
+                                QStringLiteral("8/S3(4) c  No picture line?"),
+                                QStringLiteral("C1"),
+                                QStringLiteral("C2"),
+                                QStringLiteral("C3"),
+                                QStringLiteral("C4"),
+                                QString(),
+                                QStringLiteral("c"),
+                                QStringLiteral("Explained, then the next head."),
+                                QStringLiteral("9/S3(5) a  Last?"),
+                                QStringLiteral("D1"),
+                                QStringLiteral("D2"),
+                                QStringLiteral("D3"),
+                                QStringLiteral("D4"),
+                                QString(),
+                                QStringLiteral("a"),
+                                QStringLiteral("Last one."),
+                                QString(),
+                                QStringLiteral("END OF LINE"),
+                                QStringLiteral("trailer")};
         QString problem;
         QCOMPARE(parse(bank_bytes(lines), &problem), 5);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-        QCOMPARE(record(0).number, 5);  // the form feed is dropped
+        QCOMPARE(record(0).number, 5); // the form feed is dropped
         QCOMPARE(record(0).answers[4], QStringLiteral("A5"));
         QVERIFY(record(0).answers[5].isEmpty());
         QCOMPARE(record(0).correct_count, 2);
@@ -182,11 +217,15 @@ private slots:
         QTest::addColumn<int>("in_section");
         QTest::addColumn<QString>("text");
         QTest::newRow("registration document")
-            << "800/S12(19) a,b.f  Which THREE pieces of information are found on a vehicle registration document?"
-            << 800 << 12 << 19 << "Which THREE pieces of information are found on a vehicle registration document?";
+            << "800/S12(19) a,b.f  Which THREE pieces of information are found on a vehicle registration "
+               "document?"
+            << 800 << 12 << 19
+            << "Which THREE pieces of information are found on a vehicle registration document?";
         QTest::newRow("trailing space kept")
-            << "25/S1(25) c  You are travelling along this narrow country road. When passing the cyclist you should go "
-            << 25 << 1 << 25 << "You are travelling along this narrow country road. When passing the cyclist you should go ";
+            << "25/S1(25) c  You are travelling along this narrow country road. When passing the cyclist you "
+               "should go "
+            << 25 << 1 << 25
+            << "You are travelling along this narrow country road. When passing the cyclist you should go ";
         QTest::newRow("one space loses a letter") << "3/S2(4) a Which lane?" << 3 << 2 << 4 << "hich lane?";
         QTest::newRow("form feed") << "\f12/S20(1) b  Last section?" << 12 << 20 << 1 << "Last section?";
     }
@@ -230,7 +269,8 @@ private slots:
         QStringList lines{QStringLiteral("*S1(1)")};
         lines << bank_question(1, 1, 1) << QStringLiteral("END OF LINE");
         QByteArray bytes = bank_bytes(lines);
-        bytes.replace("Because of 1.", "The fine is \xA3" "100 \x93up to\x94 now\x92s.");
+        bytes.replace("Because of 1.", "The fine is \xA3"
+                                       "100 \x93up to\x94 now\x92s.");
         QCOMPARE(parse(bytes), 1);
         QCOMPARE(record(0).explanation, QString::fromUtf8("The fine is £100 “up to” now’s."));
     }
@@ -265,10 +305,10 @@ private slots:
         QStringList section_word{QStringLiteral("*S1(1)"), QStringLiteral("1/Sone(1) a  Words?")};
         section_word << bank_question(1, 1, 1).mid(1) << QStringLiteral("END OF LINE");
         QTest::newRow("non-numeric section") << bank_bytes(section_word) << 0 << "not a number";
-        QTest::newRow("six letters")
-            << bank_bytes(QStringList{QStringLiteral("*S1(1)")} << bank_question(1, 1, 1, QStringLiteral("a,b,c,d,e,f"))
-                                                                 << QStringLiteral("END OF LINE"))
-            << 0 << "five";
+        QTest::newRow("six letters") << bank_bytes(QStringList{QStringLiteral("*S1(1)")}
+                                                   << bank_question(1, 1, 1, QStringLiteral("a,b,c,d,e,f"))
+                                                   << QStringLiteral("END OF LINE"))
+                                     << 0 << "five";
         QStringList long_question{QStringLiteral("*S1(1)")};
         long_question << bank_question(1, 1, 1);
         for (int i = 0; i < 120; ++i)
@@ -318,7 +358,8 @@ private slots:
               << QStringLiteral("END OF LINE");
         QList<int> seen;
         QString problem;
-        parse_question_bank(bank_bytes(lines), [&](int n) { seen << n; }, &problem);
+        parse_question_bank(
+            bank_bytes(lines), [&](int n) { seen << n; }, &problem);
         QCOMPARE(seen, (QList<int>{1, 2, 3}));
     }
 
@@ -344,9 +385,12 @@ private slots:
     {
         QTest::addColumn<QString>("profile_type");
         QTest::addColumn<QString>("message_word");
-        QTest::newRow("bike bank absent") << "Bike" << "Bike.txt";
-        QTest::newRow("ADI bank absent") << "ADI" << "ADI.txt";
-        QTest::newRow("no profile chosen") << "" << "choose";
+        QTest::newRow("bike bank absent") << "Bike"
+                                          << "Bike.txt";
+        QTest::newRow("ADI bank absent") << "ADI"
+                                         << "ADI.txt";
+        QTest::newRow("no profile chosen") << ""
+                                           << "choose";
     }
 
     void loader_reports_what_it_cannot_load()
@@ -360,7 +404,8 @@ private slots:
         QCOMPARE(load_question_bank(&screen), 0);
         QVERIFY2(last_reported_problem().contains(message_word), qPrintable(last_reported_problem()));
         QVERIFY(screen.findChild<QMessageBox*>(QStringLiteral("problem_message")));
-        QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget()->objectName() != "Dialog1");
+        QVERIFY(!QApplication::activeModalWidget() ||
+                QApplication::activeModalWidget()->objectName() != "Dialog1");
     }
 
     void loader_reads_the_car_bank_through_a_private_scratch_file()
@@ -371,8 +416,9 @@ private slots:
         QVERIFY(global_state.work_path.startsWith(scratch_dir()));
         QVERIFY(global_state.work_path.endsWith(QStringLiteral("/orvan.tmp")));
         QVERIFY(!QFile::exists(global_state.work_path));
-        QVERIFY(QFileInfo(scratch_dir()).permissions() == (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                          QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
+        QVERIFY(QFileInfo(scratch_dir()).permissions() ==
+                (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
+                 QFile::ExeUser));
 
         global_state.signs_mode = true;
         QCOMPARE(load_question_bank(nullptr), 10);
@@ -383,7 +429,7 @@ private slots:
         Dialog1 dialog;
         QCOMPARE(dialog.ProgressBar1()->minimum(), 1);
         QCOMPARE(dialog.ProgressBar1()->maximum(), 900);
-        dialog.show_loading_progress(1200);  // past the maximum it stays full
+        dialog.show_loading_progress(1200); // past the maximum it stays full
         QCOMPARE(dialog.ProgressBar1()->value(), 900);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Loading"));
         QVERIFY(dialog.findChild<QLabel*>()->text() == QStringLiteral("Loading Questions"));

@@ -58,7 +58,7 @@ QColor text_colour(QLabel* label)
     label->ensurePolished();
     return label->palette().color(QPalette::WindowText);
 }
-}  // namespace
+} // namespace
 
 // Holds light tiles the way the progress chart does.
 class TileHost : public QWidget {
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(child<QLabel>(menu, QStringLiteral("Label2(1)"))->text(),
                  QStringLiteral("Creating new Car profile"));
 
-        QTest::keyClick(box, Qt::Key_Return);  // an empty box: nothing happens
+        QTest::keyClick(box, Qt::Key_Return); // an empty box: nothing happens
         QVERIFY(global_state.profile_label.isEmpty());
         QTest::keyClicks(box, QStringLiteral("Learner"));
         QTest::keyClick(box, Qt::Key_Return);
@@ -256,7 +256,7 @@ private slots:
 
         const QRect row = list->visualItemRect(list->item(1));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-        QVERIFY(global_state.profile_label.isEmpty());  // one click only selects
+        QVERIFY(global_state.profile_label.isEmpty()); // one click only selects
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
 
         QCOMPARE(global_state.profile_type, QStringLiteral("Car"));
@@ -432,7 +432,7 @@ private slots:
     void quit_yes_closes_every_window()
     {
         auto* menu = menu_with_profile();
-        auto* background = new KForm(QStringLiteral("FormBackground"));  // loaded, never shown
+        auto* background = new KForm(QStringLiteral("FormBackground")); // loaded, never shown
         QPointer<KForm> watch(background);
         QTest::mouseClick(child(menu, QStringLiteral("Image_navbuttons(4)")), Qt::LeftButton);
         QTest::mouseClick(child(menu, QStringLiteral("Image_yes(0)")), Qt::LeftButton);
@@ -634,7 +634,7 @@ private slots:
         auto* passed = new Ctrl_light(&host, QStringLiteral("Random"), true);
         auto* open = new Ctrl_light(&host, QStringLiteral("Training 1"));
         host.tiles = {passed, open};
-        place(open, 1000, 0, 1500, 1200);  // placed too large: the tile keeps its size
+        place(open, 1000, 0, 1500, 1200); // placed too large: the tile keeps its size
         QCOMPARE(open->size(), twips_size(920, 900));
         QCOMPARE(open->Text(), QStringLiteral("Training 1"));
         QCOMPARE(passed->lamp_picture(), QStringLiteral("Pass"));

@@ -103,7 +103,7 @@ private slots:
         intro->show();
         auto* other = new KForm(QStringLiteral("Other"));
         other->show();
-        intro->close();  // as the close box does
+        intro->close(); // as the close box does
         QVERIFY(loaded_forms().isEmpty());
         QVERIFY(!find_form(QStringLiteral("FormMenu2")));
     }

@@ -54,14 +54,16 @@ int load_question_bank(QWidget* screen)
 {
     const QString name = question_bank_name();
     if (name.isEmpty()) {
-        report_problem(screen, QStringLiteral("Please choose a user (Car, Bike or ADI) before loading questions."));
+        report_problem(screen,
+                       QStringLiteral("Please choose a user (Car, Bike or ADI) before loading questions."));
         return 0;
     }
     const auto bytes = read_resource(name);
     if (!bytes) {
-        report_problem(screen, QStringLiteral("The question bank \"%1\" is not part of this program, so these "
-                                              "questions cannot be shown.")
-                                   .arg(name));
+        report_problem(screen,
+                       QStringLiteral("The question bank \"%1\" is not part of this program, so these "
+                                      "questions cannot be shown.")
+                           .arg(name));
         return 0;
     }
 
@@ -73,7 +75,8 @@ int load_question_bank(QWidget* screen)
     const QString scratch = write_scratch_file(QStringLiteral("orvan.tmp"), *bytes);
     global_state.work_path = scratch;
     QString problem;
-    int count = parse_question_bank(*bytes, [&](int n) { dialog.show_loading_progress(n); }, &problem);
+    int count = parse_question_bank(
+        *bytes, [&](int n) { dialog.show_loading_progress(n); }, &problem);
     if (!scratch.isEmpty())
         QFile::remove(scratch);
     dialog.hide();
@@ -81,7 +84,8 @@ int load_question_bank(QWidget* screen)
     if (!problem.isEmpty()) {
         global_state.question_table.fill(QuestionRecord{});
         global_state.topic_counts.fill(0);
-        report_problem(screen, QStringLiteral("The question bank \"%1\" could not be read: %2.").arg(name, problem));
+        report_problem(screen,
+                       QStringLiteral("The question bank \"%1\" could not be read: %2.").arg(name, problem));
         return 0;
     }
     return count;

@@ -168,8 +168,8 @@ QString QtMediaPlayer::status() const
 void QtMediaPlayer::setVolume(int volume)
 {
     volume_ = qBound(0, volume, 100);
-    audio_->setVolume(float(QAudio::convertVolume(volume_ / 100.0, QAudio::LogarithmicVolumeScale,
-                                                  QAudio::LinearVolumeScale)));
+    audio_->setVolume(float(
+        QAudio::convertVolume(volume_ / 100.0, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale)));
 }
 
 void QtMediaPlayer::set_state(PlayState state)

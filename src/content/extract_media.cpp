@@ -35,7 +35,7 @@ bool holds_bytes(const QString& path, const QByteArray& bytes)
     return file.readAll() == bytes;
 }
 
-}  // namespace
+} // namespace
 
 QString extract_media(QString& name)
 {
@@ -45,9 +45,10 @@ QString extract_media(QString& name)
     global_state.media_path.clear();
     const std::optional<QByteArray> bytes = read_resource(name);
     if (!bytes) {
-        report_once(QStringLiteral("missing:") + name.toUpper(),
-                    QStringLiteral("kerbo: the content \"%1\" is not in this program; nothing is shown for it")
-                        .arg(name));
+        report_once(
+            QStringLiteral("missing:") + name.toUpper(),
+            QStringLiteral("kerbo: the content \"%1\" is not in this program; nothing is shown for it")
+                .arg(name));
         return {};
     }
 

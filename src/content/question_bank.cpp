@@ -99,7 +99,7 @@ void parse_letters(const QString& line, QuestionRecord& record, QString* problem
     record.correct_count = count;
 }
 
-}  // namespace
+} // namespace
 
 QString parse_question_head(const QString& line, int index)
 {
@@ -167,7 +167,9 @@ int parse_question_bank(const QByteArray& bank, const std::function<void(int)>& 
         }
         if (!stopped) {
             trouble = buffer.size() >= kMaxBankLinesPerQuestion
-                          ? QStringLiteral("question %1 runs over %2 lines").arg(count + 1).arg(kMaxBankLinesPerQuestion)
+                          ? QStringLiteral("question %1 runs over %2 lines")
+                                .arg(count + 1)
+                                .arg(kMaxBankLinesPerQuestion)
                           : QStringLiteral("the question bank ends in the middle of question %1 "
                                            "(its END OF LINE line is missing or misspelt)")
                                 .arg(count + 1);

@@ -11,9 +11,12 @@ std::mt19937& generator()
     static std::mt19937 engine(0);
     return engine;
 }
-}  // namespace
+} // namespace
 
-void seed_random(unsigned int seed) { generator().seed(seed); }
+void seed_random(unsigned int seed)
+{
+    generator().seed(seed);
+}
 
 void seed_random_from_time_of_day()
 {

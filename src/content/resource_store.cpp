@@ -18,7 +18,10 @@ static void ensure_resources()
     Q_UNUSED(done);
 }
 
-void init_content_resources() { ensure_resources(); }
+void init_content_resources()
+{
+    ensure_resources();
+}
 
 QString resource_path(const QString& name)
 {

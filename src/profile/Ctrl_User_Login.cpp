@@ -31,7 +31,7 @@ QLabel* text_label(QWidget* parent, const QString& name, const QString& text, do
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
     return label;
 }
-}  // namespace
+} // namespace
 
 Ctrl_User_Login::Ctrl_User_Login(QWidget* parent) : QWidget(parent)
 {

@@ -89,7 +89,7 @@ bool fits_one_line(const QString& text)
             return false;
     return true;
 }
-}  // namespace
+} // namespace
 
 QList<QByteArray> split_ini_lines(const QByteArray& bytes)
 {

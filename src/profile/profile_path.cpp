@@ -4,6 +4,6 @@
 
 QString default_profile_path()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/kerbo/orvan.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/kerbo/orvan.ini");
 }

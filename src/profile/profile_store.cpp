@@ -14,7 +14,7 @@ std::function<void(const QString&)>& problem_handler()
 }
 
 bool g_failure_reported = false;
-}  // namespace
+} // namespace
 
 QList<ProfileEntry> read_profile_list(const QString& path)
 {

@@ -11,8 +11,8 @@ constexpr int kProgressLength = 33;
 inline const QString kProfileSection = QStringLiteral("orvan");
 
 struct ProfileEntry {
-    QString name;  // as stored, without the type
-    QString type;  // "Car", "Bike" or "ADI"
+    QString name; // as stored, without the type
+    QString type; // "Car", "Bike" or "ADI"
     QString item_text() const { return name + QStringLiteral(" - ") + type; }
 };
 

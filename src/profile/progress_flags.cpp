@@ -6,7 +6,7 @@
 namespace {
 struct Row {
     const char* key_word;
-    int first;  // the only position, or the first of a computed range
+    int first; // the only position, or the first of a computed range
     int last;
 };
 
@@ -28,7 +28,7 @@ int computed_position(const Row& row)
         return global_state.hazard_stage + 24;
     return row.first;
 }
-}  // namespace
+} // namespace
 
 void set_progress_letter(int position)
 {

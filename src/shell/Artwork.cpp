@@ -39,7 +39,8 @@ void paint_button_art(QPainter& painter, const QRectF& area, const QString& capt
     QPainterPath shape;
     shape.addRoundedRect(box, radius, radius);
     painter.fillPath(shape, fill);
-    painter.setPen(QPen(highlighted ? QColor(255, 255, 255, 230) : base.darker(140), highlighted ? 2.0 : 1.0));
+    painter.setPen(
+        QPen(highlighted ? QColor(255, 255, 255, 230) : base.darker(140), highlighted ? 2.0 : 1.0));
     painter.drawPath(shape);
 
     const bool dark_text = (highlighted ? art.highlight_style : art.style) == ArtStyle::White;
@@ -55,7 +56,8 @@ void paint_button_art(QPainter& painter, const QRectF& area, const QString& capt
             text_area.setRight(x - 4);
         } else {
             const qreal x = box.left() + radius * 0.7;
-            tri << QPointF(x + size * 0.8, cy - size / 2) << QPointF(x, cy) << QPointF(x + size * 0.8, cy + size / 2);
+            tri << QPointF(x + size * 0.8, cy - size / 2) << QPointF(x, cy)
+                << QPointF(x + size * 0.8, cy + size / 2);
             text_area.setLeft(x + size + 4);
         }
         painter.setPen(Qt::NoPen);

@@ -49,7 +49,7 @@ ButtonArt choice_art(ArtStyle style)
     art.font_points = 11;
     return art;
 }
-}  // namespace
+} // namespace
 
 ConfirmationCard::ConfirmationCard(QWidget* parent, int width, int height, const QString& background_name,
                                    const Look& look)

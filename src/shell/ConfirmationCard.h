@@ -25,7 +25,8 @@ public:
 
 protected:
     // Sizes in twips; the background child is named `background_name`.
-    ConfirmationCard(QWidget* parent, int width, int height, const QString& background_name, const Look& look);
+    ConfirmationCard(QWidget* parent, int width, int height, const QString& background_name,
+                     const Look& look);
 
     QLabel* add_line(const QString& name, const QString& text, int left, int top, int width, int height);
     void place_buttons(int yes_left, int cancel_left, int top);

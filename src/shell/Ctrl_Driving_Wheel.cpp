@@ -91,7 +91,7 @@ SignCaption* caption(QLabel* label)
 {
     return static_cast<SignCaption*>(label);
 }
-}  // namespace
+} // namespace
 
 Ctrl_Driving_Wheel::Ctrl_Driving_Wheel(QWidget* parent) : QWidget(parent)
 {

@@ -9,7 +9,8 @@ Ctrl_QuitYesNo::Ctrl_QuitYesNo(QWidget* parent)
                        {QColor(62, 66, 76), QColor(34, 37, 44), QColor(240, 118, 0)})
 {
     setObjectName(QStringLiteral("Ctrl_QuitYesNo"));
-    add_line(QStringLiteral("Label1"), QStringLiteral("Are you sure you want to exit?"), 180, 180, 4605, 1080);
+    add_line(QStringLiteral("Label1"), QStringLiteral("Are you sure you want to exit?"), 180, 180, 4605,
+             1080);
     place_buttons(135, 2565, 1335);
 }
 

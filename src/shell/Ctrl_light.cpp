@@ -32,7 +32,7 @@ void reset_host(QWidget* tile)
         }
     }
 }
-}  // namespace
+} // namespace
 
 Ctrl_light::Ctrl_light(QWidget* parent, const QString& text, bool light) : QWidget(parent)
 {

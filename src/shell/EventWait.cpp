@@ -22,9 +22,12 @@ bool owner_gone(QObject* owner, const QPointer<QObject>& guard)
         return widget->window()->property("kerbo_unloaded").toBool();
     return false;
 }
-}  // namespace
+} // namespace
 
-void set_wait_time_scale(double scale) { g_scale = scale < 0 ? 0 : scale; }
+void set_wait_time_scale(double scale)
+{
+    g_scale = scale < 0 ? 0 : scale;
+}
 
 bool wait_until(QObject* owner, const std::function<bool()>& done, int timeout_ms)
 {
@@ -46,4 +49,7 @@ bool wait_until(QObject* owner, const std::function<bool()>& done, int timeout_m
     }
 }
 
-bool wait_for(QObject* owner, int ms) { return wait_until(owner, {}, ms); }
+bool wait_for(QObject* owner, int ms)
+{
+    return wait_until(owner, {}, ms);
+}

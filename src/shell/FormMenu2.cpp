@@ -21,7 +21,7 @@ namespace {
 struct NavEntry {
     int index;
     const char* caption;
-    int top;  // twips; -1 and -2: counted up from the bottom in button heights
+    int top; // twips; -1 and -2: counted up from the bottom in button heights
 };
 
 // In the column's order from the top.
@@ -53,7 +53,7 @@ void report_on_current_screen(const QString& text)
         screen = loaded_forms().constFirst();
     report_problem(screen, text);
 }
-}  // namespace
+} // namespace
 
 FormMenu2::FormMenu2() : KForm(QStringLiteral("FormMenu2"))
 {

@@ -26,7 +26,7 @@ void end_program_if_empty()
             QCoreApplication::quit();
     });
 }
-}  // namespace
+} // namespace
 
 KForm::KForm(const QString& name, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -34,7 +34,10 @@ KForm::KForm(const QString& name, QWidget* parent, Qt::WindowFlags flags) : QWid
     registry().append(this);
 }
 
-KForm::~KForm() { registry().removeAll(this); }
+KForm::~KForm()
+{
+    registry().removeAll(this);
+}
 
 void KForm::unload()
 {
@@ -62,7 +65,10 @@ void KForm::closeEvent(QCloseEvent* event)
         close_requested_by_user();
 }
 
-void KForm::close_requested_by_user() { unload(); }
+void KForm::close_requested_by_user()
+{
+    unload();
+}
 
 QList<KForm*> loaded_forms()
 {

@@ -34,8 +34,7 @@ private:
 QList<KForm*> loaded_forms();
 KForm* find_form(const QString& name);
 
-template <class T>
-T* find_form()
+template <class T> T* find_form()
 {
     for (KForm* form : loaded_forms())
         if (auto* typed = qobject_cast<T*>(form))
@@ -44,8 +43,7 @@ T* find_form()
 }
 
 // Loads a form of that class unless one is loaded already.
-template <class T>
-T* load_form()
+template <class T> T* load_form()
 {
     if (T* existing = find_form<T>())
         return existing;
@@ -61,8 +59,7 @@ void unload_other_forms(QWidget* keep);
 void fit_form(QWidget* form);
 
 // Finds a child by objectName anywhere below `root`.
-template <class T = QWidget>
-T* child_named(QObject* root, const QString& name)
+template <class T = QWidget> T* child_named(QObject* root, const QString& name)
 {
     return root ? root->findChild<T*>(name) : nullptr;
 }

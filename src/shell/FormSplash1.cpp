@@ -39,7 +39,8 @@ FormSplash1::FormSplash1() : KForm(QStringLiteral("FormSplash1"))
     with->setObjectName(QStringLiteral("Label2"));
     with->setFont(arial(27.75));
     place(with, 6500, 930, 4600, 800);
-    auto* subtitle = new QLabel(QStringLiteral("the complete guide to the Theory       and Hazard Perception Test"), this);
+    auto* subtitle =
+        new QLabel(QStringLiteral("the complete guide to the Theory       and Hazard Perception Test"), this);
     subtitle->setObjectName(QStringLiteral("Label3"));
     subtitle->setFont(arial(14.25));
     subtitle->setWordWrap(true);
@@ -87,7 +88,10 @@ void FormSplash1::leave_intro()
     menu->show();
 }
 
-void FormSplash1::mousePressEvent(QMouseEvent*) { leave_intro(); }
+void FormSplash1::mousePressEvent(QMouseEvent*)
+{
+    leave_intro();
+}
 
 bool FormSplash1::eventFilter(QObject* watched, QEvent* event)
 {

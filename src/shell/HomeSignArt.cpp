@@ -37,7 +37,7 @@ void paint_arm(QPainter& painter, const QPointF& from, const QPointF& tip, doubl
     painter.setBrush(Qt::white);
     painter.drawPolygon(arrow);
 }
-}  // namespace
+} // namespace
 
 QPointF sign_arm_end(SignArm arm, const QSizeF& size)
 {

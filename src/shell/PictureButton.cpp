@@ -91,7 +91,8 @@ void PictureButton::mousePressEvent(QMouseEvent* event)
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = press_inside_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        press_inside_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     press_inside_ = false;
     if (click)
         emit clicked();

@@ -32,7 +32,8 @@ void draw_car_front(QPainter& p, const QRectF& r)
     // tyres
     p.setBrush(QColor(30, 30, 30));
     p.drawRoundedRect(QRectF(r.left() + w * 0.06, r.top() + h * 0.78, w * 0.16, h * 0.2), w * 0.03, w * 0.03);
-    p.drawRoundedRect(QRectF(r.right() - w * 0.22, r.top() + h * 0.78, w * 0.16, h * 0.2), w * 0.03, w * 0.03);
+    p.drawRoundedRect(QRectF(r.right() - w * 0.22, r.top() + h * 0.78, w * 0.16, h * 0.2), w * 0.03,
+                      w * 0.03);
     // body
     QPainterPath body;
     body.moveTo(r.left() + w * 0.02, r.top() + h * 0.86);
@@ -68,11 +69,12 @@ void draw_car_front(QPainter& p, const QRectF& r)
     p.drawEllipse(QRectF(r.left() + w * 0.07, r.top() + h * 0.52, w * 0.16, h * 0.1));
     p.drawEllipse(QRectF(r.right() - w * 0.23, r.top() + h * 0.52, w * 0.16, h * 0.1));
     p.setBrush(QColor(25, 25, 35));
-    p.drawRoundedRect(QRectF(r.left() + w * 0.32, r.top() + h * 0.56, w * 0.36, h * 0.08), w * 0.02, w * 0.02);
+    p.drawRoundedRect(QRectF(r.left() + w * 0.32, r.top() + h * 0.56, w * 0.36, h * 0.08), w * 0.02,
+                      w * 0.02);
     // front number plate replaced by an L plate
     draw_l_plate(p, QRectF(r.left() + w * 0.41, r.top() + h * 0.67, w * 0.18, h * 0.16));
 }
-}  // namespace
+} // namespace
 
 QPixmap draw_startup_picture(const QSize& size)
 {

@@ -21,7 +21,8 @@ void place(QWidget* widget, int left, int top, int width, int height)
 QFont arial(double points, bool bold)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -48,14 +49,20 @@ void report_problem(QWidget* screen, const QString& text)
 {
     g_last_problem = text;
     std::fprintf(stderr, "kerbo: %s\n", qPrintable(text));
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kerbo! with Orvan"), text, QMessageBox::Ok,
-                                screen ? screen->window() : nullptr);
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kerbo! with Orvan"), text,
+                                QMessageBox::Ok, screen ? screen->window() : nullptr);
     box->setObjectName(QStringLiteral("problem_message"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();
 }
 
-QString last_reported_problem() { return g_last_problem; }
+QString last_reported_problem()
+{
+    return g_last_problem;
+}
 
-void clear_reported_problem() { g_last_problem.clear(); }
+void clear_reported_problem()
+{
+    g_last_problem.clear();
+}

@@ -8,9 +8,9 @@
 // One question of the loaded bank.
 struct QuestionRecord {
     QString text;
-    std::array<QString, 6> answers;  // a to f; empty = no such answer
+    std::array<QString, 6> answers; // a to f; empty = no such answer
     QString explanation;
-    QString picture;                 // names joined by "+", no folder or extension
+    QString picture; // names joined by "+", no folder or extension
     std::array<QString, 5> correct_letters;
     int correct_count = 0;
     int number = 0;
@@ -22,7 +22,7 @@ struct QuestionRecord {
 struct TestSlot {
     int question = 0;
     bool flagged = false;
-    std::array<bool, 7> selected{};  // a to g
+    std::array<bool, 7> selected{}; // a to g
 };
 
 constexpr int kQuestionCapacity = 1001;
@@ -52,7 +52,7 @@ struct GlobalState {
     int hazard_click_count = 0;
     bool hazard_rhythm_detected = false;
     bool answer_visible = false;
-    std::array<quint32, 2> theme_colours{};  // &H00BBGGRR
+    std::array<quint32, 2> theme_colours{}; // &H00BBGGRR
     std::array<int, 15> hazard_report_scores{};
     std::array<int, 15> hazard_report_max{};
     std::array<QuestionRecord, kQuestionCapacity> question_table{};

@@ -13,7 +13,7 @@ QString default_address(WebPage page)
     return page == WebPage::Brand ? QStringLiteral("https://orvan.example/")
                                   : QStringLiteral("https://publisher.orvan.example/");
 }
-}  // namespace
+} // namespace
 
 QString web_page_address(WebPage page)
 {

@@ -7,17 +7,17 @@
 namespace {
 constexpr int kWidth = 7200;
 constexpr int kHeight = 3075;
-}  // namespace
+} // namespace
 
 Ctrl_EndTest::Ctrl_EndTest(QWidget* parent)
     : ConfirmationCard(parent, kWidth, kHeight, QStringLiteral("Image1"),
                        {QColor(28, 86, 178), QColor(12, 56, 136), Qt::white})
 {
     setObjectName(QStringLiteral("Ctrl_EndTest1"));
-    add_line(QStringLiteral("Label1"), QStringLiteral("If you change sections now you'll lose your score! "), 240, 180,
-             kWidth - 480, 1140);
-    add_line(QStringLiteral("Label2"), QStringLiteral("Do you want to change sections?"), 240, 1320, kWidth - 480,
-             600);
+    add_line(QStringLiteral("Label1"), QStringLiteral("If you change sections now you'll lose your score! "),
+             240, 180, kWidth - 480, 1140);
+    add_line(QStringLiteral("Label2"), QStringLiteral("Do you want to change sections?"), 240, 1320,
+             kWidth - 480, 600);
     place_buttons(1140, 3780, 2160);
 }
 

@@ -15,16 +15,18 @@ inline QByteArray bank_bytes(const QStringList& lines, const char* line_end = "\
 }
 
 // One well-formed question of four text answers in section `section`.
-inline QStringList bank_question(int number, int section, int in_section, const QString& letters = QStringLiteral("a"),
+inline QStringList bank_question(int number, int section, int in_section,
+                                 const QString& letters = QStringLiteral("a"),
                                  const QString& picture = QString())
 {
-    return {QStringLiteral("%1/S%2(%3) %4  Question %1?").arg(number).arg(section).arg(in_section).arg(letters),
-            QStringLiteral("First"),
-            QStringLiteral("Second"),
-            QStringLiteral("Third"),
-            QStringLiteral("Fourth"),
-            QString(),
-            letters,
-            QStringLiteral("Because of %1.").arg(number),
-            picture};
+    return {
+        QStringLiteral("%1/S%2(%3) %4  Question %1?").arg(number).arg(section).arg(in_section).arg(letters),
+        QStringLiteral("First"),
+        QStringLiteral("Second"),
+        QStringLiteral("Third"),
+        QStringLiteral("Fourth"),
+        QString(),
+        letters,
+        QStringLiteral("Because of %1.").arg(number),
+        picture};
 }

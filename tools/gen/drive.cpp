@@ -139,7 +139,8 @@ std::vector<short> drive_sound(const Drive& drive, int rate)
         const double gear_speed = v < 4 ? v : (v < 8 ? v * 0.65 : v * 0.5);
         const double f = 28 + gear_speed * 5.5;
         phase += 2 * M_PI * f / rate;
-        const double engine = 0.5 * std::sin(phase) + 0.25 * std::sin(2 * phase + 0.3) + 0.12 * std::sin(3 * phase + 1.1);
+        const double engine =
+            0.5 * std::sin(phase) + 0.25 * std::sin(2 * phase + 0.3) + 0.12 * std::sin(3 * phase + 1.1);
         // Tyre and wind noise, brown-ish, louder with speed.
         const double white = rng.range(-1, 1);
         low += (white - low) * 0.02;

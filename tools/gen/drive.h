@@ -21,7 +21,7 @@ struct Keys {
 struct Track {
     std::vector<std::array<double, 4>> keys;
     void add(double t, double x, double s, double heading = 0) { keys.push_back({t, x, s, heading}); }
-    std::array<double, 3> at(double t) const;  // x, s, heading
+    std::array<double, 3> at(double t) const; // x, s, heading
     // Velocity across and along the road.
     std::pair<double, double> velocity(double t) const;
     // Metres travelled since the first key.
@@ -38,8 +38,8 @@ Person walker(const Track& track, double t, Person look, Person::Facing standing
 struct Drive {
     double seconds = 20;
     World world;
-    Keys speed;  // metres per second
-    Keys lane;   // camera x
+    Keys speed; // metres per second
+    Keys lane;  // camera x
     Camera camera;
     std::function<std::vector<Thing>(const Drive&, double)> actors;
     std::function<void(QPainter&, const Drive&, double, const QHash<QString, QRectF>&)> overlay;
@@ -50,11 +50,11 @@ struct Drive {
     QImage frame(double t, bool with_overlay) const;
 
 private:
-    std::vector<double> table_;  // camera s at each 1/100 s
+    std::vector<double> table_; // camera s at each 1/100 s
 };
 
-Drive assessment_drive();  // clip 1 of stage 1, and its commentary version
-Drive mock_drive();        // the mock test clip
+Drive assessment_drive(); // clip 1 of stage 1, and its commentary version
+Drive mock_drive();       // the mock test clip
 
 // Times at which the developing hazards of a drive begin, for checking.
 std::vector<double> hazard_times(const QString& drive);

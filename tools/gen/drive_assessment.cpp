@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kStepOut = 11.6;   // the developing hazard begins
+constexpr double kStepOut = 11.6; // the developing hazard begins
 constexpr double kWindowEnd = 14.72;
 
 void hazard_ring(QPainter& p, const QRectF& target, double t, const QString& label)
@@ -36,7 +36,7 @@ void hazard_ring(QPainter& p, const QRectF& target, double t, const QString& lab
     p.drawText(box, Qt::AlignCenter, label);
 }
 
-}  // namespace
+} // namespace
 
 Drive assessment_drive()
 {
@@ -47,7 +47,7 @@ Drive assessment_drive()
     d.prepare();
 
     const double stop_s = d.s_at(14.2);
-    const double cross_s = stop_s + 8.5;  // where she crosses
+    const double cross_s = stop_s + 8.5; // where she crosses
 
     World& w = d.world;
     w.patches_seed = 3;

@@ -27,7 +27,8 @@ Vehicle parked(Vehicle::Kind kind, double s_front_of_rear, int colour)
 }
 
 // Keys for a vehicle driving along a lane at a speed given over time.
-void drive_along(Track& track, double t0, double t1, double x, double s0, const Keys& speed, double heading = 0)
+void drive_along(Track& track, double t0, double t1, double x, double s0, const Keys& speed,
+                 double heading = 0)
 {
     double s = s0;
     const double dt = 0.1;
@@ -42,7 +43,7 @@ bool blink(double t)
     return std::fmod(t, 0.7) < 0.4;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<double> hazard_times(const QString& drive)
 {
@@ -55,15 +56,14 @@ Drive mock_drive()
 {
     Drive d;
     d.seconds = 55.0;
-    d.speed.k = {
-        {0, 10.5},    {5.1, 10.5},  {6.6, 5.2},   {9.2, 5.2},   {10.8, 10},   // cyclist
-        {12.1, 10},   {13.6, 3.5},  {14.4, 3.5},  {16.0, 10},                 // man crossing
-        {17.3, 10},   {18.6, 5.5},  {19.9, 7.5},                              // car emerging
-        {21.2, 7.5},  {23.0, 0},    {25.0, 0},                                // car turning right
-        {26.5, 6.5},  {27.6, 4.5},  {28.8, 8.5},                              // car pulling out
-        {30.6, 8.5},  {32.6, 0},    {35.2, 0},    {37.0, 9},                  // zebra
-        {39.1, 9},    {40.3, 4.5},  {41.4, 4.5},  {43.2, 9.5},                // cyclist from side road
-        {45.3, 9.5},  {47.2, 0},    {49.6, 0},    {52.5, 8},    {55, 9}};     // ball and child
+    d.speed.k = {{0, 10.5},   {5.1, 10.5}, {6.6, 5.2},  {9.2, 5.2},  {10.8, 10}, // cyclist
+                 {12.1, 10},  {13.6, 3.5}, {14.4, 3.5}, {16.0, 10},              // man crossing
+                 {17.3, 10},  {18.6, 5.5}, {19.9, 7.5},                          // car emerging
+                 {21.2, 7.5}, {23.0, 0},   {25.0, 0},                            // car turning right
+                 {26.5, 6.5}, {27.6, 4.5}, {28.8, 8.5},                          // car pulling out
+                 {30.6, 8.5}, {32.6, 0},   {35.2, 0},   {37.0, 9},               // zebra
+                 {39.1, 9},   {40.3, 4.5}, {41.4, 4.5}, {43.2, 9.5},             // cyclist from side road
+                 {45.3, 9.5}, {47.2, 0},   {49.6, 0},   {52.5, 8},   {55, 9}};   // ball and child
     std::sort(d.speed.k.begin(), d.speed.k.end());
     d.lane.k = {{0, -1.15}};
     d.prepare();
@@ -74,15 +74,15 @@ Drive mock_drive()
     w.patches_seed = 7;
 
     // --- places, all set from where the car is when each hazard begins ---
-    const double pc1 = S(4.8) + 27;                       // parked car the cyclist rounds
-    const double side1 = pc1 + 13;                       // cyclist turns off here
-    const double cross2 = S(11.8) + 21;                  // man crosses here
-    const double side3 = S(17.0) + 24;                   // car emerges from here
-    const double side4 = S(23.0) + 12;                   // it turns right here
-    const double pc5 = S(26.2) + 16;                     // car pulling out
-    const double zebra = S(32.6) + 4.5;                  // zebra crossing
-    const double side7 = S(38.8) + 27;                   // cyclist emerges here
-    const double ball8 = S(47.2) + 9.0;                  // ball and child
+    const double pc1 = S(4.8) + 27;     // parked car the cyclist rounds
+    const double side1 = pc1 + 13;      // cyclist turns off here
+    const double cross2 = S(11.8) + 21; // man crosses here
+    const double side3 = S(17.0) + 24;  // car emerges from here
+    const double side4 = S(23.0) + 12;  // it turns right here
+    const double pc5 = S(26.2) + 16;    // car pulling out
+    const double zebra = S(32.6) + 4.5; // zebra crossing
+    const double side7 = S(38.8) + 27;  // cyclist emerges here
+    const double ball8 = S(47.2) + 9.0; // ball and child
 
     w.side_roads.push_back({side1, 7, -1, true, true});
     w.side_roads.push_back({side3, 7, -1, true, true});
@@ -94,8 +94,8 @@ Drive mock_drive()
     town.from = -10;
     town.to = S(55) + 200;
     town.seed = 21;
-    town.no_parking_left = {{-10, pc1 + 6},      {cross2 - 30, cross2 + 1},  {side3 - 40, side3 + 20},
-                            {pc5 - 30, pc5 + 6}, {side7 - 30, side7 + 30},    {ball8 - 30, ball8 + 12}};
+    town.no_parking_left = {{-10, pc1 + 6},      {cross2 - 30, cross2 + 1}, {side3 - 40, side3 + 20},
+                            {pc5 - 30, pc5 + 6}, {side7 - 30, side7 + 30},  {ball8 - 30, ball8 + 12}};
     town.no_parking_right = {{side4 - 25, side4 + 20}};
     add_town(w, town);
     // Fixed parked cars round the hazards.
@@ -174,7 +174,7 @@ Drive mock_drive()
             tr.add(tm + 10, x, meet - v * 10, M_PI);
         };
         run(on1, 8.3, 11, 2.3);
-        run(on2, 24.3, 10, 2.3);   // passes car 3 as it waits
+        run(on2, 24.3, 10, 2.3); // passes car 3 as it waits
         run(on3, 36.0, 11, 2.3);
         run(on4, 52.8, 10, 2.3);
         run(on5, 14.8, 9, 2.2);
@@ -242,8 +242,9 @@ Drive mock_drive()
             c.x = p[0];
             c.s = p[1];
             c.top = top;
-            c.facing = std::abs(v.first) > std::abs(v.second) * 0.8 ? (v.first > 0 ? Cyclist::Right : Cyclist::Left)
-                                                                     : (v.second >= 0 ? Cyclist::Away : Cyclist::Toward);
+            c.facing = std::abs(v.first) > std::abs(v.second) * 0.8
+                           ? (v.first > 0 ? Cyclist::Right : Cyclist::Left)
+                           : (v.second >= 0 ? Cyclist::Away : Cyclist::Toward);
             if (std::hypot(v.first, v.second) < 0.2 && p[0] < -kHw - 1)
                 c.facing = Cyclist::Right;
             c.phase = tr.travelled(t) / 2.1;

@@ -105,9 +105,11 @@ QImage scoring_card(double t, double length)
     p.setPen(Qt::white);
     p.setFont(font(12, false));
     p.drawText(QRectF(bar.left(), bar.bottom() + 6, 120, 18), Qt::AlignLeft, QStringLiteral("clip starts"));
-    p.drawText(QRectF(bar.right() - 120, bar.bottom() + 6, 120, 18), Qt::AlignRight, QStringLiteral("clip ends"));
+    p.drawText(QRectF(bar.right() - 120, bar.bottom() + 6, 120, 18), Qt::AlignRight,
+               QStringLiteral("clip ends"));
     p.setPen(kOrange);
-    p.drawText(QRectF(w0 - 40, bar.top() - 44, w1 - w0 + 80, 18), Qt::AlignCenter, QStringLiteral("scoring window"));
+    p.drawText(QRectF(w0 - 40, bar.top() - 44, w1 - w0 + 80, 18), Qt::AlignCenter,
+               QStringLiteral("scoring window"));
     p.setPen(QPen(kOrange, 1.5));
     p.drawLine(QPointF(w0, bar.top() - 22), QPointF(w1, bar.top() - 22));
     p.drawLine(QPointF(w0, bar.top() - 28), QPointF(w0, bar.top() - 4));
@@ -162,7 +164,8 @@ QImage warning_card(double t, double length)
         p.drawLine(QPointF(x, bar.bottom() - 4), QPointF(x, bar.top() + 4));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(220, 30, 30));
-        p.drawPolygon(QPolygonF({QPointF(x, bar.top() + 4), QPointF(x + 10, bar.top() + 9), QPointF(x, bar.top() + 14)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(x, bar.top() + 4), QPointF(x + 10, bar.top() + 9), QPointF(x, bar.top() + 14)}));
     }
     if (shown >= 12) {
         p.setPen(QPen(QColor(230, 30, 30), 8, Qt::SolidLine, Qt::RoundCap));
@@ -177,7 +180,7 @@ QImage warning_card(double t, double length)
     return img;
 }
 
-}  // namespace
+} // namespace
 
 int intro_frames(const QStringList& args)
 {
@@ -225,9 +228,9 @@ int intro_frames(const QStringList& args)
                 img = warning_card(t, len[4]);
                 break;
             default:
-                img = title_card(backdrop, QStringLiteral("Over to you"),
-                                 QStringLiteral("Work through the four training stages and their assessments"), t,
-                                 len[5]);
+                img = title_card(
+                    backdrop, QStringLiteral("Over to you"),
+                    QStringLiteral("Work through the four training stages and their assessments"), t, len[5]);
                 break;
             }
             write_rgb(img);

@@ -79,7 +79,7 @@ bool write_wav(const QString& path, const std::vector<short>& samples, int rate)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

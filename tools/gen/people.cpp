@@ -43,8 +43,8 @@ void head(QPainter& p, const Person& person, QPointF centre, double r, Person::F
             if (facing == Person::Toward)
                 p.drawRect(QRectF(centre.x() - r * 0.8, centre.y() - r * 0.3, r * 1.6, r * 0.5));
             else
-                p.drawRect(QRectF(centre.x() + (facing == Person::Right ? 0.2 : -1.2) * r, centre.y() - r * 0.3,
-                                  r, r * 0.5));
+                p.drawRect(QRectF(centre.x() + (facing == Person::Right ? 0.2 : -1.2) * r,
+                                  centre.y() - r * 0.3, r, r * 0.5));
         }
         return;
     }
@@ -67,7 +67,7 @@ void head(QPainter& p, const Person& person, QPointF centre, double r, Person::F
     }
 }
 
-}  // namespace
+} // namespace
 
 void draw_person_at(QPainter& p, const Person& person)
 {
@@ -117,7 +117,8 @@ void draw_person_at(QPainter& p, const Person& person)
         p.setPen(Qt::NoPen);
         p.setBrush(person.legs);
         p.drawRoundedRect(QRectF(-0.11 * H, hip_y, 0.095 * H, leg - std::max(0.0, swing) * lift), 0.02, 0.02);
-        p.drawRoundedRect(QRectF(0.015 * H, hip_y, 0.095 * H, leg - std::max(0.0, -swing) * lift), 0.02, 0.02);
+        p.drawRoundedRect(QRectF(0.015 * H, hip_y, 0.095 * H, leg - std::max(0.0, -swing) * lift), 0.02,
+                          0.02);
         const double top_y = -0.83 * H;
         p.setBrush(person.top);
         p.drawRoundedRect(QRectF(-0.14 * H, top_y, 0.28 * H, 0.36 * H), 0.05 * H, 0.05 * H);
@@ -219,7 +220,8 @@ Thing cyclist_thing(const Cyclist& c, const QString& tag)
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 60));
-        p.drawEllipse(QPointF(0, 0), c.facing == Cyclist::Away || c.facing == Cyclist::Toward ? 0.3 : 1.0, 0.06);
+        p.drawEllipse(QPointF(0, 0), c.facing == Cyclist::Away || c.facing == Cyclist::Toward ? 0.3 : 1.0,
+                      0.06);
         if (c.facing == Cyclist::Left || c.facing == Cyclist::Right) {
             draw_cyclist_side(p, c, c.facing == Cyclist::Left);
             p.restore();

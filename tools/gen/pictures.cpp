@@ -18,18 +18,19 @@ const QColor kSignBackground(226, 228, 230);
 // question are 76 x 74, all drawn at the same scale.
 const QStringList kAnswerSigns = {"TS4035C", "TS4035F", "TS4039", "TS4035I"};
 const QStringList kSigns = {"TS4035C", "TS4035F", "TS4039", "TS4035I", "TS4050", "TS4587", "TS4684",
-                            "TS4693A", "TS4703",  "TS4715", "TS4650",  "TS4656",  "TS4664", "TS4646",
-                            "TS4647",  "TS4669",  "TS4670", "TS4671",  "TS4672",  "TS4674", "TS4578"};
+                            "TS4693A", "TS4703",  "TS4715", "TS4650",  "TS4656", "TS4664", "TS4646",
+                            "TS4647",  "TS4669",  "TS4670", "TS4671",  "TS4672", "TS4674", "TS4578"};
 
 QImage sign_picture(const QString& name, QSize size)
 {
-    const int k = 4;  // drawn large, then reduced, for clean edges
+    const int k = 4; // drawn large, then reduced, for clean edges
     QImage big(size * k, QImage::Format_RGB32);
     big.fill(kSignBackground);
     {
         QPainter p(&big);
         const double margin = std::min(size.width(), size.height()) * k * 0.06;
-        signs::draw_named(p, name, QRectF(QPointF(0, 0), QSizeF(size * k)).adjusted(margin, margin, -margin, -margin));
+        signs::draw_named(p, name,
+                          QRectF(QPointF(0, 0), QSizeF(size * k)).adjusted(margin, margin, -margin, -margin));
     }
     return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -46,12 +47,12 @@ bool write_jpeg(const QImage& img, const QString& path)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 QStringList scene_names()
 {
-    return {"R8022", "P0545", "P0556", "VL2006", "P0562", "R8522",   "P0602",   "J7503",
-            "P0612A", "P0616", "R8524", "P0632",  "P0671", "J7515",  "R8535", "P0827_1", "P0816"};
+    return {"R8022", "P0545", "P0556", "VL2006", "P0562", "R8522", "P0602",   "J7503", "P0612A",
+            "P0616", "R8524", "P0632", "P0671",  "J7515", "R8535", "P0827_1", "P0816"};
 }
 
 QImage draw_scene(const QString& name)

@@ -9,10 +9,10 @@
 
 QColor car_colour(int index)
 {
-    static const QColor palette[] = {QColor(180, 28, 30),  QColor(30, 60, 140),   QColor(200, 200, 205),
-                                     QColor(30, 30, 34),   QColor(235, 235, 232), QColor(40, 110, 70),
-                                     QColor(120, 122, 128), QColor(150, 30, 90),  QColor(210, 160, 40),
-                                     QColor(70, 130, 180), QColor(90, 60, 40),    QColor(160, 165, 170)};
+    static const QColor palette[] = {QColor(180, 28, 30),   QColor(30, 60, 140),   QColor(200, 200, 205),
+                                     QColor(30, 30, 34),    QColor(235, 235, 232), QColor(40, 110, 70),
+                                     QColor(120, 122, 128), QColor(150, 30, 90),   QColor(210, 160, 40),
+                                     QColor(70, 130, 180),  QColor(90, 60, 40),    QColor(160, 165, 170)};
     const int n = int(sizeof(palette) / sizeof(palette[0]));
     return palette[((index % n) + n) % n];
 }
@@ -50,7 +50,8 @@ void draw_sky(QPainter& p, const Camera& cam, const RoadStyle& style, double hea
         const double x = w * i / n;
         const double u = (x - shift * 0.5) / w;
         const double y = h - (0.05 + 0.03 * std::sin(u * 5 + phase[0]) + 0.02 * std::sin(u * 13 + phase[1]) +
-                              0.012 * std::sin(u * 29 + phase[2])) * h;
+                              0.012 * std::sin(u * 29 + phase[2])) *
+                                 h;
         hills.lineTo(x, y);
     }
     hills.lineTo(w, h + 1);
@@ -61,7 +62,8 @@ void draw_sky(QPainter& p, const Camera& cam, const RoadStyle& style, double hea
 namespace {
 
 // Stretches of one side's edge that are not broken by a side road.
-std::vector<std::pair<double, double>> edge_runs(const World& world, int side, double from, double to, double pad)
+std::vector<std::pair<double, double>> edge_runs(const World& world, int side, double from, double to,
+                                                 double pad)
 {
     std::vector<std::pair<double, double>> gaps;
     for (const SideRoad& r : world.side_roads)
@@ -99,12 +101,13 @@ void zigzag(View& view, double x, double from, double to, const QColor& colour)
         const double s1 = std::min(s + step, to);
         const bool up = int(std::round((s - from) / step)) % 2 == 0;
         const double xa = x + (up ? -amp : amp), xb = x + (up ? amp : -amp);
-        view.polygon({{xa - 0.05, 0.005, s}, {xa + 0.05, 0.005, s}, {xb + 0.05, 0.005, s1}, {xb - 0.05, 0.005, s1}},
-                     colour);
+        view.polygon(
+            {{xa - 0.05, 0.005, s}, {xa + 0.05, 0.005, s}, {xb + 0.05, 0.005, s1}, {xb - 0.05, 0.005, s1}},
+            colour);
     }
 }
 
-}  // namespace
+} // namespace
 
 void draw_ground(View& view, const World& world)
 {
@@ -146,7 +149,8 @@ void draw_ground(View& view, const World& world)
             if (s + a + len < from || s + a > to)
                 continue;
             view.ground(x, x + wdt, s + a, s + a + len,
-                        st.snow ? QColor(226, 228, 232) : (dark ? st.asphalt.darker(112) : st.asphalt.lighter(108)),
+                        st.snow ? QColor(226, 228, 232)
+                                : (dark ? st.asphalt.darker(112) : st.asphalt.lighter(108)),
                         0.002);
         }
     }
@@ -167,12 +171,14 @@ void draw_ground(View& view, const World& world)
                 view.ground(x - 0.08, x + 0.08, s, std::min(s + 0.6, r.s + r.width / 2), white, 0.006);
         }
         const double tx = sign * (hw + 4.5), ts = r.s + r.width * 0.28;
-        view.polygon({{tx - sign * 1.5, 0.006, ts}, {tx + sign * 1.2, 0.006, ts - 0.7}, {tx + sign * 1.2, 0.006, ts + 0.7}},
+        view.polygon({{tx - sign * 1.5, 0.006, ts},
+                      {tx + sign * 1.2, 0.006, ts - 0.7},
+                      {tx + sign * 1.2, 0.006, ts + 0.7}},
                      white);
         if (r.centre_line)
             for (double x = hw + 6; x < hw + 60; x += 4)
-                view.ground(sign * x - (sign < 0 ? 2 : 0), sign * x + (sign > 0 ? 2 : 0), r.s + r.width / 2 - 0.06,
-                            r.s + r.width / 2 + 0.06, white, 0.006);
+                view.ground(sign * x - (sign < 0 ? 2 : 0), sign * x + (sign > 0 ? 2 : 0),
+                            r.s + r.width / 2 - 0.06, r.s + r.width / 2 + 0.06, white, 0.006);
     }
     if (st.lanes > 1) {
         // Motorway: lane lines, edge lines and a hard shoulder on the left.
@@ -228,10 +234,9 @@ void draw_things(View& view, std::vector<Thing> things, QHash<QString, QRectF>* 
         const double ds = std::clamp(cam.s, t.s0, t.s1) - cam.s;
         return std::hypot(dx, ds);
     };
-    things.erase(std::remove_if(things.begin(), things.end(),
-                                [&](const Thing& t) {
-                                    return t.s1 < view.s_min() - 0.5 || t.s0 > view.s_max() + 0.5;
-                                }),
+    things.erase(std::remove_if(
+                     things.begin(), things.end(),
+                     [&](const Thing& t) { return t.s1 < view.s_min() - 0.5 || t.s0 > view.s_max() + 0.5; }),
                  things.end());
     std::stable_sort(things.begin(), things.end(),
                      [&](const Thing& a, const Thing& b) { return dist(a) > dist(b); });
@@ -321,7 +326,8 @@ QImage render(const World& world, const Frame& frame, QHash<QString, QRectF>* ta
     }
     if (k == 1)
         return big;
-    return big.scaled(frame.camera.width, frame.camera.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return big.scaled(frame.camera.width, frame.camera.height, Qt::IgnoreAspectRatio,
+                      Qt::SmoothTransformation);
 }
 
 void add_town(World& world, const TownOptions& o)
@@ -330,8 +336,8 @@ void add_town(World& world, const TownOptions& o)
     const RoadStyle& st = world.style;
     const double hw = st.half_width;
     const double building_line = hw + st.pavement + o.garden;
-    static const QColor walls[] = {QColor(160, 82, 60), QColor(178, 104, 72), QColor(200, 180, 150),
-                                   QColor(230, 222, 205), QColor(150, 95, 70), QColor(190, 150, 110)};
+    static const QColor walls[] = {QColor(160, 82, 60),   QColor(178, 104, 72), QColor(200, 180, 150),
+                                   QColor(230, 222, 205), QColor(150, 95, 70),  QColor(190, 150, 110)};
     static const QColor roofs[] = {QColor(90, 60, 55), QColor(70, 70, 80), QColor(120, 70, 50)};
     for (int side : {-1, 1}) {
         for (const auto& run : edge_runs(world, side, o.from, o.to, st.pavement + 0.5)) {
@@ -357,12 +363,13 @@ void add_town(World& world, const TownOptions& o)
                     const double b = std::min(a + 2.0, s + h.width + 1.5);
                     if (b > gate && a < gate + 1.2)
                         continue;
-                    world.things.push_back(hedge ? hedge_thing(edge + side * 0.3, a, b, 1.0, QColor(60, 110, 50))
-                                                 : wall_thing(edge, a, b, 0.7, QColor(150, 90, 70)));
+                    world.things.push_back(
+                        hedge ? hedge_thing(edge + side * 0.3, a, b, 1.0, QColor(60, 110, 50))
+                              : wall_thing(edge, a, b, 0.7, QColor(150, 90, 70)));
                 }
                 if (rng.chance(0.35))
-                    world.things.push_back(tree_thing(side * (hw + st.pavement + o.garden * 0.5), s + h.width / 2,
-                                                      rng.range(5, 8), rng.pick(10000)));
+                    world.things.push_back(tree_thing(side * (hw + st.pavement + o.garden * 0.5),
+                                                      s + h.width / 2, rng.range(5, 8), rng.pick(10000)));
                 s += h.width + rng.range(1.5, 3.5);
             }
         }
@@ -422,7 +429,8 @@ void add_country(World& world, double from, double to, int seed, bool snow)
                 world.things.push_back(hedge_thing(side * (hw + 2.3), s, b, h, hedge));
             }
             for (double s = run.first + rng.range(5, 30); s < run.second; s += rng.range(25, 60))
-                world.things.push_back(tree_thing(side * (hw + rng.range(4, 9)), s, rng.range(7, 11), rng.pick(10000)));
+                world.things.push_back(
+                    tree_thing(side * (hw + rng.range(4, 9)), s, rng.range(7, 11), rng.pick(10000)));
         }
     }
 }

@@ -9,12 +9,12 @@
 #include <vector>
 
 struct RoadStyle {
-    double half_width = 4.5;  // centre line to kerb
+    double half_width = 4.5; // centre line to kerb
     double pavement = 2.4;
-    bool pavements = true;    // false: grass verges of a country road
+    bool pavements = true; // false: grass verges of a country road
     bool centre_line = true;
     bool snow = false;
-    int lanes = 1;            // lanes each way; 3 makes a motorway
+    int lanes = 1; // lanes each way; 3 makes a motorway
     bool double_yellow_left = false;
     QColor asphalt = QColor(92, 94, 98);
     QColor paving = QColor(172, 170, 164);
@@ -28,15 +28,15 @@ struct RoadStyle {
 };
 
 struct SideRoad {
-    double s = 0;       // near edge of its mouth
+    double s = 0; // near edge of its mouth
     double width = 7;
-    int side = -1;      // -1 left, +1 right
+    int side = -1; // -1 left, +1 right
     bool give_way = true;
     bool centre_line = true;
 };
 
 struct Zebra {
-    double s = 0;       // near edge of the stripes
+    double s = 0; // near edge of the stripes
     bool lit = true;
 };
 
@@ -46,9 +46,9 @@ struct World {
     std::vector<Zebra> zebras;
     std::vector<Thing> things;
     std::function<double(double)> bend;
-    std::function<void(View&)> extra_ground;  // further marks on the road
-    double patches_seed = 1;                  // where the repaired patches lie
-    double road_end = 1e9;                    // the road (and its pavements) stop here
+    std::function<void(View&)> extra_ground; // further marks on the road
+    double patches_seed = 1;                 // where the repaired patches lie
+    double road_end = 1e9;                   // the road (and its pavements) stop here
 };
 
 struct Frame {
@@ -76,7 +76,7 @@ struct TownOptions {
     bool parked_left = true;
     bool parked_right = true;
     double garden = 4.0;
-    std::vector<std::pair<double, double>> no_parking_left;  // ranges kept clear on the left
+    std::vector<std::pair<double, double>> no_parking_left; // ranges kept clear on the left
     std::vector<std::pair<double, double>> no_parking_right;
 };
 void add_town(World& world, const TownOptions& options);

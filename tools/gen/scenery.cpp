@@ -16,7 +16,7 @@ void quad(View& view, const std::array<Vec3, 4>& q, const QColor& colour)
     view.polygon({q[0], q[1], q[2], q[3]}, colour);
 }
 
-}  // namespace
+} // namespace
 
 Thing house_thing(const House& h)
 {
@@ -34,43 +34,44 @@ Thing house_thing(const House& h)
         const QColor glass(70, 90, 110);
         const QColor door = rng.chance(0.5) ? QColor(30, 60, 110) : QColor(120, 30, 35);
         const bool door_first = rng.chance(0.5);
-        draw_solid(view, walls,
-                   {shade(h.wall, 0.8), shade(h.wall, 0.75), shade(h.wall, on_left ? 0.6 : 0.95),
-                    shade(h.wall, on_left ? 0.95 : 0.6), shade(h.roof, 1.0)},
-                   [&](int side, const std::array<Vec3, 4>& f) {
-                       if (side != front_side)
-                           return;
-                       // u runs along the road (for a left house from far to near).
-                       for (int row = 0; row < 2; ++row) {
-                           const double v0 = row == 0 ? 0.12 : 0.58, v1 = row == 0 ? 0.4 : 0.84;
-                           for (int col = 0; col < 2; ++col) {
-                               const bool is_door = row == 0 && (col == 0) == door_first;
-                               const double u0 = col == 0 ? 0.14 : 0.6, u1 = col == 0 ? 0.4 : 0.86;
-                               if (is_door) {
-                                   quad(view, View::sub_quad(f, u0 + 0.06, u0 + 0.18, 0.0, 0.42), frame);
-                                   quad(view, View::sub_quad(f, u0 + 0.075, u0 + 0.165, 0.0, 0.4), door);
-                                   continue;
-                               }
-                               quad(view, View::sub_quad(f, u0, u1, v0, v1), frame);
-                               quad(view, View::sub_quad(f, u0 + 0.015, u1 - 0.015, v0 + 0.03, v1 - 0.03), glass);
-                               quad(view, View::sub_quad(f, (u0 + u1) / 2 - 0.006, (u0 + u1) / 2 + 0.006, v0, v1),
-                                    frame);
-                           }
-                       }
-                   });
+        draw_solid(
+            view, walls,
+            {shade(h.wall, 0.8), shade(h.wall, 0.75), shade(h.wall, on_left ? 0.6 : 0.95),
+             shade(h.wall, on_left ? 0.95 : 0.6), shade(h.roof, 1.0)},
+            [&](int side, const std::array<Vec3, 4>& f) {
+                if (side != front_side)
+                    return;
+                // u runs along the road (for a left house from far to near).
+                for (int row = 0; row < 2; ++row) {
+                    const double v0 = row == 0 ? 0.12 : 0.58, v1 = row == 0 ? 0.4 : 0.84;
+                    for (int col = 0; col < 2; ++col) {
+                        const bool is_door = row == 0 && (col == 0) == door_first;
+                        const double u0 = col == 0 ? 0.14 : 0.6, u1 = col == 0 ? 0.4 : 0.86;
+                        if (is_door) {
+                            quad(view, View::sub_quad(f, u0 + 0.06, u0 + 0.18, 0.0, 0.42), frame);
+                            quad(view, View::sub_quad(f, u0 + 0.075, u0 + 0.165, 0.0, 0.4), door);
+                            continue;
+                        }
+                        quad(view, View::sub_quad(f, u0, u1, v0, v1), frame);
+                        quad(view, View::sub_quad(f, u0 + 0.015, u1 - 0.015, v0 + 0.03, v1 - 0.03), glass);
+                        quad(view, View::sub_quad(f, (u0 + u1) / 2 - 0.006, (u0 + u1) / 2 + 0.006, v0, v1),
+                             frame);
+                    }
+                }
+            });
         // Pitched roof, ridge along the road.
         const double ridge = h.height + 2.6;
         const double x0 = h.x - h.depth / 2 - 0.2, x1 = h.x + h.depth / 2 + 0.2;
         const double s0 = h.s - h.width / 2 - 0.2, s1 = h.s + h.width / 2 + 0.2;
         const Vec3 inside{h.x, h.height + 0.8, h.s};
-        const std::array<Vec3, 4> near_slope{Vec3{x1, h.height, s0}, Vec3{x1, h.height, s1}, Vec3{h.x, ridge, s1},
-                                             Vec3{h.x, ridge, s0}};
-        const std::array<Vec3, 4> far_slope{Vec3{x0, h.height, s1}, Vec3{x0, h.height, s0}, Vec3{h.x, ridge, s0},
-                                            Vec3{h.x, ridge, s1}};
-        const std::array<Vec3, 4> gable_front{Vec3{x0, h.height, s0}, Vec3{x1, h.height, s0}, Vec3{h.x, ridge, s0},
-                                              Vec3{h.x, ridge, s0}};
-        const std::array<Vec3, 4> gable_back{Vec3{x1, h.height, s1}, Vec3{x0, h.height, s1}, Vec3{h.x, ridge, s1},
-                                             Vec3{h.x, ridge, s1}};
+        const std::array<Vec3, 4> near_slope{Vec3{x1, h.height, s0}, Vec3{x1, h.height, s1},
+                                             Vec3{h.x, ridge, s1}, Vec3{h.x, ridge, s0}};
+        const std::array<Vec3, 4> far_slope{Vec3{x0, h.height, s1}, Vec3{x0, h.height, s0},
+                                            Vec3{h.x, ridge, s0}, Vec3{h.x, ridge, s1}};
+        const std::array<Vec3, 4> gable_front{Vec3{x0, h.height, s0}, Vec3{x1, h.height, s0},
+                                              Vec3{h.x, ridge, s0}, Vec3{h.x, ridge, s0}};
+        const std::array<Vec3, 4> gable_back{Vec3{x1, h.height, s1}, Vec3{x0, h.height, s1},
+                                             Vec3{h.x, ridge, s1}, Vec3{h.x, ridge, s1}};
         auto tri = [&](const std::array<Vec3, 4>& q, const QColor& c) {
             if (view.faces_camera(q, inside))
                 view.polygon({q[0], q[1], q[2]}, c);
@@ -81,8 +82,9 @@ Thing house_thing(const House& h)
         view.face(far_slope, shade(h.roof, on_left ? 0.8 : 1.1), inside);
         // Chimney.
         const Solid chimney{h.x, h.s + h.width * 0.3, 0, 0.35, 0.5, ridge - 1.2, ridge + 0.9};
-        draw_solid(view, chimney, {shade(h.wall, 0.8), shade(h.wall, 0.75), shade(h.wall, 0.7), shade(h.wall, 0.9),
-                                   shade(h.wall, 0.6)});
+        draw_solid(view, chimney,
+                   {shade(h.wall, 0.8), shade(h.wall, 0.75), shade(h.wall, 0.7), shade(h.wall, 0.9),
+                    shade(h.wall, 0.6)});
     };
     return t;
 }
@@ -152,8 +154,9 @@ Thing wall_thing(double x, double s0, double s1, double height, const QColor& co
     t.s1 = s1;
     t.draw = [=](View& view) {
         const Solid w{x, (s0 + s1) / 2, 0, (s1 - s0) / 2, thickness / 2, 0, height};
-        draw_solid(view, w, {shade(colour, 0.8), shade(colour, 0.8), shade(colour, 0.7), shade(colour, 0.9),
-                             shade(colour, 1.05)});
+        draw_solid(view, w,
+                   {shade(colour, 0.8), shade(colour, 0.8), shade(colour, 0.7), shade(colour, 0.9),
+                    shade(colour, 1.05)});
     };
     return t;
 }
@@ -163,8 +166,9 @@ Thing hedge_thing(double x, double s0, double s1, double height, const QColor& c
     Thing t = wall_thing(x, s0, s1, height, colour, 1.0);
     t.draw = [=](View& view) {
         const Solid w{x, (s0 + s1) / 2, 0, (s1 - s0) / 2, 0.5, 0, height};
-        draw_solid(view, w, {shade(colour, 0.85), shade(colour, 0.85), shade(colour, 0.75), shade(colour, 0.95),
-                             shade(colour, 1.1)},
+        draw_solid(view, w,
+                   {shade(colour, 0.85), shade(colour, 0.85), shade(colour, 0.75), shade(colour, 0.95),
+                    shade(colour, 1.1)},
                    [&](int side, const std::array<Vec3, 4>& f) {
                        if ((side != 2 && side != 3) || colour.lightness() > 200)
                            return;

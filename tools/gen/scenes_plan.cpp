@@ -50,10 +50,10 @@ void car_top(QPainter& p, QPointF centre, double angle, const QColor& colour, in
     p.drawRoundedRect(QRectF(-9, -19, 18, 38), 5, 5);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 70, 90));
-    p.drawRoundedRect(QRectF(-7, -9, 14, 6), 2, 2);   // windscreen
-    p.drawRoundedRect(QRectF(-7, 10, 14, 4), 2, 2);   // rear window
+    p.drawRoundedRect(QRectF(-7, -9, 14, 6), 2, 2); // windscreen
+    p.drawRoundedRect(QRectF(-7, 10, 14, 4), 2, 2); // rear window
     p.setBrush(colour.lighter(115));
-    p.drawRect(QRectF(-6.5, -3, 13, 12));             // roof
+    p.drawRect(QRectF(-6.5, -3, 13, 12)); // roof
     p.setBrush(QColor(250, 250, 220));
     p.drawRect(QRectF(-8, -19, 4, 2));
     p.drawRect(QRectF(4, -19, 4, 2));
@@ -78,8 +78,8 @@ void walker_top(QPainter& p, QPointF at, double angle, const QColor& coat)
     p.rotate(angle);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 40, 50));
-    p.drawEllipse(QRectF(-4.5, -8, 3.5, 6));   // front foot
-    p.drawEllipse(QRectF(1.0, 2, 3.5, 6));     // back foot
+    p.drawEllipse(QRectF(-4.5, -8, 3.5, 6)); // front foot
+    p.drawEllipse(QRectF(1.0, 2, 3.5, 6));   // back foot
     p.setBrush(coat);
     p.drawEllipse(QRectF(-8, -4, 16, 8));
     p.setBrush(QColor(90, 60, 35));
@@ -98,8 +98,8 @@ QImage j7503()
         p.setRenderHint(QPainter::Antialiasing, true);
         p.scale(k, k);
         // Main road running up the picture, side road to the left.
-        const double rx0 = 140, rx1 = 200;   // main road edges
-        const double sy0 = 80, sy1 = 130;    // side road edges
+        const double rx0 = 140, rx1 = 200; // main road edges
+        const double sy0 = 80, sy1 = 130;  // side road edges
         p.fillRect(QRectF(rx0 - 16, 0, rx1 - rx0 + 32, kPictureH), kPaving);
         p.fillRect(QRectF(0, sy0 - 16, rx0, sy1 - sy0 + 32), kPaving);
         p.fillRect(QRectF(rx0, 0, rx1 - rx0, kPictureH), kAsphalt);
@@ -156,7 +156,8 @@ QImage j7515()
         p.fillRect(QRectF(0, cy - half - pave, kPictureW, 2 * (half + pave)), kPaving);
         p.fillRect(QRectF(cx - half, 0, 2 * half, kPictureH), kAsphalt);
         p.fillRect(QRectF(0, cy - half, kPictureW, 2 * half), kAsphalt);
-        const QColor roofs[] = {QColor(150, 80, 60), QColor(120, 90, 70), QColor(140, 75, 55), QColor(110, 85, 70)};
+        const QColor roofs[] = {QColor(150, 80, 60), QColor(120, 90, 70), QColor(140, 75, 55),
+                                QColor(110, 85, 70)};
         int n = 0;
         for (int sx : {-1, 1})
             for (int sy : {-1, 1}) {
@@ -208,8 +209,8 @@ QImage vl2006()
         const QColor off(62, 62, 66);
         p.setPen(Qt::NoPen);
         p.setBrush(off);
-        p.drawRoundedRect(QRectF(84, 168, 22, 14), 2, 2);   // battery
-        p.drawEllipse(QPointF(127, 175), 8, 8);            // brake
+        p.drawRoundedRect(QRectF(84, 168, 22, 14), 2, 2); // battery
+        p.drawEllipse(QPointF(127, 175), 8, 8);           // brake
         p.drawEllipse(QPointF(152, 175), 6, 6);
         p.drawRoundedRect(QRectF(170, 168, 16, 14), 3, 3);
         p.setBrush(QColor(18, 18, 20));
@@ -224,22 +225,22 @@ QImage vl2006()
         const QColor red(255, 40, 30);
         p.setBrush(red);
         QPainterPath can;
-        can.moveTo(95, 120);     // bottom left
-        can.lineTo(150, 120);    // bottom right
-        can.lineTo(160, 100);    // up towards the spout
-        can.lineTo(180, 88);     // spout
+        can.moveTo(95, 120);  // bottom left
+        can.lineTo(150, 120); // bottom right
+        can.lineTo(160, 100); // up towards the spout
+        can.lineTo(180, 88);  // spout
         can.lineTo(183, 93);
         can.lineTo(165, 108);
         can.lineTo(157, 122);
         can.lineTo(95, 126);
         can.closeSubpath();
         p.drawPath(can);
-        p.drawRoundedRect(QRectF(95, 96, 58, 28), 3, 3);      // body
-        p.drawRect(QRectF(112, 86, 10, 12));                 // filler
+        p.drawRoundedRect(QRectF(95, 96, 58, 28), 3, 3); // body
+        p.drawRect(QRectF(112, 86, 10, 12));             // filler
         p.drawRect(QRectF(106, 82, 22, 6));
         p.setPen(QPen(red, 4, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(76, 92, 30, 26), 90 * 16, 180 * 16);  // handle at the back
+        p.drawArc(QRectF(76, 92, 30, 26), 90 * 16, 180 * 16); // handle at the back
         // One drop falling from the spout.
         p.setPen(Qt::NoPen);
         p.setBrush(red);
@@ -252,7 +253,7 @@ QImage vl2006()
     return reduce(big);
 }
 
-}  // namespace
+} // namespace
 
 QImage plan_scene(const QString& name)
 {

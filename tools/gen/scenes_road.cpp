@@ -31,11 +31,14 @@ void road_arrow(View& v, double x, double s, int turn)
         return;
     }
     const double dir = turn;
-    v.polygon({{x - 0.12, 0.006, s + 3.6}, {x + 0.12, 0.006, s + 4.2}, {x + dir * 0.9, 0.006, s + 5.2},
+    v.polygon({{x - 0.12, 0.006, s + 3.6},
+               {x + 0.12, 0.006, s + 4.2},
+               {x + dir * 0.9, 0.006, s + 5.2},
                {x + dir * 0.9, 0.006, s + 4.6}},
               kWhite);
-    v.polygon({{x + dir * 0.7, 0.006, s + 5.8}, {x + dir * 0.7, 0.006, s + 4.0}, {x + dir * 1.6, 0.006, s + 5.2}},
-              kWhite);
+    v.polygon(
+        {{x + dir * 0.7, 0.006, s + 5.8}, {x + dir * 0.7, 0.006, s + 4.0}, {x + dir * 1.6, 0.006, s + 5.2}},
+        kWhite);
 }
 
 // P0612A: behind an articulated lorry in the left lane at a roundabout, signalling right.
@@ -77,17 +80,21 @@ QImage p0612a()
         disc(12.5, QColor(104, 150, 72), 0.012);
     };
     // The chevron board on the island, facing the approach.
-    w.things.push_back(sign_thing(island_x - 2.0, island_s - 12, 1.5, 0.9, [](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(20, 20, 20));
-        p.drawRect(QRectF(0, 0, 2.4, 1));
-        p.setBrush(Qt::white);
-        for (int i = 0; i < 3; ++i) {
-            const double x = 0.35 + i * 0.6;
-            p.drawPolygon(QPolygonF({QPointF(x, 0.5), QPointF(x + 0.35, 0.1), QPointF(x + 0.55, 0.1),
-                                     QPointF(x + 0.2, 0.5), QPointF(x + 0.55, 0.9), QPointF(x + 0.35, 0.9)}));
-        }
-    }, 2.4));
+    w.things.push_back(sign_thing(
+        island_x - 2.0, island_s - 12, 1.5, 0.9,
+        [](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(20, 20, 20));
+            p.drawRect(QRectF(0, 0, 2.4, 1));
+            p.setBrush(Qt::white);
+            for (int i = 0; i < 3; ++i) {
+                const double x = 0.35 + i * 0.6;
+                p.drawPolygon(
+                    QPolygonF({QPointF(x, 0.5), QPointF(x + 0.35, 0.1), QPointF(x + 0.55, 0.1),
+                               QPointF(x + 0.2, 0.5), QPointF(x + 0.55, 0.9), QPointF(x + 0.35, 0.9)}));
+            }
+        },
+        2.4));
     for (int i = 0; i < 3; ++i)
         w.things.push_back(tree_thing(island_x - 6 + i * 6, island_s + 3 + i, 6 + i, 70 + i));
     Vehicle trailer;
@@ -117,14 +124,18 @@ QImage p0616()
     // shows as a wide band across the lane.
     const double wet0 = 10, wet1 = 21, dip = -0.7;
     w.extra_ground = [=](View& v) {
-        v.polygon({{-6, 0.0, wet0 - 1.5}, {6, 0.0, wet0 - 1.5}, {6, dip, wet0}, {-6, dip, wet0}}, QColor(80, 78, 70));
+        v.polygon({{-6, 0.0, wet0 - 1.5}, {6, 0.0, wet0 - 1.5}, {6, dip, wet0}, {-6, dip, wet0}},
+                  QColor(80, 78, 70));
         v.ground(-7, 7, wet0, wet1, QColor(92, 120, 140), dip);
         for (int i = 0; i < 9; ++i) {
             const double s = wet0 + 0.6 + i * 1.2;
-            v.ground(-2.4 + (i % 3) * 0.9, -1.2 + (i % 3) * 0.9, s, s + 0.12, QColor(150, 180, 200), dip + 0.01);
-            v.ground(0.6 - (i % 2) * 1.3, 1.7 - (i % 2) * 1.3, s + 0.5, s + 0.6, QColor(140, 170, 190), dip + 0.01);
+            v.ground(-2.4 + (i % 3) * 0.9, -1.2 + (i % 3) * 0.9, s, s + 0.12, QColor(150, 180, 200),
+                     dip + 0.01);
+            v.ground(0.6 - (i % 2) * 1.3, 1.7 - (i % 2) * 1.3, s + 0.5, s + 0.6, QColor(140, 170, 190),
+                     dip + 0.01);
         }
-        v.polygon({{-2.6, dip, wet1}, {2.6, dip, wet1}, {2.6, 0.0, wet1 + 3}, {-2.6, 0.0, wet1 + 3}}, QColor(96, 98, 102));
+        v.polygon({{-2.6, dip, wet1}, {2.6, dip, wet1}, {2.6, 0.0, wet1 + 3}, {-2.6, 0.0, wet1 + 3}},
+                  QColor(96, 98, 102));
     };
     // Hedges stop at the water; the banks are grass.
     std::vector<Thing> kept;
@@ -180,8 +191,8 @@ QImage r8524()
     w.style.pavements = false;
     w.style.centre_line = false;
     w.extra_ground = [](View& v) {
-        v.ground(-8.8, -5.5, -40, 400, QColor(100, 102, 106));  // hard shoulder
-        v.ground(5.5, 7.0, -40, 400, QColor(110, 112, 110));    // central reserve
+        v.ground(-8.8, -5.5, -40, 400, QColor(100, 102, 106)); // hard shoulder
+        v.ground(5.5, 7.0, -40, 400, QColor(110, 112, 110));   // central reserve
     };
     for (double s = -20; s < 400; s += 4) {
         w.things.push_back(wall_thing(6.6, s, s + 4, 0.8, QColor(170, 170, 172), 0.2));
@@ -213,8 +224,8 @@ QImage r8524()
                            // Red X with a lamp flashing above and below it.
                            const auto a = View::sub_quad(f, 0.22, 0.78, 0.22, 0.78);
                            QPointF p0, p1, p2, p3;
-                           if (!view.project(a[0], &p0) || !view.project(a[1], &p1) || !view.project(a[2], &p2) ||
-                               !view.project(a[3], &p3))
+                           if (!view.project(a[0], &p0) || !view.project(a[1], &p1) ||
+                               !view.project(a[2], &p2) || !view.project(a[3], &p3))
                                return;
                            QPainter& p = view.painter();
                            const double w = std::max(1.5, (p1.x() - p0.x()) * 0.16);
@@ -239,7 +250,8 @@ QImage r8524()
     w.things.push_back(gantry);
     std::vector<Thing> traffic;
     const double lane = 11.0 / 3;
-    const std::pair<double, double> cars[] = {{-5.5 + lane * 0.5, 30}, {-5.5 + lane * 1.5, 48}, {-5.5 + lane * 0.5, 95}};
+    const std::pair<double, double> cars[] = {
+        {-5.5 + lane * 0.5, 30}, {-5.5 + lane * 1.5, 48}, {-5.5 + lane * 0.5, 95}};
     int n = 0;
     for (const auto& c : cars) {
         Vehicle v;
@@ -273,7 +285,7 @@ QImage p0632()
     w.extra_ground = [=](View& v) {
         const QColor yellow(240, 200, 40);
         const double hw = 4.5;
-        v.ground(-hw, hw, j0 - 1.2, j0 - 0.9, kWhite, 0.005);  // our stop line
+        v.ground(-hw, hw, j0 - 1.2, j0 - 0.9, kWhite, 0.005); // our stop line
         v.ground(-hw, hw, j0 - 0.2, j0, yellow, 0.006);
         v.ground(-hw, hw, j1, j1 + 0.2, yellow, 0.006);
         v.ground(-hw, -hw + 0.2, j0, j1, yellow, 0.006);
@@ -287,23 +299,29 @@ QImage p0632()
                     continue;
                 const double sa = dir > 0 ? j0 + (xa - k) : j1 - (xa - k);
                 const double sb = dir > 0 ? j0 + (xb - k) : j1 - (xb - k);
-                v.polygon({{xa, 0.007, sa - 0.1}, {xb, 0.007, sb - 0.1}, {xb, 0.007, sb + 0.1}, {xa, 0.007, sa + 0.1}},
+                v.polygon({{xa, 0.007, sa - 0.1},
+                           {xb, 0.007, sb - 0.1},
+                           {xb, 0.007, sb + 0.1},
+                           {xa, 0.007, sa + 0.1}},
                           yellow);
             }
         }
     };
     auto lights = [](double x, double s) {
-        return sign_thing(x, s, 1.0, 2.4, [](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(25, 25, 25));
-            p.drawRoundedRect(QRectF(0, 0, 0.4, 1), 0.05, 0.05);
-            p.setBrush(QColor(70, 20, 20));
-            p.drawEllipse(QPointF(0.2, 0.17), 0.12, 0.12);
-            p.setBrush(QColor(70, 55, 15));
-            p.drawEllipse(QPointF(0.2, 0.5), 0.12, 0.12);
-            p.setBrush(QColor(60, 255, 120));
-            p.drawEllipse(QPointF(0.2, 0.83), 0.12, 0.12);
-        }, 0.4);
+        return sign_thing(
+            x, s, 1.0, 2.4,
+            [](QPainter& p) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(25, 25, 25));
+                p.drawRoundedRect(QRectF(0, 0, 0.4, 1), 0.05, 0.05);
+                p.setBrush(QColor(70, 20, 20));
+                p.drawEllipse(QPointF(0.2, 0.17), 0.12, 0.12);
+                p.setBrush(QColor(70, 55, 15));
+                p.drawEllipse(QPointF(0.2, 0.5), 0.12, 0.12);
+                p.setBrush(QColor(60, 255, 120));
+                p.drawEllipse(QPointF(0.2, 0.83), 0.12, 0.12);
+            },
+            0.4);
     };
     w.things.push_back(lights(-5.0, j0 - 1.0));
     w.things.push_back(lights(5.0, j0 - 1.0));
@@ -366,7 +384,8 @@ QImage r8535()
         draw_vehicle(view, car);
         const QColor hedge(62, 104, 48);
         const Solid bush{-5.6, car.s + 1.3, 0, 1.4, 0.55, 0, 1.95};
-        draw_solid(view, bush, {hedge, hedge.darker(110), hedge.darker(125), hedge.lighter(105), hedge.lighter(112)});
+        draw_solid(view, bush,
+                   {hedge, hedge.darker(110), hedge.darker(125), hedge.lighter(105), hedge.lighter(112)});
     };
     Camera cam = picture_camera();
     cam.x = -0.9;
@@ -498,7 +517,7 @@ QImage p0816()
     return shoot(w, cam, actors, false);
 }
 
-}  // namespace
+} // namespace
 
 QImage road_scene(const QString& name)
 {

@@ -93,14 +93,15 @@ QImage r8022()
     // The windscreen pillar and the door's top edge.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 34));
-    p.drawPolygon(QPolygonF({QPointF(236, 0), QPointF(270, 0), QPointF(270, 224), QPointF(256, 224), QPointF(246, 120)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(236, 0), QPointF(270, 0), QPointF(270, 224), QPointF(256, 224), QPointF(246, 120)}));
     // The door mirror: housing, then glass.
     QPainterPath housing;
     housing.addRoundedRect(QRectF(142, 104, 122, 92), 22, 22);
     p.setBrush(QColor(40, 42, 48));
     p.drawPath(housing);
     p.setBrush(QColor(40, 42, 48));
-    p.drawRect(QRectF(236, 150, 30, 30));  // arm into the door
+    p.drawRect(QRectF(236, 150, 30, 30)); // arm into the door
     QPainterPath glass;
     glass.addRoundedRect(QRectF(149, 111, 108, 78), 17, 17);
     mirror_glass(p, glass, rear);
@@ -204,8 +205,9 @@ QImage p0556()
         wall.s1 = 17.4;
         wall.draw = [x](View& view) {
             const Solid s{x + 1.5, 17.25, M_PI / 2, 1.5, 0.15, 0, 0.8};
-            draw_solid(view, s, {QColor(140, 85, 65), QColor(140, 85, 65), QColor(120, 72, 55), QColor(150, 92, 70),
-                                 QColor(165, 105, 80)});
+            draw_solid(view, s,
+                       {QColor(140, 85, 65), QColor(140, 85, 65), QColor(120, 72, 55), QColor(150, 92, 70),
+                        QColor(165, 105, 80)});
         };
         w.things.push_back(wall);
     }
@@ -286,7 +288,9 @@ QImage r8522()
     extras.s1 = van.s + 1.6;
     extras.draw = [van](View& view) {
         const double x = van.x - 1.0;
-        view.polygon({{x, 2.0, van.s - 1.2}, {x, 2.0, van.s + 1.4}, {x - 1.1, 2.5, van.s + 1.4},
+        view.polygon({{x, 2.0, van.s - 1.2},
+                      {x, 2.0, van.s + 1.4},
+                      {x - 1.1, 2.5, van.s + 1.4},
                       {x - 1.1, 2.5, van.s - 1.2}},
                      QColor(245, 110, 165));
         QPainter& p = view.painter();
@@ -365,7 +369,7 @@ QImage p0602()
     return shoot(w, cam, {vehicle_thing(trailer), vehicle_thing(cab)}, true);
 }
 
-}  // namespace
+} // namespace
 
 QImage street_scene(const QString& name)
 {

@@ -119,7 +119,7 @@ QRectF disc(QPainter& p, const QRectF& box, const QColor& ring, const QColor& gr
     return QRectF(c.x() - r * 0.72, c.y() - r * 0.72, r * 1.44, r * 1.44);
 }
 
-}  // namespace
+} // namespace
 
 QRectF warning_triangle(QPainter& p, const QRectF& box)
 {
@@ -175,25 +175,25 @@ void motorcycle(QPainter& p, const QRectF& area, const QColor& colour)
     p.drawEllipse(QPointF(20, 66), 4, 4);
     p.drawEllipse(QPointF(80, 66), 4, 4);
     QPainterPath body;
-    body.moveTo(30, 40);   // steering head
+    body.moveTo(30, 40); // steering head
     body.lineTo(38, 40);
-    body.cubicTo(42, 34, 56, 34, 60, 40);  // tank
-    body.lineTo(84, 42);                   // seat
+    body.cubicTo(42, 34, 56, 34, 60, 40); // tank
+    body.lineTo(84, 42);                  // seat
     body.lineTo(90, 46);
     body.lineTo(84, 52);
     body.lineTo(64, 52);
-    body.lineTo(62, 64);                   // engine
+    body.lineTo(62, 64); // engine
     body.lineTo(40, 64);
     body.lineTo(36, 50);
     body.closeSubpath();
     p.drawPath(body);
     stroke(p, colour, 6);
-    p.drawLine(QPointF(34, 42), QPointF(20, 66));  // forks
-    p.drawLine(QPointF(64, 56), QPointF(80, 66));  // swinging arm
-    p.drawLine(QPointF(34, 42), QPointF(30, 30));  // handlebar
+    p.drawLine(QPointF(34, 42), QPointF(20, 66)); // forks
+    p.drawLine(QPointF(64, 56), QPointF(80, 66)); // swinging arm
+    p.drawLine(QPointF(34, 42), QPointF(30, 30)); // handlebar
     p.drawLine(QPointF(24, 30), QPointF(36, 30));
     p.setPen(QPen(colour, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(60, 62), QPointF(88, 58));  // exhaust
+    p.drawLine(QPointF(60, 62), QPointF(88, 58)); // exhaust
 }
 
 void car_side(QPainter& p, const QRectF& area, const QColor& colour)
@@ -230,10 +230,10 @@ void bus_side(QPainter& p, const QRectF& area, const QColor& colour)
     p.drawEllipse(QPointF(22, 70), 9, 9);
     p.drawEllipse(QPointF(78, 70), 9, 9);
     p.setBrush(kWhite);
-    p.drawRect(QRectF(5, 33, 9, 22));  // windscreen
+    p.drawRect(QRectF(5, 33, 9, 22)); // windscreen
     for (int i = 0; i < 5; ++i)
         p.drawRect(QRectF(20 + i * 15, 33, 12, 13));
-    p.drawRect(QRectF(16, 49, 2, 18));  // door edge
+    p.drawRect(QRectF(16, 49, 2, 18)); // door edge
 }
 
 void tram(QPainter& p, const QRectF& area)
@@ -257,7 +257,8 @@ void tram(QPainter& p, const QRectF& area)
     for (int i = 0; i < 3; ++i) {
         const double x0 = 45 + i * 16, x1 = x0 + 12;
         const double top0 = 38 + (x0 - 40) * 6 / 54 + 5, top1 = 38 + (x1 - 40) * 6 / 54 + 5;
-        p.drawPolygon(QPolygonF({QPointF(x0, top0), QPointF(x1, top1), QPointF(x1, top1 + 13), QPointF(x0, top0 + 14)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(x0, top0), QPointF(x1, top1), QPointF(x1, top1 + 13), QPointF(x0, top0 + 14)}));
     }
     p.setBrush(kWhite);
     p.drawEllipse(QPointF(16, 76), 3, 3);
@@ -283,8 +284,8 @@ void elderly(QPainter& p, const QRectF& area)
         back.closeSubpath();
         p.drawPath(back);
         stroke(p, kBlack, 8);
-        p.drawLine(QPointF(-3, -32), QPointF(-12, -2));  // front leg
-        p.drawLine(QPointF(-1, -32), QPointF(8, -2));    // back leg
+        p.drawLine(QPointF(-3, -32), QPointF(-12, -2)); // front leg
+        p.drawLine(QPointF(-1, -32), QPointF(8, -2));   // back leg
         p.drawLine(QPointF(-14, -2), QPointF(-18, -2));
         p.drawLine(QPointF(8, -2), QPointF(4, -2));
         stroke(p, kBlack, 6);
@@ -319,21 +320,21 @@ void locomotive(QPainter& p, const QRectF& area)
     p.drawEllipse(QPointF(26, 22), 6, 5);
     p.drawEllipse(QPointF(36, 14), 7.5, 6);
     p.drawEllipse(QPointF(50, 9), 9, 6.5);
-    p.drawRect(QRectF(20, 28, 8, 16));                  // chimney
-    p.drawRoundedRect(QRectF(12, 42, 56, 22), 4, 4);    // boiler
-    p.drawRect(QRectF(64, 30, 24, 36));                 // cab
-    p.drawRect(QRectF(60, 27, 30, 5));                  // cab roof
-    p.drawRect(QRectF(8, 62, 84, 8));                   // frame
-    p.drawPolygon(QPolygonF({QPointF(8, 62), QPointF(2, 78), QPointF(12, 70)}));  // guard iron
+    p.drawRect(QRectF(20, 28, 8, 16));                                           // chimney
+    p.drawRoundedRect(QRectF(12, 42, 56, 22), 4, 4);                             // boiler
+    p.drawRect(QRectF(64, 30, 24, 36));                                          // cab
+    p.drawRect(QRectF(60, 27, 30, 5));                                           // cab roof
+    p.drawRect(QRectF(8, 62, 84, 8));                                            // frame
+    p.drawPolygon(QPolygonF({QPointF(8, 62), QPointF(2, 78), QPointF(12, 70)})); // guard iron
     for (double x : {24.0, 42.0, 60.0})
         p.drawEllipse(QPointF(x, 76), 8.5, 8.5);
     p.drawEllipse(QPointF(80, 78), 6.5, 6.5);
     p.setBrush(kWhite);
-    p.drawRect(QRectF(70, 36, 12, 10));                 // cab window
+    p.drawRect(QRectF(70, 36, 12, 10)); // cab window
     for (double x : {24.0, 42.0, 60.0})
         p.drawEllipse(QPointF(x, 76), 2.5, 2.5);
     stroke(p, kWhite, 2);
-    p.drawLine(QPointF(24, 76), QPointF(60, 76));       // coupling rod
+    p.drawLine(QPointF(24, 76), QPointF(60, 76)); // coupling rod
 }
 
 void roundabout(QPainter& p, const QRectF& area)
@@ -383,12 +384,12 @@ void children(QPainter& p, const QRectF& area)
     dress.closeSubpath();
     p.drawPath(dress);
     stroke(p, kBlack, 7);
-    p.drawLine(QPointF(28, 58), QPointF(14, 90));   // front leg
-    p.drawLine(QPointF(38, 58), QPointF(50, 86));   // back leg
+    p.drawLine(QPointF(28, 58), QPointF(14, 90)); // front leg
+    p.drawLine(QPointF(38, 58), QPointF(50, 86)); // back leg
     p.drawLine(QPointF(14, 90), QPointF(8, 90));
     p.drawLine(QPointF(50, 86), QPointF(56, 84));
-    p.drawLine(QPointF(29, 37), QPointF(18, 52));   // front arm
-    p.drawLine(QPointF(36, 37), QPointF(54, 52));   // arm back to the boy's hand
+    p.drawLine(QPointF(29, 37), QPointF(18, 52)); // front arm
+    p.drawLine(QPointF(36, 37), QPointF(54, 52)); // arm back to the boy's hand
     // The boy behind, smaller, holding her hand.
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(66, 42), 6, 6.5);
@@ -398,7 +399,7 @@ void children(QPainter& p, const QRectF& area)
     p.drawLine(QPointF(70, 66), QPointF(80, 88));
     p.drawLine(QPointF(54, 90), QPointF(49, 90));
     p.drawLine(QPointF(80, 88), QPointF(85, 86));
-    p.drawLine(QPointF(62, 52), QPointF(55, 53));   // hand in hand
+    p.drawLine(QPointF(62, 52), QPointF(55, 53)); // hand in hand
     p.drawLine(QPointF(72, 52), QPointF(80, 62));
 }
 
@@ -443,9 +444,11 @@ void plate(QPainter& p, const QRectF& box, const QString& text)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(kBlack, box.height() * 0.06));
     p.setBrush(kWhite);
-    p.drawRect(box.adjusted(box.height() * 0.03, box.height() * 0.03, -box.height() * 0.03, -box.height() * 0.03));
-    fit_text(p, box.adjusted(box.width() * 0.12, box.height() * 0.2, -box.width() * 0.12, -box.height() * 0.2), text,
-             kBlack);
+    p.drawRect(
+        box.adjusted(box.height() * 0.03, box.height() * 0.03, -box.height() * 0.03, -box.height() * 0.03));
+    fit_text(p,
+             box.adjusted(box.width() * 0.12, box.height() * 0.2, -box.width() * 0.12, -box.height() * 0.2),
+             text, kBlack);
     p.restore();
 }
 
@@ -471,7 +474,7 @@ void motorway_symbol(QPainter& p, const QRectF& area)
     p.drawPolygon(QPolygonF({QPointF(53.5, 96), QPointF(96, 96), QPointF(60, 34), QPointF(51.4, 34)}));
 }
 
-}  // namespace
+} // namespace
 
 bool draw_named(QPainter& p, const QString& name, const QRectF& box)
 {
@@ -546,12 +549,15 @@ bool draw_named(QPainter& p, const QString& name, const QRectF& box)
         p.setPen(QPen(kWhite, d * 0.03));
         p.setBrush(Qt::NoBrush);
         p.drawPolygon(octagon(r * 0.93));
-        fit_text(p, QRectF(c.x() - d * 0.4, c.y() - d * 0.13, d * 0.8, d * 0.26), QStringLiteral("STOP"), kWhite);
+        fit_text(p, QRectF(c.x() - d * 0.4, c.y() - d * 0.13, d * 0.8, d * 0.26), QStringLiteral("STOP"),
+                 kWhite);
     } else if (name == QLatin1String("TS4672")) {
         const QRectF a = give_way_triangle(p, box);
         fit_text(p, QRectF(a.left(), a.top() + a.height() * 0.12, a.width(), a.height() * 0.3),
                  QStringLiteral("GIVE"), kBlack);
-        fit_text(p, QRectF(a.left() + a.width() * 0.1, a.top() + a.height() * 0.56, a.width() * 0.8, a.height() * 0.3),
+        fit_text(p,
+                 QRectF(a.left() + a.width() * 0.1, a.top() + a.height() * 0.56, a.width() * 0.8,
+                        a.height() * 0.3),
                  QStringLiteral("WAY"), kBlack);
     } else if (name == QLatin1String("TS4674")) {
         const double d = std::min(box.width(), box.height()) * 0.97;
@@ -597,4 +603,4 @@ bool draw_named(QPainter& p, const QString& name, const QRectF& box)
     return known;
 }
 
-}  // namespace signs
+} // namespace signs

@@ -43,4 +43,4 @@ bool draw_named(QPainter& p, const QString& name, const QRectF& box);
 // A plate under a sign: white with a black edge and text.
 void plate(QPainter& p, const QRectF& box, const QString& text);
 
-}  // namespace signs
+} // namespace signs

@@ -28,9 +28,9 @@ std::array<QColor, 5> lit(const QColor& c)
 
 struct Shape {
     double length, width;
-    double body0, body1;         // body from / to height
-    double cab0, cab1;           // glasshouse along the car, from back to front (-1..1 of half length)
-    double cab_top, cab_inset;   // roof height, how far the glass sits in from the sides
+    double body0, body1;       // body from / to height
+    double cab0, cab1;         // glasshouse along the car, from back to front (-1..1 of half length)
+    double cab_top, cab_inset; // roof height, how far the glass sits in from the sides
 };
 
 Shape shape_of(Vehicle::Kind kind)
@@ -99,8 +99,8 @@ void rays(View& view, const std::array<Vec3, 4>& face, double u, double v)
 
 void draw_wheels(View& view, const Vehicle& v, const Shape& sh)
 {
-    const double r = v.kind == Vehicle::Bus || v.kind == Vehicle::LorryCab || v.kind == Vehicle::Trailer ? 0.5
-                                                                                                          : 0.32;
+    const double r =
+        v.kind == Vehicle::Bus || v.kind == Vehicle::LorryCab || v.kind == Vehicle::Trailer ? 0.5 : 0.32;
     const double along = sh.length / 2 - (v.kind == Vehicle::Bus ? 2.4 : r * 2.4);
     std::vector<double> axles{along, -along};
     if (v.kind == Vehicle::LorryCab)
@@ -133,7 +133,7 @@ void draw_motorbike(View& view, const Vehicle& v)
     draw_solid(view, b, lit(v.colour));
 }
 
-}  // namespace
+} // namespace
 
 double vehicle_length(Vehicle::Kind kind)
 {
@@ -201,16 +201,21 @@ void draw_vehicle(View& view, const Vehicle& v)
             }
             return;
         }
-        const double lamp_v0 = v.kind == Vehicle::Bus ? 0.1 : 0.5, lamp_v1 = v.kind == Vehicle::Bus ? 0.25 : 0.82;
-        if (side == 1) {  // back: u runs from the vehicle's left to its right
-            lamp(view, f, 0.03, 0.2, lamp_v0, lamp_v1, v.brake ? kTailLit : (v.tail_lamps ? QColor(210, 30, 25) : kTail));
-            lamp(view, f, 0.8, 0.97, lamp_v0, lamp_v1, v.brake ? kTailLit : (v.tail_lamps ? QColor(210, 30, 25) : kTail));
-            lamp(view, f, 0.03, 0.2, lamp_v1 - 0.02, std::min(0.98, lamp_v1 + 0.14), left_ind ? kAmber : kAmberOff);
-            lamp(view, f, 0.8, 0.97, lamp_v1 - 0.02, std::min(0.98, lamp_v1 + 0.14), right_ind ? kAmber : kAmberOff);
+        const double lamp_v0 = v.kind == Vehicle::Bus ? 0.1 : 0.5,
+                     lamp_v1 = v.kind == Vehicle::Bus ? 0.25 : 0.82;
+        if (side == 1) { // back: u runs from the vehicle's left to its right
+            lamp(view, f, 0.03, 0.2, lamp_v0, lamp_v1,
+                 v.brake ? kTailLit : (v.tail_lamps ? QColor(210, 30, 25) : kTail));
+            lamp(view, f, 0.8, 0.97, lamp_v0, lamp_v1,
+                 v.brake ? kTailLit : (v.tail_lamps ? QColor(210, 30, 25) : kTail));
+            lamp(view, f, 0.03, 0.2, lamp_v1 - 0.02, std::min(0.98, lamp_v1 + 0.14),
+                 left_ind ? kAmber : kAmberOff);
+            lamp(view, f, 0.8, 0.97, lamp_v1 - 0.02, std::min(0.98, lamp_v1 + 0.14),
+                 right_ind ? kAmber : kAmberOff);
             lamp(view, f, 0.36, 0.64, 0.12, 0.36, kPlateRear);
             if (v.brake)
                 lamp(view, f, 0.4, 0.6, 0.93, 0.99, kTailLit);
-        } else if (side == 0) {  // front: u runs from the vehicle's right to its left
+        } else if (side == 0) { // front: u runs from the vehicle's right to its left
             const QColor head = v.dipped || v.headlamp_flash ? QColor(255, 255, 235) : kHead;
             lamp(view, f, 0.04, 0.24, 0.52, 0.8, head);
             lamp(view, f, 0.76, 0.96, 0.52, 0.8, head);

@@ -17,9 +17,18 @@ struct Vec3 {
     double x = 0, y = 0, s = 0;
 };
 
-inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.s + b.s}; }
-inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.s - b.s}; }
-inline Vec3 operator*(Vec3 a, double k) { return {a.x * k, a.y * k, a.s * k}; }
+inline Vec3 operator+(Vec3 a, Vec3 b)
+{
+    return {a.x + b.x, a.y + b.y, a.s + b.s};
+}
+inline Vec3 operator-(Vec3 a, Vec3 b)
+{
+    return {a.x - b.x, a.y - b.y, a.s - b.s};
+}
+inline Vec3 operator*(Vec3 a, double k)
+{
+    return {a.x * k, a.y * k, a.s * k};
+}
 
 // The driver's eye.
 struct Camera {
