@@ -6,6 +6,21 @@
 #include <QPainter>
 #include <QPainterPath>
 
+ButtonArt button_art(ArtStyle style, ArtArrow arrow, double font_points)
+{
+    return button_art(style, arrow, font_points, style);
+}
+
+ButtonArt button_art(ArtStyle style, ArtArrow arrow, double font_points, ArtStyle highlight_style)
+{
+    ButtonArt art;
+    art.style = style;
+    art.highlight_style = highlight_style;
+    art.arrow = arrow;
+    art.font_points = font_points;
+    return art;
+}
+
 QColor art_colour(ArtStyle style, bool highlighted)
 {
     switch (style) {

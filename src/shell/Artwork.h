@@ -19,6 +19,10 @@ struct ButtonArt {
     bool bold = true;
 };
 
+// Art of one style, the highlight in the same style unless another is given.
+ButtonArt button_art(ArtStyle style, ArtArrow arrow, double font_points);
+ButtonArt button_art(ArtStyle style, ArtArrow arrow, double font_points, ArtStyle highlight_style);
+
 QColor art_colour(ArtStyle style, bool highlighted);
 void paint_button_art(QPainter& painter, const QRectF& area, const QString& caption, const ButtonArt& art,
                       bool highlighted);

@@ -40,15 +40,6 @@ private:
     ConfirmationCard::Look look_;
 };
 
-ButtonArt choice_art(ArtStyle style)
-{
-    ButtonArt art;
-    art.style = style;
-    art.highlight_style = style;
-    art.arrow = ArtArrow::None;
-    art.font_points = 11;
-    return art;
-}
 } // namespace
 
 ConfirmationCard::ConfirmationCard(QWidget* parent, int width, int height, const QString& background_name,
@@ -61,9 +52,9 @@ ConfirmationCard::ConfirmationCard(QWidget* parent, int width, int height, const
     background_->installEventFilter(this);
 
     yes_ = new PictureButton(QStringLiteral("Image_yes(0)"), QStringLiteral("Yes"), this);
-    yes_->set_art(choice_art(ArtStyle::Orange));
+    yes_->set_art(button_art(ArtStyle::Orange, ArtArrow::None, 11));
     cancel_ = new PictureButton(QStringLiteral("Image_cancel(0)"), QStringLiteral("Cancel"), this);
-    cancel_->set_art(choice_art(ArtStyle::Grey));
+    cancel_->set_art(button_art(ArtStyle::Grey, ArtArrow::None, 11));
 
     connect(yes_, &PictureButton::hovered, this, [this] { cancel_->set_highlighted(false); });
     connect(cancel_, &PictureButton::hovered, this, [this] { yes_->set_highlighted(false); });

@@ -9,16 +9,6 @@
 #include <QMetaObject>
 
 namespace {
-ButtonArt lamp_art(ArtStyle style)
-{
-    ButtonArt art;
-    art.style = style;
-    art.highlight_style = style;
-    art.arrow = ArtArrow::Right;
-    art.font_points = 7.5;
-    return art;
-}
-
 const QSize kTileSize = twips_size(920, 900);
 const QSize kLampSize = twips_size(780, 285);
 
@@ -45,8 +35,8 @@ Ctrl_light::Ctrl_light(QWidget* parent, const QString& text, bool light) : QWidg
     label_->setWordWrap(true);
     label_->setAttribute(Qt::WA_TranslucentBackground);
 
-    lamp_ =
-        new ArtPicture(QStringLiteral("Image_light"), QStringLiteral("Fail"), lamp_art(ArtStyle::Grey), this);
+    lamp_ = new ArtPicture(QStringLiteral("Image_light"), QStringLiteral("Fail"),
+                           button_art(ArtStyle::Grey, ArtArrow::Right, 7.5), this);
 
     // One click area over the whole tile; it is what Tab reaches.
     click_area_ = new PictureButton(QStringLiteral("Image1"), text, this);
@@ -79,9 +69,9 @@ void Ctrl_light::setLight(bool light)
 void Ctrl_light::off()
 {
     if (light_)
-        lamp_->set_picture(QStringLiteral("Pass"), lamp_art(ArtStyle::Orange));
+        lamp_->set_picture(QStringLiteral("Pass"), button_art(ArtStyle::Orange, ArtArrow::Right, 7.5));
     else
-        lamp_->set_picture(QStringLiteral("Fail"), lamp_art(ArtStyle::Grey));
+        lamp_->set_picture(QStringLiteral("Fail"), button_art(ArtStyle::Grey, ArtArrow::Right, 7.5));
 }
 
 QString Ctrl_light::lamp_picture() const
@@ -92,7 +82,7 @@ QString Ctrl_light::lamp_picture() const
 void Ctrl_light::hover()
 {
     reset_host(this);
-    lamp_->set_picture(QStringLiteral("Go"), lamp_art(ArtStyle::Green));
+    lamp_->set_picture(QStringLiteral("Go"), button_art(ArtStyle::Green, ArtArrow::Right, 7.5));
 }
 
 void Ctrl_light::resizeEvent(QResizeEvent* event)

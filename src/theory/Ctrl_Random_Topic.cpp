@@ -12,18 +12,6 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace {
-ButtonArt choice_art()
-{
-    ButtonArt art;
-    art.style = ArtStyle::Orange;
-    art.highlight_style = ArtStyle::Orange;
-    art.arrow = ArtArrow::Right;
-    art.font_points = 18;
-    return art;
-}
-} // namespace
-
 Ctrl_Random_Topic::Ctrl_Random_Topic(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Ctrl_Random_Topic"));
@@ -45,10 +33,10 @@ Ctrl_Random_Topic::Ctrl_Random_Topic(QWidget* parent) : QWidget(parent)
     drawing_ = drawing;
 
     random_ = new PictureButton(QStringLiteral("Image_random"), QStringLiteral("Random"), this);
-    random_->set_art(choice_art());
+    random_->set_art(button_art(ArtStyle::Orange, ArtArrow::Right, 18));
     place(random_, 1200, 6750, 3300, 1020);
     topic_ = new PictureButton(QStringLiteral("Image_topic"), QStringLiteral("By Topic"), this);
-    topic_->set_art(choice_art());
+    topic_->set_art(button_art(ArtStyle::Orange, ArtArrow::Right, 18));
     place(topic_, 5235, 6750, 3300, 1020);
     connect(random_, &PictureButton::clicked, this, [this] { Image_random_Click(0); });
     connect(topic_, &PictureButton::clicked, this, [this] { Image_topic_Click(0); });

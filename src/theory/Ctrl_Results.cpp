@@ -68,14 +68,9 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
     place(adi_result_, 300, 5700, 7680, 1440);
     adi_result_->hide();
 
-    ButtonArt art;
-    art.style = ArtStyle::Blue;
-    art.highlight_style = ArtStyle::Blue;
-    art.arrow = ArtArrow::Right;
-    art.font_points = 12;
     image_review_ =
         new PictureButton(QStringLiteral("Image_review"), QStringLiteral("Review incorrect"), this);
-    image_review_->set_art(art);
+    image_review_->set_art(button_art(ArtStyle::Blue, ArtArrow::Right, 12));
     place(image_review_, 600, 7380, 3300, 720);
     connect(image_review_, &PictureButton::clicked, this, &Ctrl_Results::Image_review_Click);
 

@@ -13,18 +13,6 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace {
-ButtonArt tile_art()
-{
-    ButtonArt art;
-    art.style = ArtStyle::Blue;
-    art.highlight_style = ArtStyle::Orange;
-    art.arrow = ArtArrow::Right;
-    art.font_points = 11.25;
-    return art;
-}
-} // namespace
-
 Ctrl_Test_Topics::Ctrl_Test_Topics(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Ctrl_Test_Topics"));
@@ -52,7 +40,7 @@ Ctrl_Test_Topics::Ctrl_Test_Topics(QWidget* parent) : QWidget(parent)
 
     for (int i = 0; i < kTiles; ++i) {
         auto* tile = new PictureButton(QStringLiteral("Imgtestbytopic(%1)").arg(i), QString(), this);
-        tile->set_art(tile_art());
+        tile->set_art(button_art(ArtStyle::Blue, ArtArrow::Right, 11.25, ArtStyle::Orange));
         tile->set_hover_swaps(false);
         // Even tiles down the left column, odd down the right.
         place(tile, i % 2 == 0 ? 600 : 5055, 1560 + (i / 2) * 930, 4080, 705);

@@ -24,15 +24,6 @@ std::function<void()>& final_test_handover()
     return handover;
 }
 
-ButtonArt review_art(ArtStyle style)
-{
-    ButtonArt art;
-    art.style = style;
-    art.highlight_style = style;
-    art.arrow = ArtArrow::Right;
-    art.font_points = 12;
-    return art;
-}
 } // namespace
 
 Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
@@ -62,7 +53,7 @@ Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 5; ++i) {
         buttons_[i] =
             new PictureButton(QLatin1String(places[i].name), QLatin1String(places[i].caption), this);
-        buttons_[i]->set_art(review_art(places[i].style));
+        buttons_[i]->set_art(button_art(places[i].style, ArtArrow::Right, 12));
         place(buttons_[i], places[i].left, places[i].top, 3000, 720);
         connect(buttons_[i], &PictureButton::hovered, this, [this, b = buttons_[i]] { highlight_only(b); });
     }

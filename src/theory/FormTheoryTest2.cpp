@@ -87,16 +87,6 @@ private:
     Kind kind_;
 };
 
-ButtonArt strip_art()
-{
-    ButtonArt art;
-    art.style = ArtStyle::Orange;
-    art.highlight_style = ArtStyle::Orange;
-    art.arrow = ArtArrow::Right;
-    art.font_points = 11.25;
-    return art;
-}
-
 // A help page still to come: named so the host can show and hide it, and
 // letting the pointer through to the screen beneath.
 QWidget* help_placeholder(const QString& name, QWidget* parent)
@@ -145,7 +135,7 @@ void FormTheoryTest2::build_strip()
                                           QStringLiteral("Orvan Online")};
     for (int i : {kNavHome, kNavInformation, kNavTraining, kNavTakeTest, kNavQuit, kNavWebPage}) {
         auto* button = new PictureButton(QStringLiteral("Image_nav(%1)").arg(i), captions[size_t(i)], this);
-        button->set_art(strip_art());
+        button->set_art(button_art(ArtStyle::Orange, ArtArrow::Right, 11.25));
         button->set_hover_swaps(false);
         connect(button, &PictureButton::clicked, this, [this, i] { Image_nav_Click(i); });
         connect(button, &PictureButton::hovered, this, [this, i] { highlight_nav(i); });

@@ -15,12 +15,7 @@ PictureButton* make_button(QWidget* parent, const QString& name, const QString& 
                            ArtArrow arrow, ArtStyle highlight, const QString& key, int left)
 {
     auto* button = new PictureButton(name, caption, parent);
-    ButtonArt art;
-    art.style = style;
-    art.highlight_style = highlight;
-    art.arrow = arrow;
-    art.font_points = 11;
-    button->set_art(art);
+    button->set_art(button_art(style, arrow, 11, highlight));
     place(button, left, 0, kButtonWidth, QuestionButtons::kHeight);
     // A mouse click leaves the keyboard with the screen, so Enter keeps
     // meaning Enter after clicking another button.
