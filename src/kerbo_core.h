@@ -12,6 +12,8 @@
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"
 #include "shell/global_state.h"
+#include "shell/process_alive.h"
+#include "shell/quit_signals.h"
 #include "shell/twips.h"
 #include "shell/web_pages.h"
 #include "theory/answer_review.h"

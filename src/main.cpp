@@ -62,6 +62,13 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(KERBO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     init_content_resources();
+    // Folders of runs that were killed; then this run's own, ended cleanly
+    // on the usual termination signals too.
+    remove_stale_scratch_dirs();
+    quit_on_termination_signals([] {
+        unload_all_forms();
+        QCoreApplication::quit();
+    });
 
     auto* splash = new frmSplash;
     splash->show();
