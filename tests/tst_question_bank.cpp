@@ -275,6 +275,15 @@ private slots:
         QCOMPARE(record(0).explanation, QString::fromUtf8("The fine is £100 “up to” now’s."));
     }
 
+    // Every byte, the five without a character included, comes back as itself.
+    void every_byte_survives_decoding_and_encoding()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
+        QCOMPARE(encode_cp1252(decode_cp1252(all)), all);
+    }
+
     void malformed_banks_data()
     {
         QTest::addColumn<QByteArray>("bank");
