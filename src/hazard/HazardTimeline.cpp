@@ -78,7 +78,7 @@ void HazardTimeline::paintEvent(QPaintEvent*)
 
     QFont small = arial(7);
     p.setFont(small);
-    if (!record_.played) {
+    if (!record_.played || !record_.problem.isEmpty()) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(240, 240, 240));
         p.drawRoundedRect(bar, 3, 3);
