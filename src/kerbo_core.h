@@ -7,6 +7,7 @@
 #include "content/random_between.h"
 #include "content/resource_store.h"
 #include "content/text_codec.h"
+#include "hazard/assessment_steps.h"
 #include "profile/ini_file.h"
 #include "profile/profile_path.h"
 #include "profile/profile_store.h"

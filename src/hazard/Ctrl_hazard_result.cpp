@@ -1,0 +1,71 @@
+#include "Ctrl_hazard_result.h"
+
+#include "content/random_between.h"
+#include "hazard/click_scoring.h"
+#include "shell/UiHelpers.h"
+#include "shell/global_state.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kWidth = 580;
+constexpr int kHeight = 250;
+constexpr int kTextHeight = 96;
+} // namespace
+
+Ctrl_hazard_result::Ctrl_hazard_result(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Ctrl_hazard_result"));
+    resize(kWidth, kHeight);
+    label_ = new QLabel(QStringLiteral("You Scored 0 out of 5 for that clip"), this);
+    label_->setObjectName(QStringLiteral("Label_result"));
+    label_->setFont(arial(15, true));
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setWordWrap(true);
+    label_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    label_->setGeometry(24, 18, kWidth - 48, kTextHeight);
+
+    timeline_ = new QWidget(this);
+    timeline_->setObjectName(QStringLiteral("Timeline"));
+    timeline_->setGeometry(24, kTextHeight + 30, kWidth - 48, kHeight - kTextHeight - 48);
+}
+
+QString Ctrl_hazard_result::text() const
+{
+    return label_->text();
+}
+
+void Ctrl_hazard_result::points()
+{
+    const GlobalState& g = global_state;
+    if (clip_is_void(random_between(0, 4)))
+        label_->setText(QStringLiteral("You failed to score in that clip because you either clicked "
+                                       "rhythmically or too many times."));
+    else
+        label_->setText(QStringLiteral("You have scored %1 out of %2 for that clip")
+                            .arg(g.hazard_window_points[0] + g.hazard_window_points[1])
+                            .arg(g.score_count));
+    timeline_->show();
+}
+
+void Ctrl_hazard_result::show_message(const QString& text)
+{
+    label_->setText(text);
+    timeline_->hide();
+}
+
+void Ctrl_hazard_result::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 14, 14);
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0, QColor(28, 92, 190));
+    fill.setColorAt(1, QColor(10, 44, 112));
+    p.fillPath(card, fill);
+    p.setPen(QPen(QColor(240, 118, 0), 3));
+    p.drawPath(card);
+}
