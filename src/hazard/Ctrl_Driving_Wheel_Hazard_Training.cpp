@@ -36,17 +36,17 @@ void paint_wheel(QPainter& p)
 
     // Spokes: left, right and down from the hub.
     QLinearGradient metal(0, kHub.y() - 16, 0, kHub.y() + 16);
-    metal.setColorAt(0, QColor(200, 204, 212));
-    metal.setColorAt(0.5, QColor(140, 146, 156));
-    metal.setColorAt(1, QColor(96, 100, 110));
+    metal.setColorAt(0, QColor(130, 136, 148));
+    metal.setColorAt(0.5, QColor(84, 90, 102));
+    metal.setColorAt(1, QColor(52, 56, 66));
     p.setBrush(metal);
     const qreal half = 17;
     p.drawRoundedRect(QRectF(kCentre.x() - kInside - 4, kHub.y() - half - 2, 2 * kInside + 8, 2 * half), 8,
                       8);
     QLinearGradient down(kHub.x() - 20, 0, kHub.x() + 20, 0);
-    down.setColorAt(0, QColor(110, 114, 124));
-    down.setColorAt(0.5, QColor(190, 194, 202));
-    down.setColorAt(1, QColor(100, 104, 114));
+    down.setColorAt(0, QColor(60, 64, 74));
+    down.setColorAt(0.5, QColor(124, 130, 142));
+    down.setColorAt(1, QColor(56, 60, 70));
     p.setBrush(down);
     p.drawRoundedRect(QRectF(kHub.x() - 20, kHub.y(), 40, kCentre.y() + kInside - kHub.y() + 6), 8, 8);
 

@@ -172,7 +172,8 @@ void Ctrl_Video::playvideo()
     QString name = global_state.video_name;
     const QString path = extract_media(name);
     if (path.isEmpty()) {
-        problem_->setText(QStringLiteral("The video \"%1\" is not in this edition of Kerbo!.").arg(name));
+        problem_->setText(
+            QStringLiteral("This edition of Kerbo! does not include the video \"%1\".").arg(name));
         problem_->show();
         return;
     }

@@ -17,6 +17,7 @@
 #include "shell/twips.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -78,6 +79,15 @@ FormAssessment::FormAssessment() : KForm(QStringLiteral("FormAssessment"))
     player_ = create_media_player(nullptr, this);
     player_->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
     player_->setVolume(50);
+
+    caption_ = new QLabel(this);
+    caption_->setObjectName(QStringLiteral("Label_stage"));
+    caption_->setFont(arial(16, true));
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setWordWrap(true);
+    caption_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption_->setGeometry(kPicture.left(), kPicture.top() + 40, kPicture.width(), 90);
 
     clip_ = new Ctrl_Hazard_Assessment(this);
     clip_->setObjectName(QStringLiteral("Ctrl_Hazard_Assessment1"));
@@ -145,6 +155,15 @@ void FormAssessment::start_assessment()
     setWindowTitle(global_state.app_title);
     clickarea_->setFocus();
     carry_out(steps_.start());
+    show_progress();
+}
+
+void FormAssessment::show_progress()
+{
+    const int stage = global_state.hazard_stage;
+    const int clip = qBound(1, global_state.hazard_assess_clip - 3 * stage + 3, kAssessmentClipLimit);
+    caption_->setText(
+        QStringLiteral("Stage %1 assessment\nClip %2 of %3").arg(stage).arg(clip).arg(kAssessmentClipLimit));
 }
 
 void FormAssessment::playwav(const QString& name)
@@ -170,7 +189,10 @@ void FormAssessment::Timer1_Timer()
     SoundNow sound;
     sound.playing = player_->playState() == MediaPlayer::Playing;
     sound.position = player_->currentPosition();
+    QPointer<FormAssessment> self(this);
     carry_out(steps_.tick(sound, clip_->Getpos()));
+    if (self && !is_unloading())
+        show_progress();
 }
 
 void FormAssessment::Timer2_Timer()

@@ -12,6 +12,7 @@ class Ctrl_hazard_result;
 class MediaPlayer;
 class NavColumn;
 class PictureButton;
+class QLabel;
 class QTimer;
 
 // A stage assessment: spoken introduction, then per clip the lead-in, the
@@ -58,6 +59,8 @@ private:
     // Back to the hazard section's training menu.
     void leave();
     void stop_everything();
+    // The line over the picture area saying where the assessment is.
+    void show_progress();
 
     AssessmentSteps steps_;
     ClickRing ring_;
@@ -67,6 +70,7 @@ private:
     Ctrl_Hazard_Assessment* clip_ = nullptr;
     Ctrl_hazard_result* result_ = nullptr;
     QWidget* clickarea_ = nullptr;
+    QLabel* caption_ = nullptr;
     QWidget* quit_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;

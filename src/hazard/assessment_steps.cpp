@@ -72,17 +72,18 @@ bool stage_assessment_available(int stage, const MediaCheck& has_media)
 
 QString stage_unavailable_text(int stage)
 {
-    return QStringLiteral("The Stage %1 assessment is not in this edition of Kerbo!.").arg(stage);
+    return QStringLiteral("This edition of Kerbo! does not include the Stage %1 assessment.").arg(stage);
 }
 
 QString section_unavailable_text(int section)
 {
-    return QStringLiteral("Section %1 has no training video in this edition of Kerbo!.").arg(section);
+    return QStringLiteral("This edition of Kerbo! has no training video for Section %1.").arg(section);
 }
 
 QString missing_clip_text(int clip_in_stage)
 {
-    return QStringLiteral("Clip %1 of this assessment is not in this edition of Kerbo!, so it is skipped.")
+    return QStringLiteral(
+               "This edition of Kerbo! does not include clip %1 of this assessment, so it is skipped.")
         .arg(clip_in_stage);
 }
 
