@@ -18,6 +18,7 @@
 #include "hazard/HazardEntries.h"
 #include "hazard/HazardHelpPage.h"
 #include "hazard/HazardHosts.h"
+#include "hazard/HazardTimeline.h"
 #include "hazard/NavColumn.h"
 #include "help/Ctrl_Help_Sign_Checker1.h"
 #include "profile/Ctrl_User_Login.h"
