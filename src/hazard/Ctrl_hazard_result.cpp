@@ -1,5 +1,6 @@
 #include "Ctrl_hazard_result.h"
 
+#include "HazardTimeline.h"
 #include "content/random_between.h"
 #include "hazard/click_scoring.h"
 #include "shell/UiHelpers.h"
@@ -27,9 +28,14 @@ Ctrl_hazard_result::Ctrl_hazard_result(QWidget* parent) : QWidget(parent)
     label_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     label_->setGeometry(24, 18, kWidth - 48, kTextHeight);
 
-    timeline_ = new QWidget(this);
+    // The strip is drawn for a light page: it sits on a white inset.
+    strip_ = new QWidget(this);
+    strip_->setObjectName(QStringLiteral("Image_timeline"));
+    strip_->setGeometry(24, kTextHeight + 30, kWidth - 48, kHeight - kTextHeight - 48);
+    paint_background(strip_, Qt::white);
+    timeline_ = new HazardTimeline(strip_);
     timeline_->setObjectName(QStringLiteral("Timeline"));
-    timeline_->setGeometry(24, kTextHeight + 30, kWidth - 48, kHeight - kTextHeight - 48);
+    timeline_->setGeometry(strip_->rect().adjusted(10, 8, -10, -8));
 }
 
 QString Ctrl_hazard_result::text() const
@@ -37,7 +43,7 @@ QString Ctrl_hazard_result::text() const
     return label_->text();
 }
 
-void Ctrl_hazard_result::points()
+void Ctrl_hazard_result::points(double clip_length)
 {
     const GlobalState& g = global_state;
     if (clip_is_void(random_between(0, 4)))
@@ -47,13 +53,16 @@ void Ctrl_hazard_result::points()
         label_->setText(QStringLiteral("You have scored %1 out of %2 for that clip")
                             .arg(g.hazard_window_points[0] + g.hazard_window_points[1])
                             .arg(g.score_count));
-    timeline_->show();
+    HazardClipRecord record = current_clip_record();
+    record.clip_length = clip_length;
+    timeline_->set_record(record);
+    strip_->show();
 }
 
 void Ctrl_hazard_result::show_message(const QString& text)
 {
     label_->setText(text);
-    timeline_->hide();
+    strip_->hide();
 }
 
 void Ctrl_hazard_result::paintEvent(QPaintEvent*)

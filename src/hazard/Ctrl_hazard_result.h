@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class HazardTimeline;
 class QLabel;
 
 // The score of an assessment clip: "You have scored 4 out of 5 for that
@@ -12,18 +13,20 @@ class Ctrl_hazard_result : public QWidget {
 public:
     explicit Ctrl_hazard_result(QWidget* parent = nullptr);
 
-    // The verdict of the clip just ended, with its timeline.
-    void points();
+    // The verdict of the clip just ended, with its timeline; the clip's
+    // length in seconds sets the timeline's span (0: not known).
+    void points(double clip_length = 0);
     // A message in place of a score (a clip that could not be played).
     void show_message(const QString& text);
 
     QString text() const;
-    QWidget* timeline() const { return timeline_; }
+    HazardTimeline* timeline() const { return timeline_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QLabel* label_ = nullptr;
-    QWidget* timeline_ = nullptr;
+    QWidget* strip_ = nullptr;
+    HazardTimeline* timeline_ = nullptr;
 };

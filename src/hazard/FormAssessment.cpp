@@ -239,7 +239,7 @@ void FormAssessment::carry_out(const AssessmentActions& actions)
             global_state.hazard_clip = false;
             result_->show();
             result_->raise();
-            result_->points();
+            result_->points(clip_length_);
             break;
         case AssessmentOrder::ShowMissing:
             clip_->hide();
@@ -279,6 +279,8 @@ void FormAssessment::load_clip(const QString& name, bool scored)
     // The window may have been closed while the clip loaded.
     if (!self || is_unloading())
         return;
+    if (scored)
+        clip_length_ = length.toDouble();
     carry_out(steps_.clip_loaded(length));
 }
 

@@ -64,6 +64,7 @@ private:
 
     AssessmentSteps steps_;
     ClickRing ring_;
+    double clip_length_ = 0;
     NavColumn* column_ = nullptr;
     std::array<PictureButton*, 8> nav_{};
     MediaPlayer* player_ = nullptr;
