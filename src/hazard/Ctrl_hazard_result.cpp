@@ -12,8 +12,8 @@
 
 namespace {
 constexpr int kWidth = 580;
-constexpr int kHeight = 250;
-constexpr int kTextHeight = 96;
+constexpr int kHeight = 236;
+constexpr int kTextHeight = 84;
 } // namespace
 
 Ctrl_hazard_result::Ctrl_hazard_result(QWidget* parent) : QWidget(parent)
@@ -31,11 +31,24 @@ Ctrl_hazard_result::Ctrl_hazard_result(QWidget* parent) : QWidget(parent)
     // The strip is drawn for a light page: it sits on a white inset.
     strip_ = new QWidget(this);
     strip_->setObjectName(QStringLiteral("Image_timeline"));
-    strip_->setGeometry(24, kTextHeight + 30, kWidth - 48, kHeight - kTextHeight - 48);
     paint_background(strip_, Qt::white);
     timeline_ = new HazardTimeline(strip_);
     timeline_->setObjectName(QStringLiteral("Timeline"));
-    timeline_->setGeometry(strip_->rect().adjusted(10, 8, -10, -8));
+    const int strip_height = timeline_->sizeHint().height() + 20;
+    strip_->setGeometry(24, kTextHeight + 26, kWidth - 48, strip_height);
+    timeline_->setGeometry(strip_->rect().adjusted(10, 10, -10, -10));
+    auto* legend =
+        new QLabel(QStringLiteral("Each mark on the strip is one of your clicks. The coloured bands are "
+                                  "the scoring window, worth 5 points at its start down to 1."),
+                   strip_->parentWidget());
+    legend->setObjectName(QStringLiteral("Label_legend"));
+    legend->setFont(arial(9.75));
+    legend->setWordWrap(true);
+    legend->setAlignment(Qt::AlignCenter);
+    legend->setStyleSheet(QStringLiteral("color: #dfe8ff; background: transparent;"));
+    legend->setGeometry(24, strip_->geometry().bottom() + 8, kWidth - 48,
+                        kHeight - strip_->geometry().bottom() - 20);
+    legend_ = legend;
 }
 
 QString Ctrl_hazard_result::text() const
@@ -57,12 +70,14 @@ void Ctrl_hazard_result::points(double clip_length)
     record.clip_length = clip_length;
     timeline_->set_record(record);
     strip_->show();
+    legend_->show();
 }
 
 void Ctrl_hazard_result::show_message(const QString& text)
 {
     label_->setText(text);
     strip_->hide();
+    legend_->hide();
 }
 
 void Ctrl_hazard_result::paintEvent(QPaintEvent*)

@@ -28,5 +28,6 @@ protected:
 private:
     QLabel* label_ = nullptr;
     QWidget* strip_ = nullptr;
+    QLabel* legend_ = nullptr;
     HazardTimeline* timeline_ = nullptr;
 };
