@@ -1,13 +1,14 @@
 #include "SectionEntries.h"
 
 #include "FormRegistry.h"
+#include "hazard/HazardEntries.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/FormTheoryTest2.h"
 
 #include <QWidget>
 
-// The hazard and Show me, Tell me windows are not in this build yet; their
-// entries open nothing until they are.
+// The Show me, Tell me window is not in this build yet; its entry opens
+// nothing until it is.
 
 void open_theory_section(QWidget* menu)
 {
@@ -26,9 +27,10 @@ void open_sign_checker()
     (new FormTheoryTest2)->show();
 }
 
-bool open_hazard_section(QWidget*)
+bool open_hazard_section(QWidget* menu)
 {
-    return false;
+    open_hazard_host(menu);
+    return true;
 }
 
 bool open_showme_section(QWidget*)
