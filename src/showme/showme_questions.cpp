@@ -102,8 +102,8 @@ QList<ShowmeQuestion> car_questions()
              "The tread must be at least 1.6 mm deep across the central three-quarters of the "
              "tyre's breadth, all the way round. Measure it with a tread depth gauge at several "
              "places round each tyre. Most tyres also have small wear bars across the bottom of the "
-             "main grooves: once the tread is worn down level with them it is at 1.6 mm and the "
-             "tyre must be replaced."),
+             "main grooves: once the tread is worn down level with them it is at the legal limit "
+             "and the tyre needs replacing."),
          {QStringLiteral("SMCAR12")}},
         {QStringLiteral("Tell me how you would check that the tyres are in a roadworthy condition."),
          QStringLiteral(
@@ -157,7 +157,7 @@ QList<ShowmeQuestion> bike_questions()
          QStringLiteral(
              "Switch on the ignition and move the indicator switch to the left, then to the right. "
              "Check that the front and rear lamps on that side flash, and the tell-tale on the "
-             "instrument panel with them, then cancel the signal. Most motorcycle indicators do not "
+             "instrument panel with them, then cancel the signal. Many motorcycle indicators do not "
              "cancel themselves, so make a habit of switching them off after every turn."),
          {QStringLiteral("SMBIKE05")}},
         {QStringLiteral("Tell me how you would check that the brake light is working."),
