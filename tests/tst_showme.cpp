@@ -350,7 +350,21 @@ private slots:
         QCOMPARE(loaded_forms(), QList<KForm*>{form});
         QVERIFY(form->guide()->isVisible());
         QTest::mouseClick(form->nav_button(4), Qt::LeftButton);
-        QVERIFY(form->findChild<QWidget*>(QStringLiteral("Ctrl_QuitYesNo1"))->isVisible());
+        auto* quit = form->findChild<QWidget*>(QStringLiteral("Ctrl_QuitYesNo1"));
+        QVERIFY(quit->isVisible());
+        QTest::mouseClick(quit->findChild<QWidget*>(QStringLiteral("Image_cancel(0)")), Qt::LeftButton);
+        QVERIFY(!quit->isVisible());
+        QVERIFY(form->guide()->isVisible());
+    }
+
+    void the_close_box_ends_the_program()
+    {
+        auto* form = open_form();
+        auto* left_behind = new FormMenu2; // a form still loaded in the background
+        Q_UNUSED(left_behind);
+        QVERIFY(!form->close()); // the user's close request: every form goes
+        settle();
+        QVERIFY(loaded_forms().isEmpty());
     }
 
     void home_screen_opens_it_and_home_returns()
