@@ -57,6 +57,7 @@ ShowmeQuestionPage::ShowmeQuestionPage(const QString& name, int number, const Sh
                                  QStringLiteral("Question %1").arg(number), 12, true,
                                  vb_colour(kColourOrange)));
     QLabel* asked = text_label(this, QStringLiteral("Label_question"), question.question, 12, true, kInk);
+    asked->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     asked->setMinimumHeight(asked->fontMetrics().lineSpacing() * 2);
     column->addWidget(asked);
 
