@@ -210,6 +210,20 @@ private slots:
         }
     }
 
+    void a_missing_picture_leaves_the_answer_readable()
+    {
+        const ShowmeQuestion question{
+            QStringLiteral("Tell me something."), QStringLiteral("This."), {QStringLiteral("NOSUCHPICTURE")}};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOSUCHPICTURE")));
+        ShowmeQuestionPage page(QStringLiteral("page"), 1, question);
+        page.show();
+        page.answer_click();
+        QVERIFY(page.answer_shown());
+        QVERIFY(global_state.answer_visible);
+        QVERIFY(page.findChild<QLabel*>(QStringLiteral("Label_answer"))->isVisible());
+        QVERIFY(!page.findChild<QLabel*>(QStringLiteral("Image_answer(0)"))->isVisible());
+    }
+
     // --- the form ---
 
     void opens_on_the_guide_and_pages_through_it()
