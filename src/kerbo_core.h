@@ -21,6 +21,8 @@
 #include "shell/quit_signals.h"
 #include "shell/twips.h"
 #include "shell/web_pages.h"
+#include "showme/showme_pages.h"
+#include "showme/showme_questions.h"
 #include "theory/answer_review.h"
 #include "theory/slider_mapping.h"
 #include "theory/test_model.h"

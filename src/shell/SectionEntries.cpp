@@ -2,13 +2,11 @@
 
 #include "FormRegistry.h"
 #include "hazard/HazardEntries.h"
+#include "showme/Form_Showme.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/FormTheoryTest2.h"
 
 #include <QWidget>
-
-// The Show me, Tell me window is not in this build yet; its entry opens
-// nothing until it is.
 
 void open_theory_section(QWidget* menu)
 {
@@ -33,7 +31,11 @@ bool open_hazard_section(QWidget* menu)
     return true;
 }
 
-bool open_showme_section(QWidget*)
+Form_Showme* open_showme_section(QWidget* menu)
 {
-    return false;
+    Form_Showme* form = load_form<Form_Showme>();
+    if (auto* host = qobject_cast<KForm*>(menu); host && host != form)
+        host->unload();
+    form->show();
+    return form;
 }
