@@ -52,7 +52,7 @@ QPixmap test_picture(const QString& caption, ArtStyle style, const QSize& size)
     QPixmap picture = drawing_surface(size);
     QPainter painter(&picture);
     paint_button_art(painter, QRectF(QPointF(0, 0), QSizeF(size)), caption,
-                     button_art(style, ArtArrow::Right, 10), false);
+                     button_art(style, ArtArrow::None, 10.5), false);
     return picture;
 }
 } // namespace
