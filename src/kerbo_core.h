@@ -16,6 +16,8 @@
 #include "shell/global_state.h"
 #include "shell/twips.h"
 #include "shell/web_pages.h"
+#include "showme/showme_pages.h"
+#include "showme/showme_questions.h"
 #include "theory/answer_review.h"
 #include "theory/slider_mapping.h"
 #include "theory/test_model.h"

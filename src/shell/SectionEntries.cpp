@@ -1,13 +1,14 @@
 #include "SectionEntries.h"
 
 #include "FormRegistry.h"
+#include "showme/Form_Showme.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/FormTheoryTest2.h"
 
 #include <QWidget>
 
-// The hazard and Show me, Tell me windows are not in this build yet; their
-// entries open nothing until they are.
+// The hazard window is not in this build yet; its entry opens nothing until
+// it is.
 
 void open_theory_section(QWidget* menu)
 {
@@ -31,7 +32,11 @@ bool open_hazard_section(QWidget*)
     return false;
 }
 
-bool open_showme_section(QWidget*)
+Form_Showme* open_showme_section(QWidget* menu)
 {
-    return false;
+    Form_Showme* form = load_form<Form_Showme>();
+    if (auto* host = qobject_cast<KForm*>(menu); host && host != form)
+        host->unload();
+    form->show();
+    return form;
 }

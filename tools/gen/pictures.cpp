@@ -1,8 +1,10 @@
-// The 38 question pictures, written as JPEG under their names without an
-// extension. Signs stand on light grey; scenes are drawn with the road view.
+// The 38 question pictures and the "Show me, Tell me" answer pictures,
+// written as JPEG under their names without an extension. Signs stand on light
+// grey; scenes are drawn with the road view.
 #include "pictures.h"
 
 #include "scenes.h"
+#include "showme_pictures.h"
 #include "signs.h"
 
 #include <QDir>
@@ -67,7 +69,7 @@ QImage draw_scene(const QString& name)
 
 QStringList picture_names()
 {
-    return kSigns + scene_names();
+    return kSigns + scene_names() + showme_picture_names();
 }
 
 QImage draw_picture(const QString& name)
@@ -76,6 +78,8 @@ QImage draw_picture(const QString& name)
         return sign_picture(name, QSize(76, 74));
     if (kSigns.contains(name))
         return sign_picture(name, QSize(270, 224));
+    if (const QImage answer = draw_showme_picture(name); !answer.isNull())
+        return answer;
     return draw_scene(name);
 }
 
