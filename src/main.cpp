@@ -30,6 +30,8 @@ int answer_on_terminal(int argc, char** argv)
         "Kerbo! with Orvan: a trainer for the UK driving theory and hazard perception tests."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("hazard-test"),
+                                        QStringLiteral("Go straight to the mock hazard perception test.")));
     parser.process(app); // prints and exits for --help and --version
     return 0;
 }
@@ -62,6 +64,15 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(KERBO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     init_content_resources();
+    install_final_test_handover();
+
+    // Until the progress chart offers it: the mock hazard test on its own.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--hazard-test"))) {
+        initialise_global_state();
+        global_state.hazard_only = true;
+        start_hazard_test();
+        return app.exec();
+    }
 
     auto* splash = new frmSplash;
     splash->show();
