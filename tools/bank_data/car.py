@@ -11,7 +11,7 @@ from .common import q
 
 SECTIONS = [
     # (section, questions in the full bank's section, questions)
-    (1, 26, [  # Alertness
+    (1, 27, [  # Alertness
         q(1, ["b"],
           "You are parked at the left-hand kerb and want to move off. This is the view in your right-hand door mirror. What should you do?",
           ["Move off at once, signalling right as you go",
@@ -225,8 +225,17 @@ SECTIONS = [
            "Rely on other drivers to let you in"],
           "Use the mirror-signal-manoeuvre routine: check the mirrors, signal in good time, and take a quick look "
           "into the blind spot before you move. Only change lanes when you can do so safely."),
+        q(27, ["c", "d"],
+          "You are about to move off from the kerb. What should you do? Mark two answers",
+          ["Signal and pull out at once",
+           "Sound your horn before moving",
+           "Check your mirrors",
+           "Look round over your right shoulder into the blind spot",
+           "Rely on your mirrors alone"],
+          "Mirrors do not show everything alongside you. Check them, then look over your shoulder before you move "
+          "off, and signal if it would help anyone."),
     ]),
-    (2, 26, [  # Attitude
+    (2, 27, [  # Attitude
         q(1, ["a"],
           "You see this in your interior mirror. The car behind is following much too closely. What should you do?",
           ["Gradually ease off to leave a bigger gap in front of you",
@@ -440,8 +449,17 @@ SECTIONS = [
            "Being tired"],
           "Hurry, anger and tiredness all weaken your judgement and concentration. Plan ahead, stay calm and take "
           "breaks so that you are fit to drive."),
+        q(27, ["b", "e"],
+          "Why is it dangerous to follow close behind another vehicle? Mark two answers",
+          ["It makes your engine overheat",
+           "You may not be able to stop in time if it brakes",
+           "It is only dangerous at night",
+           "It wears out your tyres",
+           "It limits your view of the road ahead"],
+          "Driving too close leaves you no time to react and hides the road ahead. Keep at least a two-second gap, "
+          "more in poor conditions."),
     ]),
-    (3, 26, [  # Safety and your vehicle
+    (3, 27, [  # Safety and your vehicle
         q(1, ["b"],
           "This warning light comes on while you are driving. What does it mean?",
           ["The handbrake is on",
@@ -652,6 +670,15 @@ SECTIONS = [
            "Accelerate and brake smoothly"],
           "A well-serviced engine, smooth driving and fewer short car trips all reduce fuel use, noise and exhaust "
           "pollution."),
+        q(27, ["a", "d"],
+          "Which of these should you check regularly on your car? Mark two answers",
+          ["The tyre pressures",
+           "The colour of the seat covers",
+           "The date on the registration document",
+           "The engine oil level",
+           "The position of the spare key"],
+          "Simple regular checks, such as tyres, oil, coolant, lights and washer fluid, catch many faults before they "
+          "cause a breakdown or a crash."),
     ]),
     (4, 26, [  # Safety margins
         q(1, ["b"],
@@ -864,7 +891,7 @@ SECTIONS = [
           "Harsh braking, acceleration and steering all ask the tyres for more grip than they can give, especially "
           "on wet or icy roads. Smooth control is the best protection."),
     ]),
-    (5, 26, [  # Hazard awareness
+    (5, 27, [  # Hazard awareness
         q(1, ["b"],
           "You are driving along this street. What is the main hazard?",
           ["The van may pull out without warning",
@@ -1080,8 +1107,17 @@ SECTIONS = [
            "Alcohol still in your body from the night before"],
           "Tiredness, medicines and alcohol all slow your reactions and affect your judgement. If in doubt, do not "
           "drive."),
+        q(27, ["a", "c"],
+          "You are driving along a busy shopping street. What hazards should you expect? Mark two answers",
+          ["Pedestrians stepping out between parked vehicles",
+           "Cattle being moved along the road",
+           "Vehicles pulling out of parking spaces",
+           "Traffic joining from a motorway slip road",
+           "Low-flying aircraft"],
+          "Shopping streets are full of people crossing and cars parking and leaving. Keep your speed down and watch "
+          "for movement around parked vehicles."),
     ]),
-    (6, 26, [  # Vulnerable road users
+    (6, 27, [  # Vulnerable road users
         q(1, ["a"],
           "What does this sign warn you of?",
           ["Elderly or frail people may be crossing the road ahead",
@@ -1301,6 +1337,15 @@ SECTIONS = [
            "Be ready to stop"],
           "Children leaving school may be excited and not looking. Slow down, look out for them and be ready to stop, "
           "especially near parked cars and buses."),
+        q(27, ["b", "d"],
+          "You are driving in town at night. Which road users may be especially hard to see? Mark two answers",
+          ["Buses with their interior lights on",
+           "Pedestrians in dark clothing",
+           "Police cars with blue lights flashing",
+           "Cyclists without lights",
+           "Lorries with their marker lights on"],
+          "People in dark clothes and unlit cyclists are very hard to pick out at night, even in street lighting. "
+          "Keep your speed down and look carefully."),
     ]),
     (7, 26, [  # Other types of vehicle
         q(1, ["c"],
@@ -1518,7 +1563,7 @@ SECTIONS = [
           "Blue lights are used by the emergency services, among them police, fire and ambulance vehicles. Doctors "
           "on call may use green beacons and breakdown trucks amber ones."),
     ]),
-    (8, 26, [  # Vehicle handling
+    (8, 27, [  # Vehicle handling
         q(1, ["a"],
           "You see this sign ahead. What should you do?",
           ["Change down to a lower gear before the hill to help control your speed",
@@ -1736,8 +1781,17 @@ SECTIONS = [
            "Dip your headlights when following another vehicle"],
           "Clean, working lights help you see and be seen. Keep your speed within the distance you can see, and dip "
           "your headlights so that you do not dazzle others."),
+        q(27, ["b", "c"],
+          "You are driving along a narrow country lane at night. A vehicle is coming towards you. What should you do? Mark two answers",
+          ["Switch to full beam to see the edge of the road",
+           "Dip your headlights",
+           "Slow down and be ready to stop or pull into a passing place",
+           "Speed up to reach a wider part of the lane",
+           "Flash your headlights to make it stop"],
+          "Dip your headlights so that you do not dazzle the other driver, and slow down so that you can stop or pull "
+          "in where the lane is wide enough."),
     ]),
-    (9, 26, [  # Motorway rules
+    (9, 27, [  # Motorway rules
         q(1, ["b"],
           "What does this sign mean?",
           ["Motorway ahead",
@@ -1954,8 +2008,17 @@ SECTIONS = [
            "To answer your mobile phone"],
           "The hard shoulder is for emergencies and breakdowns, or when signs or the police tell you to use it, for "
           "example at road works. At all other times keep off it."),
+        q(27, ["a", "e"],
+          "What must you never do on a motorway? Mark two answers",
+          ["Reverse",
+           "Use the left-hand lane",
+           "Overtake on the right",
+           "Use an emergency telephone",
+           "Cross the central reservation"],
+          "Reversing, turning round and crossing the central reservation are all forbidden on motorways. If you miss "
+          "your exit, go on to the next one."),
     ]),
-    (10, 28, [  # Rules of the road
+    (10, 30, [  # Rules of the road
         q(1, ["b"],
           "You want to turn right at this box junction. When may you wait inside the yellow box?",
           ["Whenever the traffic lights are green",
@@ -2190,8 +2253,26 @@ SECTIONS = [
            "In a public car park"],
           "You must not park on crossing zig-zags, on a clearway or in a mandatory cycle lane while it is in "
           "force. Use marked bays and car parks instead."),
+        q(29, ["c", "d"],
+          "When must you stop your vehicle? Mark two answers",
+          ["When a bus signals to pull out",
+           "When another driver flashes their headlights at you",
+           "When a police officer signals you to stop",
+           "When a school crossing patrol shows a ‘Stop children’ sign",
+           "At every give way line, even if the road is clear"],
+          "You must stop when told to by a police officer or a school crossing patrol. At a give way line you only "
+          "need to stop if traffic on the major road makes it necessary."),
+        q(30, ["a", "b"],
+          "You are turning left from a main road into a side road. What should you do? Mark two answers",
+          ["Check your mirrors and signal in good time",
+           "Give way to any pedestrians crossing the side road",
+           "Swing out to the right before you turn",
+           "Speed up so that you do not hold up traffic behind",
+           "Cut across a cyclist on your left"],
+          "Use the mirror-signal-manoeuvre routine, keep to the left and slow down before the turn. Pedestrians who "
+          "are already crossing the side road have priority."),
     ]),
-    (11, 31, [  # Road and traffic signs
+    (11, 32, [  # Road and traffic signs
         q(1, ["a"],
           "What does this sign mean?",
           ["No entry for vehicles",
@@ -2461,6 +2542,15 @@ SECTIONS = [
            "Green signs show primary routes"],
           "Motorway direction signs are blue, primary route signs green, and other routes white. Brown signs show "
           "tourist attractions."),
+        q(32, ["b", "d"],
+          "Which of these signs give orders that you must obey? Mark two answers",
+          ["A brown sign pointing to a castle",
+           "A red octagon marked ‘STOP’ at a junction",
+           "A green sign showing a primary route",
+           "A blue disc with a white arrow",
+           "A red triangle showing a bend"],
+          "Signs giving orders are mostly circular, the stop sign being the exception with its own shape. Triangles "
+          "warn, and rectangles such as direction and tourist signs give information."),
     ]),
     (12, 27, [  # Documents
         q(1, ["c"],
@@ -2689,7 +2779,7 @@ SECTIONS = [
           "By law the driver needs a valid licence and insurance, and the car must be taxed, and have an MOT "
           "certificate if it needs one. Breakdown cover is sensible but optional."),
     ]),
-    (13, 26, [  # Accidents
+    (13, 27, [  # Accidents
         q(1, ["a", "c", "e"],
           "You are the first to arrive at this crash. The driver is still in the car. What should you do? Mark three answers",
           ["Warn other traffic, for example by switching on your hazard warning lights",
@@ -2904,6 +2994,15 @@ SECTIONS = [
            "Loosen any tight clothing"],
           "Keep a shocked casualty calm, warm and comfortable and do not leave them alone. Do not give them anything "
           "to eat or drink, as they may need an operation."),
+        q(27, ["a", "d"],
+          "Your car breaks down on an ordinary road where it causes an obstruction. What should you do? Mark two answers",
+          ["Switch on your hazard warning lights",
+           "Stand in the road to wave traffic past",
+           "Put a warning triangle 5 metres behind the car",
+           "Put a warning triangle at least 45 metres behind the car, if it is safe",
+           "Walk away from the car without warning anyone"],
+          "Warn other traffic with your hazard lights and, if it is safe to do so, a warning triangle at least "
+          "45 metres behind. Keep yourself and passengers off the road."),
     ]),
     (14, 26, [  # Vehicle loading
         q(1, ["b"],
