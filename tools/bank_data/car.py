@@ -2513,7 +2513,7 @@ SECTIONS = [
            "Width of the parking bays ahead",
            "No vehicles wider than 6 feet 6 inches",
            "The road ahead narrows to one lane"],
-          "A red ring gives an order. Arrows pointing towards each other with a measurement set a width limit: "
+          "A red ring gives an order; this one sets a width limit: "
           "vehicles wider than that, including any load, must not go on. Know the width of what you drive.",
           "SG48"),
         q(29, ["b"],
