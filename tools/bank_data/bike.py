@@ -899,9 +899,9 @@ SECTIONS = [
           "You are riding on a windy day. Which TWO vehicles are most likely to be blown off course? Mark two answers",
           ["High-sided lorries",
            "Cars towing caravans",
-           "Heavy tankers",
            "Low sports cars",
-           "Buses that are full of passengers"],
+           "Large saloon cars",
+           "Small hatchback cars"],
           "High-sided vehicles and caravans catch the wind and can be pushed into your path. Give them extra room, "
           "especially on exposed roads."),
         q(15, ["d"],
@@ -913,13 +913,13 @@ SECTIONS = [
           "An indicator may have been left on or may be for a bus stop beyond the junction. Wait until the bus has "
           "actually started to turn before you move out."),
         q(16, ["c"],
-          "Why should you take care when passing a bus at a bus stop?",
-          ["Buses often reverse out of stops",
-           "The bus may have a flat tyre",
-           "People may step out from in front of it",
-           "The driver may want to overtake you"],
-          "Passengers who have just got off often cross in front of a stopped bus, hidden from view. Pass slowly and "
-          "be ready to stop."),
+          "You are following a refuse lorry that keeps stopping in a narrow street. What should you do?",
+          ["Overtake it as soon as it stops, whatever is coming",
+           "Sound your horn so the crew hurry up",
+           "Be patient, keep back and watch for the crew stepping out",
+           "Ride along the pavement to get past"],
+          "Vehicles that stop often have people working round them who may step into the road. Keep well back and "
+          "overtake only when you can see that it is safe."),
     ]),
     (8, 17, [  # Motorcycle handling
         q(1, ["b"],
