@@ -1112,7 +1112,7 @@ SECTIONS = [
         q(7, ["a"],
           "How can you find the nearest emergency telephone on a motorway?",
           ["Follow the arrow on the marker posts along the hard shoulder",
-           "Look for a blue sign with a telephone on it every mile",
+           "Look for a flashing light on the central reservation",
            "Ask a passing driver",
            "Ride to the next exit"],
           "Marker posts every 100 metres along the hard shoulder carry an arrow pointing to the nearest emergency "
@@ -1150,8 +1150,8 @@ SECTIONS = [
            "The distance to the next emergency telephone",
            "The distance to the end of the motorway",
            "The distance to the next exit"],
-          "The countdown markers start about 300 yards before an exit, each bar about 100 yards. Use them to plan your "
-          "move into the left-hand lane in good time.",
+          "The three, two and one bar markers count down 300, 200 and 100 yards to the exit slip road. Use them to "
+          "plan your move into the left-hand lane in good time.",
           "SG54"),
         q(13, ["b"],
           "You are joining a motorway from a slip road. What should you do?",
@@ -1190,10 +1190,10 @@ SECTIONS = [
     ]),
     (10, 17, [  # Rules of the road
         q(1, ["b"],
-          "What is the national speed limit for a motorcycle on a single carriageway road?",
-          ["50 mph", "60 mph", "70 mph", "40 mph"],
-          "The national speed limit on a single carriageway is 60 mph for cars and motorcycles. It is often too fast "
-          "for the road: ride at a speed at which you can stop within the distance you can see."),
+          "You are riding a motorcycle towing a small trailer on a single carriageway road where the national speed limit applies. What is your speed limit?",
+          ["40 mph", "50 mph", "60 mph", "70 mph"],
+          "Motorcycles towing trailers have the same lower limits as cars towing: 50 mph on a single carriageway and "
+          "60 mph on dual carriageways and motorways."),
         q(2, ["c"],
           "What is the national speed limit for a motorcycle on a dual carriageway?",
           ["50 mph", "60 mph", "70 mph", "80 mph"],
@@ -1304,7 +1304,7 @@ SECTIONS = [
            "Not during its times of operation",
            "Only on a moped"],
           "You must not drive or ride in a cycle lane marked by a solid white line during its times of operation. "
-          "Where there are no times shown, treat it as in force at all times."),
+          "Look out for cyclists in it, especially when you turn across it."),
         q(16, ["d"],
           "Why should you make sure your indicator is cancelled after a turn?",
           ["It wears out the bulb",
@@ -1375,7 +1375,7 @@ SECTIONS = [
            "One-way system",
            "Roundabout with traffic lights"],
           "A blue circle with three white arrows marks a mini-roundabout. Give way to traffic from the right and, "
-          "where you can, pass round the central marking.",
+          "pass round the central marking.",
           "SG43"),
         q(7, ["c"],
           "What does this sign mean?",
@@ -1383,8 +1383,8 @@ SECTIONS = [
            "End of 30 mph limit",
            "Minimum speed 30 mph",
            "Advised speed 30 mph"],
-          "A blue circle with a speed shows a minimum speed limit. Unless conditions make it unsafe, you must not "
-          "ride more slowly than this.",
+          "A blue circle with a speed shows a minimum speed limit. You should not ride more slowly than this unless "
+          "it would be unsafe to keep to it.",
           "SG45"),
         q(8, ["d"],
           "What does this sign mean?",
@@ -1460,8 +1460,8 @@ SECTIONS = [
            "No stopping for buses",
            "Waiting allowed in the evenings",
            "No waiting at any time"],
-          "Double yellow lines mean no waiting at any time, unless signs show seasonal restrictions. You may usually "
-          "stop briefly to pick up or set down passengers.",
+          "Double yellow lines mean no waiting at any time, unless signs show seasonal restrictions. The restriction applies "
+          "to the road, the pavement and the verge.",
           "SG64"),
         q(17, ["a", "c", "e"],
           "Which THREE shapes of sign give orders? Mark three answers",
@@ -1470,8 +1470,8 @@ SECTIONS = [
            "An octagon",
            "A rectangle",
            "A triangle pointing downwards"],
-          "Circles give most orders, and the stop and give way signs have their own shapes so they can be recognised "
-          "even when covered by snow. Triangles pointing up warn; rectangles inform."),
+          "Circles give most orders, and the stop and give way signs have their own shapes so they are recognised "
+          "at once. Triangles pointing up warn; rectangles inform."),
         q(18, ["b"],
           "What does this sign mean?",
           ["No entry for buses",
