@@ -351,11 +351,11 @@ SECTIONS = [
            "It is a condition of your provisional licence"],
           "A motorcycle is narrow and easy to miss. A dipped headlight in daylight makes you stand out, especially "
           "against busy backgrounds and in dull weather."),
-        q(11, ["c"],
+        q(11, ["a"],
           "When should you check your tyre pressures?",
-          ["After a long ride at high speed",
+          ["When the tyres are cold, before you ride",
            "Only when the tyres look soft",
-           "When the tyres are cold, before you ride",
+           "After a long ride at high speed",
            "Once a year, at the MOT"],
           "Tyres warm up as you ride and their pressure rises, so a warm reading misleads. Check them cold, at least "
           "weekly, to the figures in the handbook."),
@@ -536,9 +536,9 @@ SECTIONS = [
         q(1, ["c"],
           "What is the legal limit for alcohol in the blood of a motorcycle rider?",
           ["50 mg per 100 ml",
-           "35 mg per 100 ml",
+           "100 mg per 100 ml",
            "80 mg per 100 ml",
-           "107 mg per 100 ml"],
+           "120 mg per 100 ml"],
           "The legal limit is 80 mg of alcohol in 100 ml of blood. Alcohol affects judgement well below that level, so "
           "the only safe course is not to drink at all before you ride."),
         q(2, ["b", "c", "e"],
@@ -644,22 +644,22 @@ SECTIONS = [
            "The traffic lights for the main road"],
           "Large vehicles hide what is behind and beside them, such as a cyclist or a car about to pull out. Slow down "
           "and be ready for something to appear."),
-        q(15, ["c"],
+        q(15, ["a"],
           "You are riding past a school at the end of the school day. What should you do?",
-          ["Sound your horn to warn the children",
+          ["Slow down and watch for children running out between vehicles",
            "Keep to the speed limit and carry on normally",
-           "Slow down and watch for children running out between vehicles",
+           "Sound your horn to warn the children",
            "Ride close to the kerb"],
           "Children leaving school are excited and easily distracted, and parked cars hide them. Ride slowly and be "
           "ready to stop."),
         q(16, ["d"],
-          "Where are you most likely to find the road surface made slippery by spilt diesel?",
-          ["On straight country lanes",
-           "In car parks at night",
-           "Near post boxes",
-           "On roundabouts and near filling stations"],
-          "Diesel often spills from overfilled tanks as vehicles lean on roundabouts and bends, and near filling "
-          "stations. Look and sniff for it, and stay upright over it."),
+          "The reversing lights of a car parked ahead come on. What should you do?",
+          ["Sound your horn and ride past quickly",
+           "Flash your headlight and keep going",
+           "Ride close behind it so the driver sees you",
+           "Slow down and be ready to stop, as it may reverse into your path"],
+          "Reversing lights warn that the vehicle is about to move backwards, and the driver may not see a motorcycle. "
+          "Give it room and be ready to stop."),
     ]),
     (6, 16, [  # Vulnerable road users
         q(1, ["a"],
@@ -701,11 +701,11 @@ SECTIONS = [
            "Only on the verges"],
           "Pedestrians on roads without pavements are advised to walk on the right, facing oncoming traffic. Take "
           "bends slowly so you can stop for people walking towards you on your side."),
-        q(6, ["c"],
+        q(6, ["a"],
           "A school crossing patrol shows a ‘Stop - Children’ sign. What must you do?",
-          ["Slow down and pass carefully",
+          ["Stop",
            "Sound your horn and carry on",
-           "Stop",
+           "Slow down and pass carefully",
            "Stop only if children are on the crossing"],
           "You must stop when a school crossing patrol shows the sign. Wait until the patrol has left the road before "
           "moving off."),
@@ -1028,11 +1028,11 @@ SECTIONS = [
            "Stand up on the footrests and keep your speed"],
           "Humps are there to keep speeds low. Ride at a steady low speed over them and look out for pedestrians and "
           "cyclists."),
-        q(14, ["c"],
+        q(14, ["a"],
           "You are going downhill on a steep, winding road. What should you do?",
-          ["Pull in the clutch and use the brakes",
+          ["Select a lower gear to help control your speed",
            "Select neutral to save fuel",
-           "Select a lower gear to help control your speed",
+           "Pull in the clutch and use the brakes",
            "Use the rear brake all the way down"],
           "A lower gear gives engine braking, so you need less brake and keep better control. Keep your brakes for "
           "slowing before each bend."),
@@ -1116,7 +1116,7 @@ SECTIONS = [
            "Ask a passing driver",
            "Ride to the next exit"],
           "Marker posts every 100 metres along the hard shoulder carry an arrow pointing to the nearest emergency "
-          "telephone. The phones connect you directly to the police."),
+          "telephone. The phones are free and put you straight through to help."),
         q(8, ["d"],
           "What colour are the reflective studs between the hard shoulder and the left-hand lane of a motorway?",
           ["White", "Green", "Amber", "Red"],
@@ -1297,11 +1297,11 @@ SECTIONS = [
            "Give way to traffic from the right"],
           "Amber means stop at the stop line. You may go on only if you have already crossed the line or are so close "
           "that pulling up might cause an accident."),
-        q(15, ["c"],
+        q(15, ["a"],
           "A cycle lane is marked by a solid white line. When may you ride in it?",
-          ["At any time, if it is empty",
+          ["Not during its times of operation",
            "Only when filtering",
-           "Not during its times of operation",
+           "At any time, if it is empty",
            "Only on a moped"],
           "You must not drive or ride in a cycle lane marked by a solid white line during its times of operation. "
           "Look out for cyclists in it, especially when you turn across it."),
@@ -1557,9 +1557,9 @@ SECTIONS = [
            "Your insurance will be cancelled"],
           "Under the rules for new drivers, six or more points in the first two years after passing mean your licence "
           "is revoked. You go back to learner status and must pass both tests again."),
-        q(11, ["c"],
+        q(11, ["a"],
           "For how long is a theory test pass certificate valid?",
-          ["Six months", "One year", "Two years", "For life"],
+          ["Two years", "One year", "Six months", "For life"],
           "You must pass the practical test within two years of passing the theory test. If you do not, you will have "
           "to take the theory test again."),
         q(12, ["a", "c", "d"],
@@ -1597,7 +1597,7 @@ SECTIONS = [
           "A pass on a standard learner motorcycle gives a full licence limited to motorcycles of up to 25 kW for two "
           "years. After that the limit ends and you may ride any size."),
         q(16, ["a", "b", "f"],
-          "You have just passed your motorcycle test on a motorcycle over 50 cc. Which THREE can you now do? Mark three answers",
+          "You have just passed your test on a standard 125 cc learner motorcycle. Which THREE can you now do? Mark three answers",
           ["Carry a pillion passenger",
            "Ride on motorways",
            "Ride any motorcycle, however powerful, straight away",
@@ -1639,7 +1639,7 @@ SECTIONS = [
           ["Press firmly on the wound",
            "Give them a drink of water",
            "Keep them walking about",
-           "Wash the wound with cold water",
+           "Give them something to eat",
            "Raise the arm, if it is not broken"],
           "Firm pressure over the wound and raising the limb help to slow the bleeding. Use a clean pad if you have "
           "one, and keep the casualty still."),
@@ -1692,11 +1692,11 @@ SECTIONS = [
            "Keep well away and tell the emergency services what the plates show"],
           "The plates show what the tanker carries, which may be dangerous. Keep well back and give the emergency "
           "services the information on the plates."),
-        q(11, ["c"],
+        q(11, ["a"],
           "When should you move an injured person at the scene of a crash?",
-          ["Always, to get them comfortable",
+          ["Only if they are in further danger",
            "Only if they ask you to",
-           "Only if they are in further danger",
+           "Always, to get them comfortable",
            "Never, whatever happens"],
           "Moving a casualty can make injuries worse, especially to the neck and spine. Move them only if they are "
           "in further danger, for example from fire or traffic."),
@@ -1782,11 +1782,11 @@ SECTIONS = [
            "Yes, if you both wear helmets"],
           "A full car licence gives only provisional entitlement to ride a motorcycle. Nobody may carry a pillion "
           "passenger until they hold a full motorcycle licence."),
-        q(6, ["c"],
+        q(6, ["a"],
           "How should you load your panniers?",
-          ["Put all the heavy items on the left side",
+          ["Spread the weight evenly between both sides",
            "Put all the heavy items on the right side",
-           "Spread the weight evenly between both sides",
+           "Put all the heavy items on the left side",
            "Fill only one pannier to save weight"],
           "Uneven panniers pull the motorcycle to one side and affect its handling. Balance the load on both sides."),
         q(7, ["a"],
