@@ -702,13 +702,13 @@ SECTIONS = [
           "Pedestrians on roads without pavements are advised to walk on the right, facing oncoming traffic. Take "
           "bends slowly so you can stop for people walking towards you on your side."),
         q(6, ["a"],
-          "A school crossing patrol shows a ‘Stop - Children’ sign. What must you do?",
+          "A school crossing patrol steps into the road and holds up a stop sign. What must you do?",
           ["Stop",
            "Sound your horn and carry on",
            "Slow down and pass carefully",
            "Stop only if children are on the crossing"],
-          "You must stop when a school crossing patrol shows the sign. Wait until the patrol has left the road before "
-          "moving off."),
+          "You must stop when a school crossing patrol shows the stop sign. Wait until the children and the patrol are "
+          "clear of the road before you move off."),
         q(7, ["b"],
           "How much room should you give a cyclist when you overtake?",
           ["As little as possible, to save time",
@@ -1131,7 +1131,7 @@ SECTIONS = [
           "Where on a motorway would you see green reflective studs?",
           ["Between the lanes",
            "Along the central reservation",
-           "Across the entrances and exits of slip roads",
+           "Where slip roads join and leave the main carriageway",
            "Beside the hard shoulder"],
           "Green studs mark where slip roads and lay-bys join or leave the main carriageway. They show you where you "
           "can leave or join."),
@@ -1374,7 +1374,7 @@ SECTIONS = [
            "No U-turns",
            "One-way system",
            "Roundabout with traffic lights"],
-          "A blue circle with three white arrows marks a mini-roundabout. Give way to traffic from the right and, "
+          "A blue circle with three white arrows marks a mini-roundabout. Give way to traffic from the right and "
           "pass round the central marking.",
           "SG43"),
         q(7, ["c"],
@@ -1605,7 +1605,7 @@ SECTIONS = [
            "Carry a passenger without a crash helmet",
            "Ride without L plates"],
           "A full licence lets you carry a passenger, use motorways and ride without L plates. Insurance and helmets "
-          "are still required, and a power limit may apply for the first two years."),
+          "are still required, and a power limit applies for the first two years."),
     ]),
     (13, 16, [  # Accidents
         q(1, ["b"],
