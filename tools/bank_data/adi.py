@@ -1779,8 +1779,8 @@ SECTIONS = [
            "A learner on a motorway course",
            "A police car without markings",
            "A doctor answering an emergency call"],
-          "Doctors may use a green beacon when answering an emergency call. It has no legal priority, but drivers "
-          "should give way where they safely can."),
+          "Doctors may use a green beacon when answering an emergency call. Other drivers should let them through "
+          "where they safely can."),
         q(11, ["c"],
           "Something falls from your car onto a motorway. What should you do?",
           ["Stop on the hard shoulder and walk back to pick it up",
@@ -1844,9 +1844,9 @@ SECTIONS = [
           ["Sidelights only",
            "Full beam, to see pedestrians",
            "Front fog lights",
-           "Dipped headlights, unless the road is well lit"],
-          "Dipped headlights help others to see the car and the driver to see the road. Full beam would dazzle "
-          "other road users in town."),
+           "Dipped headlights"],
+          "Dipped headlights, or dim-dip where fitted, help others to see the car and the driver to see the road. "
+          "Full beam would dazzle other road users in town."),
         q(19, ["a"],
           "A driver is dazzled by the headlights of an oncoming vehicle at night. What should they do?",
           ["Slow down, and stop if necessary",
@@ -1864,7 +1864,7 @@ SECTIONS = [
           "Warning signs are mostly triangular. The give way sign is an inverted triangle, which is an order and has "
           "its own shape."),
         q(21, ["b"],
-          "When may a driver use a hand-held microphone or phone while the engine is running?",
+          "Apart from a 999 call in a genuine emergency, when may a driver use a hand-held mobile phone in the car?",
           ["While moving slowly in a queue",
            "Only when the car is safely parked",
            "While the car is stopped at traffic lights",
