@@ -104,7 +104,7 @@ SECTIONS = [
            "A car carrying a roof box",
            "A car with five passengers",
            "A motorcycle with a sidecar"],
-          "Vehicles towing a trailer, goods vehicles over 7.5 tonnes and long buses must not use the right-hand lane "
+          "Vehicles towing a trailer, goods vehicles over 7.5 tonnes and some other large vehicles must not use the right-hand lane "
           "of a motorway with three or more lanes, unless lanes are closed or signs direct it."),
         q(13, ["d"],
           "When may a driver on a motorway pass a vehicle on its left?",
@@ -448,7 +448,7 @@ SECTIONS = [
         q(13, ["b"],
           "Why is the pull-push method of steering taught to most learners?",
           ["It lets the driver turn the wheel faster",
-           "It keeps both hands on the wheel and avoids crossing the arms, giving better control",
+           "It keeps the hands on the wheel rim and avoids crossing the arms, giving better control",
            "It is the only method allowed on the driving test",
            "It stops the steering from self-centring"],
           "Feeding the wheel through the hands keeps at least one hand on the rim at all times. No single method is "
@@ -653,12 +653,12 @@ SECTIONS = [
           "On a bend the outer wheel travels further than the inner one. The differential shares the drive between "
           "them while letting them turn at different speeds."),
         q(17, ["b"],
-          "Your pupil stalls the engine while turning in a car with power-assisted steering. What will they notice?",
+          "Your pupil stalls the engine while turning in a car whose power steering pump is driven by the engine. What will they notice?",
           ["The steering locks at once",
            "The steering becomes much heavier",
            "The steering becomes lighter",
            "The steering is unaffected"],
-          "The assistance is driven by the engine. With the engine stopped the car can still be steered, but far more "
+          "With the engine stopped the pump gives no assistance. The car can still be steered, but far more "
           "effort is needed, so restart promptly."),
         q(18, ["c"],
           "The engine of a car with servo-assisted brakes stops while the car is moving. What will happen to the brakes?",
@@ -1174,8 +1174,8 @@ SECTIONS = [
            "Two",
            "Five",
            "As many as they like within two years"],
-          "Only three attempts are allowed at each of these tests. All three qualifying tests must be passed within "
-          "two years of passing the theory test."),
+          "Only three attempts are allowed at each of these tests, and both must be passed within two years of passing "
+          "the ADI theory test."),
         q(19, ["c"],
           "In the ADI test of instructional ability, what does the examiner do?",
           ["Sets a written paper on teaching methods",
@@ -1796,7 +1796,7 @@ SECTIONS = [
            "As far as they like on a quiet road",
            "Only the length of the car"],
           "Reversing is a slow, restricted manoeuvre with a poor view. The law forbids reversing further than needed, "
-          "and never from a side road into a main road."),
+          "and drivers should never reverse from a side road into a main road."),
         q(13, ["b", "c", "e"],
           "You are first at a crash where someone is injured. What should you do? Mark three answers",
           ["Move the injured people away from their vehicles at once",
