@@ -588,15 +588,14 @@ private slots:
 
     void a_missing_bank_leaves_the_user_home()
     {
-        global_state.profile_type = QStringLiteral("Bike");
-        if (resource_exists(QStringLiteral("Bike.txt")))
-            QSKIP("this build carries a Bike bank");
+        // A hand-edited profile may name a test type this program has no bank for.
+        global_state.profile_type = QStringLiteral("Lorry");
         global_state.profile_label = QStringLiteral("Sam");
         auto* menu = open_menu();
         QTest::mouseClick(child(menu, QStringLiteral("Label_theory(0)")), Qt::LeftButton);
         QCOMPARE(loaded_forms(), QList<KForm*>{menu});
         QCOMPARE(global_state.question_count, 0);
-        QVERIFY(last_reported_problem().contains(QStringLiteral("Bike")));
+        QVERIFY(last_reported_problem().contains(QStringLiteral("Lorry")));
     }
 
     void previous_next_pages_only_when_active()

@@ -24,12 +24,12 @@ class TestTheorySetup : public QObject {
         QCoreApplication::processEvents();
     }
 
+    // Small banks whose counts the checks below rely on: 14 topics of 3
+    // questions, and 10 sign questions.
     static bool load_bank(const QString& name)
     {
-        const auto bytes = read_resource(name);
-        if (!bytes)
-            return false;
-        global_state.question_count = parse_question_bank(*bytes);
+        const auto bytes = name == QLatin1String("small signs") ? small_sign_bank() : small_car_bank();
+        global_state.question_count = parse_question_bank(bytes);
         return global_state.question_count > 0;
     }
 
@@ -130,7 +130,7 @@ private slots:
         global_state.profile_label = "Tester";
         global_state.progress_string = QString(33, 'f');
         seed_random(4321);
-        QVERIFY(load_bank("CAR.TXT"));
+        QVERIFY(load_bank("small car"));
     }
 
     void cleanup()
@@ -180,7 +180,7 @@ private slots:
         QFETCH(bool, signs);
         if (signs) {
             global_state.signs_mode = true;
-            QVERIFY(load_bank("SIGNS.TXT"));
+            QVERIFY(load_bank("small signs"));
         } else {
             global_state.hazard_only = true;
         }
