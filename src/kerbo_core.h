@@ -7,6 +7,7 @@
 #include "content/random_between.h"
 #include "content/resource_store.h"
 #include "content/text_codec.h"
+#include "hazard/assessment_steps.h"
 #include "hazard/click_scoring.h"
 #include "hazard/hazard_record.h"
 #include "hazard/hazard_test.h"
