@@ -44,6 +44,8 @@ struct Run {
     double wall = 0;
     double cpu = 0;
     bool ended = false;
+    double last_position = 0;
+    QString status;
 };
 
 Run play(const QString& path, bool with_picture)
@@ -78,6 +80,8 @@ Run play(const QString& path, bool with_picture)
         &host, [&] { return run.ended; }, 120000);
     run.wall = double(wall.elapsed()) / 1000.0;
     run.cpu = cpu_seconds() - cpu0;
+    run.last_position = player.currentPosition();
+    run.status = player.status();
     return run;
 }
 } // namespace
@@ -112,5 +116,9 @@ int main(int argc, char** argv)
                 percentile(clip.offsets_ms, 99) <= 40.0 && clip.cpu / std::max(clip.wall, 0.001) < 0.15
                     ? "met"
                     : "missed");
+    if (!clip.ended || !reference.ended)
+        std::printf("did not end: with picture at %.1f s (%s), sound only at %.1f s (%s)\n",
+                    clip.last_position, qPrintable(clip.status), reference.last_position,
+                    qPrintable(reference.status));
     return clip.ended && reference.ended ? 0 : 1;
 }
