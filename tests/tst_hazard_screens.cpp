@@ -13,6 +13,14 @@ void shoot(QWidget* widget, const QString& name)
         widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// The same of the whole screen, video included, where the platform can.
+void shoot_screen(QWidget* widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KERBO_SHOT_DIR");
+    if (!dir.isEmpty() && widget->screen())
+        widget->screen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 HazardClipRecord sample_record()
 {
     HazardClipRecord r;
@@ -101,6 +109,7 @@ private slots:
     void clicks_show_markers_that_go_at_clip_end();
     void a_scoring_click_reaches_the_report();
     void a_void_clip_says_why_and_scores_nothing();
+    void a_clip_that_will_not_open_is_skipped_data();
     void a_clip_that_will_not_open_is_skipped();
     void x_ends_the_test_data();
     void x_ends_the_test();
@@ -108,6 +117,7 @@ private slots:
     void the_results_panel_data();
     void the_results_panel();
     void the_report_shows_each_clip_of_this_test();
+    void a_real_clip_plays_through_the_test_form();
 };
 
 void TestHazardScreens::the_timeline_puts_each_click_where_it_fell()
@@ -316,13 +326,22 @@ void TestHazardScreens::a_void_clip_says_why_and_scores_nothing()
     QCOMPARE(record.points, 0);
 }
 
+void TestHazardScreens::a_clip_that_will_not_open_is_skipped_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("length stays 0") << false;
+    QTest::newRow("position stands still") << true;
+}
+
 void TestHazardScreens::a_clip_that_will_not_open_is_skipped()
 {
-    RunningTest t = start_with_fake(false); // duration stays 0
+    QFETCH(bool, opens);
+    RunningTest t = start_with_fake(opens);
     t.form->show();
     t.form->Image1_MouseDown();
     run_countdown(t.form);
-    for (int i = 0; i < 30 && global_state.hazard_clip; ++i)
+    play_to(t, 3.0);
+    for (int i = 0; i < 60 && global_state.hazard_clip; ++i)
         t.form->Timer2_Timer();
     QVERIFY(!global_state.hazard_clip);
     QLabel* message = label_of(t.form, "Label_error(0)");
@@ -526,6 +545,39 @@ void TestHazardScreens::the_report_shows_each_clip_of_this_test()
     shoot(report, QStringLiteral("report"));
     report->Command1_Click();
     QVERIFY(!find_form<Form_results>());
+}
+
+void TestHazardScreens::a_real_clip_plays_through_the_test_form()
+{
+    auto* form = new Form_Hazard_Test; // on Qt Multimedia
+    form->resize(640, 480);
+    form->show();
+    form->Image1_MouseDown();
+    run_countdown(form);
+    MediaPlayer* player = form->player();
+    QTRY_VERIFY_WITH_TIMEOUT(player->duration() > 0 && player->status() == QLatin1String("Playing"), 15000);
+    QVERIFY(std::abs(player->duration() - 55.0) < 1.0);
+
+    // Into the first band of the clip's window: the running evaluation finds it.
+    const std::array<double, 4> w = windows_of(form);
+    player->setCurrentPosition(w[0] + 0.1);
+    QTRY_COMPARE_WITH_TIMEOUT(form->current_points(), 5, 5000);
+    form->Image1_MouseDown();
+    QCOMPARE(global_state.hazard_window_points[0], 5);
+    QTest::qWait(400);
+    form->Image1_MouseDown();
+    QTest::qWait(300);
+    shoot_screen(form, QStringLiteral("real_clip_with_markers"));
+
+    // To the end: the watch ends the clip half a second early.
+    player->setCurrentPosition(player->duration() - 2.0);
+    QTRY_VERIFY_WITH_TIMEOUT(form->timer(3)->isActive(), 10000);
+    QVERIFY(!global_state.hazard_clip);
+    QVERIFY(player->URL().isEmpty());
+    form->Timer3_Timer();
+    QCOMPARE(global_state.hazard_report_scores[1], 5);
+    QVERIFY(global_state.hazard_report_clips[1].clip_length > 50);
+    form->Label2_Click();
 }
 
 QTEST_MAIN(TestHazardScreens)
