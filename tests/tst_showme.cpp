@@ -216,12 +216,11 @@ private slots:
             QStringLiteral("Tell me something."), QStringLiteral("This."), {QStringLiteral("NOSUCHPICTURE")}};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOSUCHPICTURE")));
         ShowmeQuestionPage page(QStringLiteral("page"), 1, question);
-        page.show();
         page.answer_click();
         QVERIFY(page.answer_shown());
         QVERIFY(global_state.answer_visible);
-        QVERIFY(page.findChild<QLabel*>(QStringLiteral("Label_answer"))->isVisible());
-        QVERIFY(!page.findChild<QLabel*>(QStringLiteral("Image_answer(0)"))->isVisible());
+        QVERIFY(!page.findChild<QLabel*>(QStringLiteral("Label_answer"))->isHidden());
+        QVERIFY(page.findChild<QLabel*>(QStringLiteral("Image_answer(0)"))->isHidden());
     }
 
     // --- the form ---
