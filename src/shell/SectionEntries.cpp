@@ -1,14 +1,12 @@
 #include "SectionEntries.h"
 
 #include "FormRegistry.h"
+#include "hazard/HazardEntries.h"
 #include "showme/Form_Showme.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/FormTheoryTest2.h"
 
 #include <QWidget>
-
-// The hazard window is not in this build yet; its entry opens nothing until
-// it is.
 
 void open_theory_section(QWidget* menu)
 {
@@ -27,9 +25,10 @@ void open_sign_checker()
     (new FormTheoryTest2)->show();
 }
 
-bool open_hazard_section(QWidget*)
+bool open_hazard_section(QWidget* menu)
 {
-    return false;
+    open_hazard_host(menu);
+    return true;
 }
 
 Form_Showme* open_showme_section(QWidget* menu)
