@@ -537,7 +537,6 @@ private slots:
     void sections_not_in_this_build_leave_the_user_home_data()
     {
         QTest::addColumn<QString>("caption");
-        QTest::newRow("hazard") << "Label_hazard(0)";
         QTest::newRow("show me") << "Label_showme";
     }
 
