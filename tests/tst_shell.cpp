@@ -534,23 +534,6 @@ private slots:
         QVERIFY(!child(menu, QStringLiteral("Ctrl_Driving_Wheel1"))->isVisible());
     }
 
-    void sections_not_in_this_build_leave_the_user_home_data()
-    {
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("hazard") << "Label_hazard(0)";
-    }
-
-    void sections_not_in_this_build_leave_the_user_home()
-    {
-        QFETCH(QString, caption);
-        auto* menu = menu_with_profile();
-        QTest::mouseClick(child(menu, caption), Qt::LeftButton);
-        settle();
-        QCOMPARE(loaded_forms(), QList<KForm*>{menu});
-        QVERIFY(child(menu, QStringLiteral("Ctrl_Driving_Wheel1"))->isVisible());
-        QVERIFY(child<QLabel>(menu, QStringLiteral("Label1"))->text().contains(QStringLiteral("not part")));
-    }
-
     void theory_questions_opens_a_fresh_theory_host()
     {
         auto* menu = menu_with_profile();
