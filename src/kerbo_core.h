@@ -19,6 +19,8 @@
 #include "profile/progress_chart.h"
 #include "profile/progress_flags.h"
 #include "shell/global_state.h"
+#include "shell/process_alive.h"
+#include "shell/quit_signals.h"
 #include "shell/twips.h"
 #include "shell/web_pages.h"
 #include "showme/showme_pages.h"

@@ -140,6 +140,10 @@ private slots:
             << QStringList{"theorytrain"};
         QTest::newRow("hazard guide: page 2 records hazardguide")
             << HelpSequenceKind::HazardGuide << "sn" << 2 << true << false << QStringList{"hazardguide"};
+        QTest::newRow("show me guide: page 4 records nothing")
+            << HelpSequenceKind::ShowmeGuide << "snnnn" << 4 << true << false << none;
+        QTest::newRow("show me guide: End and back")
+            << HelpSequenceKind::ShowmeGuide << "sep" << 3 << true << true << none;
         QTest::newRow("information: pages 2 and 3 record nothing")
             << info << "snn" << 3 << true << true << none;
         QTest::newRow("information: onto page 4 records theoryinfo")
@@ -189,6 +193,8 @@ private slots:
         QTest::newRow("hazard guidelines")
             << HelpSequenceKind::HazardGuide << 2 << "Ctrl_Help_Hazard_Guidelines1"
             << "Ctrl_Help_Hazard_Guidelines2";
+        QTest::newRow("show me guide") << HelpSequenceKind::ShowmeGuide << 4 << "Ctrl_Help_Show_me11"
+                                       << "Ctrl_Help_Show_me41";
     }
 
     void page_controls_in_paging_order()

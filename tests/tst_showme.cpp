@@ -48,6 +48,11 @@ class TestShowme : public QObject {
         QTest::mouseClick(pages->page_widget(pages->current_page())->answer_button(), Qt::LeftButton);
     }
 
+    static QWidget* guide_page(Ctrl_ShowMeHelp* guide, int page)
+    {
+        return guide->findChild<QWidget*>(QStringLiteral("Ctrl_Help_Show_me%1").arg(page) + QLatin1Char('1'));
+    }
+
     static bool previous_shown(Ctrl_prev_next* buttons) { return buttons->previous_button()->isVisible(); }
     static bool next_shown(Ctrl_prev_next* buttons) { return buttons->next_button()->isVisible(); }
 
@@ -74,39 +79,6 @@ private slots:
     }
 
     // --- rules, without a display ---
-
-    void guide_paging_data()
-    {
-        QTest::addColumn<QString>("moves"); // n next, p previous, f first, l last
-        QTest::addColumn<int>("page");
-        QTest::addColumn<bool>("previous");
-        QTest::addColumn<bool>("next");
-        QTest::newRow("start") << "" << 1 << false << true;
-        QTest::newRow("one on") << "n" << 2 << true << true;
-        QTest::newRow("to the end") << "nnn" << 4 << true << false;
-        QTest::newRow("past the end stays") << "nnnnn" << 4 << true << false;
-        QTest::newRow("before the start stays") << "pp" << 1 << false << true;
-        QTest::newRow("there and back") << "nnp" << 2 << true << true;
-        QTest::newRow("last then first") << "lf" << 1 << false << true;
-        QTest::newRow("last") << "l" << 4 << true << false;
-    }
-
-    void guide_paging()
-    {
-        QFETCH(QString, moves);
-        QFETCH(int, page);
-        QFETCH(bool, previous);
-        QFETCH(bool, next);
-        GuidePaging paging;
-        for (QChar m : moves)
-            m == 'n'   ? paging.next()
-            : m == 'p' ? paging.previous()
-            : m == 'f' ? paging.first()
-                       : paging.last();
-        QCOMPARE(paging.page, page);
-        QCOMPARE(paging.previous_active(), previous);
-        QCOMPARE(paging.next_active(), next);
-    }
 
     void question_pages_open_one_at_a_time_data()
     {
@@ -210,6 +182,19 @@ private slots:
         }
     }
 
+    void a_missing_picture_leaves_the_answer_readable()
+    {
+        const ShowmeQuestion question{
+            QStringLiteral("Tell me something."), QStringLiteral("This."), {QStringLiteral("NOSUCHPICTURE")}};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOSUCHPICTURE")));
+        ShowmeQuestionPage page(QStringLiteral("page"), 1, question);
+        page.answer_click();
+        QVERIFY(page.answer_shown());
+        QVERIFY(global_state.answer_visible);
+        QVERIFY(!page.findChild<QLabel*>(QStringLiteral("Label_answer"))->isHidden());
+        QVERIFY(page.findChild<QLabel*>(QStringLiteral("Image_answer(0)"))->isHidden());
+    }
+
     // --- the form ---
 
     void opens_on_the_guide_and_pages_through_it()
@@ -219,35 +204,35 @@ private slots:
         Ctrl_ShowMeHelp* guide = form->guide();
         QVERIFY(guide->isVisible());
         QVERIFY(!form->questions()->isVisible());
-        QVERIFY(guide->page_widget(1)->isVisible());
+        QVERIFY(guide_page(guide, 1)->isVisible());
         QVERIFY(!previous_shown(guide->prev_next()));
         QVERIFY(next_shown(guide->prev_next()));
 
         for (int i = 0; i < 4; ++i)
             if (next_shown(guide->prev_next()))
                 QTest::mouseClick(guide->prev_next()->next_button(), Qt::LeftButton);
-        QCOMPARE(guide->current_page(), 4);
+        QCOMPARE(guide->sequence().page(), 4);
         QVERIFY(!next_shown(guide->prev_next()));
         for (int page = 1; page <= 4; ++page)
-            QCOMPARE(guide->page_widget(page)->isVisible(), page == 4);
+            QCOMPARE(guide_page(guide, page)->isVisible(), page == 4);
 
         // The keyboard, with the focus left where the vanished Next put it.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-        QCOMPARE(guide->current_page(), 1);
+        QCOMPARE(guide->sequence().page(), 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(guide->current_page(), 3);
+        QCOMPARE(guide->sequence().page(), 3);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-        QCOMPARE(guide->current_page(), 2);
+        QCOMPARE(guide->sequence().page(), 2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-        QCOMPARE(guide->current_page(), 4);
+        QCOMPARE(guide->sequence().page(), 4);
 
         // Help brings the guide back at its first page.
         start(form);
         QTest::mouseClick(form->nav_button(2), Qt::LeftButton);
         QVERIFY(guide->isVisible());
         QVERIFY(!form->questions()->isVisible());
-        QCOMPARE(guide->current_page(), 1);
+        QCOMPARE(guide->sequence().page(), 1);
     }
 
     void next_opens_within_one_tick_of_the_answer()

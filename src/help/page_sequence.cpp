@@ -34,6 +34,12 @@ HelpSequenceRules help_sequence_rules(HelpSequenceKind kind)
     case HelpSequenceKind::HazardGuide:
         return {2, QStringLiteral("hazardguide"), 0,
                 numbered(QStringLiteral("Ctrl_Help_Hazard_Guidelines"), 2)};
+    case HelpSequenceKind::ShowmeGuide:
+        return {4,
+                QString(),
+                0,
+                {QStringLiteral("Ctrl_Help_Show_me11"), QStringLiteral("Ctrl_Help_Show_me21"),
+                 QStringLiteral("Ctrl_Help_Show_me31"), QStringLiteral("Ctrl_Help_Show_me41")}};
     }
     return {};
 }

@@ -6,7 +6,9 @@
 // The paged help sequences: which page is on show, which buttons are offered
 // and which moves record a progress key word. The panels only show pages.
 
-enum class HelpSequenceKind { Main, Guidelines, TheoryInformation, TheoryTraining, HazardGuide };
+// ShowmeGuide: the guide to "Show me, Tell me", which records nothing (its
+// question pages mark the section).
+enum class HelpSequenceKind { Main, Guidelines, TheoryInformation, TheoryTraining, HazardGuide, ShowmeGuide };
 
 struct HelpSequenceRules {
     int page_count = 0;

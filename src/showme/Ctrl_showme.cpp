@@ -10,7 +10,6 @@
 #include "showme_questions.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -18,7 +17,9 @@ Ctrl_showme::Ctrl_showme(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Ctrl_showme"));
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Tab goes straight to the Answer button; a click on the page keeps the
+    // keys here.
+    setFocusPolicy(Qt::ClickFocus);
     resize(twips_size(9435, 8025));
 
     prev_next_ = new Ctrl_prev_next(this, false, false);
@@ -140,13 +141,4 @@ void Ctrl_showme::mouseMoveEvent(QMouseEvent* event)
 {
     emit pointer_moved();
     QWidget::mouseMoveEvent(event);
-}
-
-void Ctrl_showme::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    // The focus lands on the panel itself only from outside it: hand it on to
-    // the answer, where the keys act.
-    if (ShowmeQuestionPage* page = page_widget(paging_.page); page && page->isVisible())
-        page->answer_button()->setFocus();
 }

@@ -105,9 +105,9 @@ void Form_Showme::showEvent(QShowEvent* event)
 {
     KForm::showEvent(event);
     place_bottom_buttons();
+    // The guide starts itself whenever it is shown; the keys go to it.
     if (!shown_before_) {
         shown_before_ = true;
-        guide_->restart();
         guide_->setFocus();
     }
 }
@@ -137,7 +137,7 @@ void Form_Showme::Image_navbuttons_Click(int index)
     case 2:
         questions_->hide();
         guide_->show();
-        guide_->restart();
+        guide_->start();
         guide_->setFocus();
         break;
     case 3:

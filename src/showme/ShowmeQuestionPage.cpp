@@ -1,6 +1,7 @@
 #include "ShowmeQuestionPage.h"
 
 #include "content/extract_media.h"
+#include "hazard/Ctrl_Answer.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -61,12 +62,12 @@ ShowmeQuestionPage::ShowmeQuestionPage(const QString& name, int number, const Sh
     asked->setMinimumHeight(asked->fontMetrics().lineSpacing() * 2);
     column->addWidget(asked);
 
-    answer_button_ = new PictureButton(QStringLiteral("Ctrl_Answer1"), QStringLiteral("Answer"), this);
-    answer_button_->set_art(button_art(ArtStyle::Grey, ArtArrow::Right, 11.25, ArtStyle::Orange));
-    answer_button_->setFixedSize(152, 43);
-    answer_button_->setToolTip(QStringLiteral("Show the answer (A)"));
-    connect(answer_button_, &PictureButton::clicked, this, &ShowmeQuestionPage::answer_click);
-    column->addWidget(answer_button_);
+    answer_ = new Ctrl_Answer(this);
+    answer_->setObjectName(QStringLiteral("Ctrl_Answer1"));
+    answer_->setFixedSize(answer_->size());
+    answer_->button()->setToolTip(QStringLiteral("Show the answer (A)"));
+    connect(answer_, &Ctrl_Answer::answer_click, this, [this] { show_answer(true); });
+    column->addWidget(answer_);
     column->addSpacing(4);
 
     answer_text_ = text_label(this, QStringLiteral("Label_answer"), question.answer, 10.5, false, kInk);
@@ -114,8 +115,12 @@ bool ShowmeQuestionPage::answer_shown() const
 
 void ShowmeQuestionPage::answer_click()
 {
-    show_answer(true);
-    global_state.answer_visible = true;
+    answer_->Image_Answer_Click();
+}
+
+PictureButton* ShowmeQuestionPage::answer_button() const
+{
+    return answer_->button();
 }
 
 void ShowmeQuestionPage::present()

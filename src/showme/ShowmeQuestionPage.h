@@ -4,6 +4,7 @@
 
 #include <array>
 
+class Ctrl_Answer;
 class PictureButton;
 class QLabel;
 struct ShowmeQuestion;
@@ -18,15 +19,16 @@ public:
 
     // Shows the page with its answer hidden: every visit asks again.
     void present();
-    // The answer button's click: shows the answer and sets answer_visible.
+    // A press of the page's Answer button (Ctrl_Answer1): shows the answer
+    // and sets answer_visible.
     void answer_click();
     bool answer_shown() const;
-    PictureButton* answer_button() const { return answer_button_; }
+    PictureButton* answer_button() const;
 
 private:
     void show_answer(bool shown);
 
-    PictureButton* answer_button_ = nullptr;
+    Ctrl_Answer* answer_ = nullptr;
     QLabel* answer_text_ = nullptr;
     std::array<QLabel*, 2> pictures_{};
 };

@@ -2,34 +2,6 @@
 
 #include <algorithm>
 
-bool GuidePaging::next()
-{
-    const int was = page;
-    page = std::min(page + 1, kLastPage);
-    return page != was;
-}
-
-bool GuidePaging::previous()
-{
-    const int was = page;
-    page = std::max(page - 1, 1);
-    return page != was;
-}
-
-bool GuidePaging::first()
-{
-    const int was = page;
-    page = 1;
-    return page != was;
-}
-
-bool GuidePaging::last()
-{
-    const int was = page;
-    page = kLastPage;
-    return page != was;
-}
-
 bool showme_is_bike(const QString& profile_type)
 {
     return profile_type == QLatin1String("Bike");

@@ -2,23 +2,8 @@
 
 #include <QString>
 
-// Paging of the "Show me, Tell me" section: the guide pages step freely; the
-// question pages open Next only once the answer on screen has been revealed.
-
-// The four guide pages.
-struct GuidePaging {
-    static constexpr int kLastPage = 4;
-    int page = 1;
-
-    void restart() { page = 1; }
-    // Each returns whether another page is now shown.
-    bool next();
-    bool previous();
-    bool first();
-    bool last();
-    bool previous_active() const { return page > 1; }
-    bool next_active() const { return page < kLastPage; }
-};
+// Paging of the "Show me, Tell me" question pages: Next opens only once the
+// answer on screen has been revealed. (The guide pages are a help sequence.)
 
 // 10 pages of motorcycle checks for Bike profiles, 13 car pages otherwise.
 int showme_page_count(const QString& profile_type);
