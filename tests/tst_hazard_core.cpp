@@ -1,6 +1,8 @@
 #include "kerbo_core.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QtTest>
 
@@ -59,6 +61,7 @@ private slots:
     void verdict_of_the_results_panel_data();
     void verdict_of_the_results_panel();
     void a_new_test_clears_the_last_report();
+    void the_fuzz_seeds_end_cleanly();
 };
 
 void TestHazardCore::frames_to_seconds_reads_seconds_and_frames_data()
@@ -437,6 +440,34 @@ void TestHazardCore::a_new_test_clears_the_last_report()
     QCOMPARE(g.hazard_report_max[3], 0);
     QVERIFY(!g.hazard_report_clips[3].played);
     QCOMPARE(g.hazard_total, 0);
+}
+
+void TestHazardCore::the_fuzz_seeds_end_cleanly()
+{
+    // The fuzzer's seeds: first two bytes the clip number, then the list.
+    const QString folder = QFINDTESTDATA("../fuzz/corpus/hazard_windows");
+    QVERIFY(!folder.isEmpty());
+    const QFileInfoList seeds = QDir(folder).entryInfoList(QDir::Files);
+    QVERIFY(!seeds.isEmpty());
+    for (const QFileInfo& seed : seeds) {
+        QFile file(seed.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() >= 2);
+        const int clip = int(qint16(quint16(quint8(bytes[0])) | quint16(quint8(bytes[1])) << 8));
+        global_state = GlobalState{};
+        set_windows({1.5, 3.5, 2.5, 4.5});
+        QString problem;
+        read_hazard_windows(bytes.mid(2), clip, &problem);
+        for (double t : windows_now())
+            QVERIFY2(std::isfinite(t), qPrintable(seed.fileName()));
+        if (!problem.isEmpty())
+            QCOMPARE(windows_now(), (Windows{1.5, 3.5, 2.5, 4.5}));
+        ClickRing ring;
+        prepare_clip(ring);
+        const int points = evaluate_points(windows_now()[0]);
+        QVERIFY(points >= 0 && points <= 5);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHazardCore)

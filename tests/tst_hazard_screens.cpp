@@ -13,6 +13,14 @@ void shoot(QWidget* widget, const QString& name)
         widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// The same of the whole screen, video included, where the platform can.
+void shoot_screen(QWidget* widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KERBO_SHOT_DIR");
+    if (!dir.isEmpty() && widget->screen())
+        widget->screen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 HazardClipRecord sample_record()
 {
     HazardClipRecord r;
@@ -108,6 +116,7 @@ private slots:
     void the_results_panel_data();
     void the_results_panel();
     void the_report_shows_each_clip_of_this_test();
+    void a_real_clip_plays_through_the_test_form();
 };
 
 void TestHazardScreens::the_timeline_puts_each_click_where_it_fell()
@@ -526,6 +535,39 @@ void TestHazardScreens::the_report_shows_each_clip_of_this_test()
     shoot(report, QStringLiteral("report"));
     report->Command1_Click();
     QVERIFY(!find_form<Form_results>());
+}
+
+void TestHazardScreens::a_real_clip_plays_through_the_test_form()
+{
+    auto* form = new Form_Hazard_Test; // on Qt Multimedia
+    form->resize(640, 480);
+    form->show();
+    form->Image1_MouseDown();
+    run_countdown(form);
+    MediaPlayer* player = form->player();
+    QTRY_VERIFY_WITH_TIMEOUT(player->duration() > 0 && player->status() == QLatin1String("Playing"), 15000);
+    QVERIFY(std::abs(player->duration() - 55.0) < 1.0);
+
+    // Into the first band of the clip's window: the running evaluation finds it.
+    const std::array<double, 4> w = windows_of(form);
+    player->setCurrentPosition(w[0] + 0.1);
+    QTRY_COMPARE_WITH_TIMEOUT(form->current_points(), 5, 5000);
+    form->Image1_MouseDown();
+    QCOMPARE(global_state.hazard_window_points[0], 5);
+    QTest::qWait(400);
+    form->Image1_MouseDown();
+    QTest::qWait(300);
+    shoot_screen(form, QStringLiteral("real_clip_with_markers"));
+
+    // To the end: the watch ends the clip half a second early.
+    player->setCurrentPosition(player->duration() - 2.0);
+    QTRY_VERIFY_WITH_TIMEOUT(form->timer(3)->isActive(), 10000);
+    QVERIFY(!global_state.hazard_clip);
+    QVERIFY(player->URL().isEmpty());
+    form->Timer3_Timer();
+    QCOMPARE(global_state.hazard_report_scores[1], 5);
+    QVERIFY(global_state.hazard_report_clips[1].clip_length > 50);
+    form->Label2_Click();
 }
 
 QTEST_MAIN(TestHazardScreens)

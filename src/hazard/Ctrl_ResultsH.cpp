@@ -128,6 +128,7 @@ void Ctrl_ResultsH::init()
     // The per-band scores mean something only after an ADI random theory part.
     const bool bands = g.profile_type == QLatin1String("ADI") && g.random_test && !alone;
     adi_result_->setVisible(bands);
+    image1_->setVisible(!bands); // the bands take its place
     if (bands)
         adi_result_->setstats();
     label_qcount_->setText(QString::number(n));

@@ -165,6 +165,11 @@ void Form_Hazard_Test::build()
     label2_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     label2_->setCursor(Qt::PointingHandCursor);
     label2_->setToolTip(QStringLiteral("End the test (Escape)"));
+    // The video draws in a window of its own, which would cover a plain
+    // child; "X" gets its own window, on a black ground, to stay in front.
+    label2_->setStyleSheet(QStringLiteral("color: white; background: black;"));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        label2_->setAttribute(Qt::WA_NativeWindow);
     label2_->installEventFilter(this);
 
     const std::array<int, 6> intervals{0, 1000, 300, 5000, 100, 1000};

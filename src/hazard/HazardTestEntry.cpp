@@ -5,6 +5,9 @@
 #include "theory/Ctrl_Theory_Review.h"
 #include "theory/FormTheoryTest2.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 Form_Hazard_Test* start_hazard_test(MediaPlayer* player)
 {
     if (auto* running = find_form<Form_Hazard_Test>()) {
@@ -12,6 +15,9 @@ Form_Hazard_Test* start_hazard_test(MediaPlayer* player)
         return running;
     }
     auto* form = new Form_Hazard_Test(player);
+    // Without a window manager, full screen alone leaves the window small.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        form->setGeometry(screen->geometry());
     form->showFullScreen();
     form->activateWindow();
     form->setFocus(Qt::OtherFocusReason);

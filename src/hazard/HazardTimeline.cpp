@@ -157,8 +157,9 @@ void HazardTimeline::paintEvent(QPaintEvent*)
         p.setPen(QColor(200, 20, 20));
         p.setFont(arial(7, true));
         p.drawText(QRectF(0, 0, width() - 2, kLabelRow), Qt::AlignRight | Qt::AlignVCenter, why);
-        // The bar crossed through: nothing on it counts.
-        p.setPen(QPen(QColor(200, 20, 20, 170), 1.5));
-        p.drawLine(bar.topLeft(), bar.bottomRight());
+        // The bar washed red and framed: nothing on it counts.
+        p.setPen(QPen(QColor(200, 20, 20), 1.2));
+        p.setBrush(QColor(200, 20, 20, 45));
+        p.drawRoundedRect(bar, 3, 3);
     }
 }
