@@ -109,6 +109,7 @@ private slots:
     void clicks_show_markers_that_go_at_clip_end();
     void a_scoring_click_reaches_the_report();
     void a_void_clip_says_why_and_scores_nothing();
+    void a_clip_that_will_not_open_is_skipped_data();
     void a_clip_that_will_not_open_is_skipped();
     void x_ends_the_test_data();
     void x_ends_the_test();
@@ -325,13 +326,22 @@ void TestHazardScreens::a_void_clip_says_why_and_scores_nothing()
     QCOMPARE(record.points, 0);
 }
 
+void TestHazardScreens::a_clip_that_will_not_open_is_skipped_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("length stays 0") << false;
+    QTest::newRow("position stands still") << true;
+}
+
 void TestHazardScreens::a_clip_that_will_not_open_is_skipped()
 {
-    RunningTest t = start_with_fake(false); // duration stays 0
+    QFETCH(bool, opens);
+    RunningTest t = start_with_fake(opens);
     t.form->show();
     t.form->Image1_MouseDown();
     run_countdown(t.form);
-    for (int i = 0; i < 30 && global_state.hazard_clip; ++i)
+    play_to(t, 3.0);
+    for (int i = 0; i < 60 && global_state.hazard_clip; ++i)
         t.form->Timer2_Timer();
     QVERIFY(!global_state.hazard_clip);
     QLabel* message = label_of(t.form, "Label_error(0)");

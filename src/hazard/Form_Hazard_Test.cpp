@@ -30,6 +30,9 @@ constexpr double kUnplayedTail = 0.5;
 // End-of-clip watches (300 ms) a started clip may stay without a length
 // before it counts as one that cannot be played.
 constexpr int kSilentTicksAllowed = 20;
+// Watches a playing clip's position may stand still before the clip counts as
+// stuck (about ten seconds).
+constexpr int kStillTicksAllowed = 34;
 
 const QString kBreakOnOwn = QStringLiteral(
     "This is the Hazard Perception part of the Theory Test. You may take a break of up to 3 minutes before "
@@ -319,6 +322,8 @@ void Form_Hazard_Test::next_clip()
     clip_problem_.clear();
     clip_length_ = 0;
     silent_ticks_ = 0;
+    still_ticks_ = 0;
+    last_position_ = -1;
     // Cleared first: a window the list cannot give must not be the last clip's.
     g.hazard_window_start = {};
     g.hazard_window_end = {};
@@ -383,6 +388,13 @@ void Form_Hazard_Test::Timer2_Timer()
         }
         if (duration <= 0 && ++silent_ticks_ > kSilentTicksAllowed) {
             skip_clip(QStringLiteral("its video would not open"));
+            return;
+        }
+        const double position = player_->currentPosition();
+        still_ticks_ = position == last_position_ ? still_ticks_ + 1 : 0;
+        last_position_ = position;
+        if (still_ticks_ > kStillTicksAllowed) {
+            skip_clip(QStringLiteral("its video stopped"));
             return;
         }
     }

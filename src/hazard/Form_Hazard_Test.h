@@ -97,6 +97,8 @@ private:
     ClickRing ring_;
     double clip_length_ = 0;
     int silent_ticks_ = 0; // end-of-clip watches with a playing clip of no length
+    int still_ticks_ = 0;  // end-of-clip watches with the position standing still
+    double last_position_ = -1;
     QString clip_problem_;
     HazardClipRecord pending_record_; // the ended clip, for the report
     bool ended_ = false;
