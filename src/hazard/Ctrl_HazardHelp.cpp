@@ -75,6 +75,7 @@ void Ctrl_HazardHelp::start_lesson()
 {
     if (global_state.profile_type.isEmpty())
         return;
+    started_ = true;
     global_state.answer_visible = false;
     lesson_page = 0;
     show_page(0);

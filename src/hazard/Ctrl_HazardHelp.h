@@ -25,6 +25,7 @@ public:
 
     // Starts the lesson on its introduction (nothing without a profile).
     void start_lesson();
+    bool started() const { return started_; }
     // Starts the recording of that name; a name this edition does not hold
     // counts as heard at once.
     void play(const QString& name, const QString& text = QString()) override;
@@ -48,4 +49,5 @@ private:
     Ctrl_prev_next* prev_next_ = nullptr;
     MediaPlayer* player_ = nullptr;
     int play_serial_ = 0;
+    bool started_ = false;
 };

@@ -71,6 +71,7 @@ void Ctrl_hazard_result::points(double clip_length)
     timeline_->set_record(record);
     strip_->show();
     legend_->show();
+    resize_about_centre(kHeight);
 }
 
 void Ctrl_hazard_result::show_message(const QString& text)
@@ -78,6 +79,15 @@ void Ctrl_hazard_result::show_message(const QString& text)
     label_->setText(text);
     strip_->hide();
     legend_->hide();
+    // A message alone needs no room for the strip.
+    resize_about_centre(kTextHeight + 36);
+}
+
+void Ctrl_hazard_result::resize_about_centre(int height)
+{
+    const QPoint centre = geometry().center();
+    resize(kWidth, height);
+    move(centre - rect().center());
 }
 
 void Ctrl_hazard_result::paintEvent(QPaintEvent*)

@@ -26,6 +26,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void resize_about_centre(int height);
+
     QLabel* label_ = nullptr;
     QWidget* strip_ = nullptr;
     QLabel* legend_ = nullptr;

@@ -97,7 +97,7 @@ FormAssessment::FormAssessment() : KForm(QStringLiteral("FormAssessment"))
 
     result_ = new Ctrl_hazard_result(this);
     result_->setObjectName(QStringLiteral("Ctrl_hazard_result1"));
-    result_->move(kPicture.center() - QPoint(result_->width() / 2, result_->height() / 2));
+    result_->move(kPicture.center() - result_->rect().center());
     result_->hide();
 
     clickarea_ = new ClickArea(
@@ -156,6 +156,12 @@ void FormAssessment::start_assessment()
     clickarea_->setFocus();
     carry_out(steps_.start());
     show_progress();
+}
+
+void FormAssessment::show_result()
+{
+    result_->show();
+    result_->raise();
 }
 
 void FormAssessment::show_progress()
@@ -237,15 +243,13 @@ void FormAssessment::carry_out(const AssessmentActions& actions)
             clip_->stopvideo();
             clip_->hide();
             global_state.hazard_clip = false;
-            result_->show();
-            result_->raise();
             result_->points(clip_length_);
+            show_result();
             break;
         case AssessmentOrder::ShowMissing:
             clip_->hide();
             result_->show_message(action.name);
-            result_->show();
-            result_->raise();
+            show_result();
             break;
         case AssessmentOrder::HideResult:
             result_->hide();

@@ -61,6 +61,7 @@ private:
     void stop_everything();
     // The line over the picture area saying where the assessment is.
     void show_progress();
+    void show_result();
 
     AssessmentSteps steps_;
     ClickRing ring_;

@@ -62,7 +62,10 @@ void Form_HazardHelp::showEvent(QShowEvent* event)
         return;
     started_ = true;
     // The lesson starts once the window is up (its first recording waits).
-    QTimer::singleShot(0, lesson_, [lesson = lesson_] { lesson->start_lesson(); });
+    QTimer::singleShot(0, lesson_, [lesson = lesson_] {
+        if (!lesson->started())
+            lesson->start_lesson();
+    });
 }
 
 void Form_HazardHelp::Image_navbuttons_Click(int index)
