@@ -536,7 +536,6 @@ private slots:
         QVERIFY(!child(menu, QStringLiteral("Ctrl_Driving_Wheel1"))->isVisible());
     }
 
-
     void theory_questions_opens_a_fresh_theory_host()
     {
         auto* menu = menu_with_profile();

@@ -1,5 +1,7 @@
 #include "Ctrl_Driving_Wheel.h"
 
+#include "FormMenu2.h"
+
 #include "FormRegistry.h"
 #include "HomeSignArt.h"
 #include "SectionEntries.h"
@@ -12,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPainter>
 #include <functional>
 
@@ -240,8 +241,7 @@ void Ctrl_Driving_Wheel::Label_signs_Click(int)
 
 void Ctrl_Driving_Wheel::Label_hazard_Click(int)
 {
-    if (!open_hazard_section(window()))
-        set_hover_text(QStringLiteral("Hazard Perception is not part of this version of Kerbo! yet."));
+    open_hazard_section(window());
 }
 
 void Ctrl_Driving_Wheel::Label_showme_Click()
@@ -251,5 +251,6 @@ void Ctrl_Driving_Wheel::Label_showme_Click()
 
 void Ctrl_Driving_Wheel::Label_orvanwebsite_Click()
 {
-    QMetaObject::invokeMethod(window(), "Image_navbuttons_Click", Qt::DirectConnection, Q_ARG(int, 1));
+    if (auto* menu = qobject_cast<FormMenu2*>(window()))
+        menu->Image_navbuttons_Click(1);
 }

@@ -25,10 +25,9 @@ void open_sign_checker()
     (new FormTheoryTest2)->show();
 }
 
-bool open_hazard_section(QWidget* menu)
+void open_hazard_section(QWidget* menu)
 {
     open_hazard_host(menu);
-    return true;
 }
 
 Form_Showme* open_showme_section(QWidget* menu)
