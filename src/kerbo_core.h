@@ -17,6 +17,7 @@
 #include "shell/twips.h"
 #include "shell/web_pages.h"
 #include "theory/answer_review.h"
+#include "theory/question_press.h"
 #include "theory/slider_mapping.h"
 #include "theory/test_model.h"
 #include "theory/test_routing.h"
