@@ -166,16 +166,17 @@ private slots:
         auto* menu = open_menu();
         QCOMPARE(menu->windowTitle(), QStringLiteral("Kerbo! with Orvan"));
         QVERIFY(child(menu, QStringLiteral("Ctrl_User_Login1"))->isVisible());
+        // Quit is the one navigation button: the user can always leave.
         for (int i = 0; i < FormMenu2::kNavCount; ++i)
-            QVERIFY(!child(menu, QStringLiteral("Image_navbuttons(%1)").arg(i))->isVisible());
-        for (const char* name :
-             {"Ctrl_QuitYesNo1", "Ctrl_Progress_Chart1", "Ctrl_Help_Main1", "Ctrl_Help_Guidelines"})
+            QCOMPARE(child(menu, QStringLiteral("Image_navbuttons(%1)").arg(i))->isVisible(),
+                     i == FormMenu2::kNavQuit);
+        for (const char* name : {"Ctrl_QuitYesNo1", "Ctrl_Progress_Chart1", "Ctrl_Help_Main1",
+                                 "Ctrl_Help_Guidelines", "Ctrl_Driving_Wheel1"})
             QVERIFY(!child(menu, QString::fromLatin1(name))->isVisible());
         QCOMPARE(child<QListWidget>(menu, QStringLiteral("List_names"))->count(), 0);
 
-        // Where the Quit button would be there is nothing to press.
-        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(40, menu->height() - 10));
-        QVERIFY(!child(menu, QStringLiteral("Ctrl_QuitYesNo1"))->isVisible());
+        QTest::mouseClick(menu->nav_button(FormMenu2::kNavQuit), Qt::LeftButton);
+        QVERIFY(child(menu, QStringLiteral("Ctrl_QuitYesNo1"))->isVisible());
     }
 
     void creating_a_profile()
