@@ -590,6 +590,7 @@ private slots:
                          qPrintable(under->objectName() + QString(" at %1,%2").arg(x).arg(y)));
             }
         }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List_names"));
         // The keyboard: a long walk with Tab and back-Tab stays at the gate.
         for (int i = 0; i < 30; ++i) {
             QWidget* focus = QApplication::focusWidget();

@@ -213,6 +213,13 @@ void Ctrl_User_Login::finish()
         host->Image_navbuttons_Click(0);
 }
 
+void Ctrl_User_Login::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The keyboard starts on the profiles, not on Quit.
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
 bool Ctrl_User_Login::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == name_box_ && event->type() == QEvent::FocusIn) {
