@@ -26,6 +26,7 @@
 #include "showme/showme_pages.h"
 #include "showme/showme_questions.h"
 #include "theory/answer_review.h"
+#include "theory/question_press.h"
 #include "theory/slider_mapping.h"
 #include "theory/test_model.h"
 #include "theory/test_routing.h"

@@ -46,6 +46,8 @@
 #include "shell/FormRegistry.h"
 #include "shell/FormSplash1.h"
 #include "shell/HomeSignArt.h"
+#include "shell/HoverHost.h"
+#include "shell/MenuHost.h"
 #include "shell/PictureButton.h"
 #include "shell/SectionEntries.h"
 #include "shell/SplashArt.h"

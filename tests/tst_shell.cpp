@@ -60,13 +60,13 @@ QColor text_colour(QLabel* label)
 }
 } // namespace
 
-// Holds light tiles the way the progress chart does.
-class TileHost : public QWidget {
+// Holds light tiles the way the progress chart does: a stub hover host.
+class TileHost : public QWidget, public HoverHost {
     Q_OBJECT
 public:
     QList<Ctrl_light*> tiles;
     int resets = 0;
-    Q_INVOKABLE void reset()
+    void reset() override
     {
         ++resets;
         for (Ctrl_light* tile : tiles)
@@ -166,16 +166,17 @@ private slots:
         auto* menu = open_menu();
         QCOMPARE(menu->windowTitle(), QStringLiteral("Kerbo! with Orvan"));
         QVERIFY(child(menu, QStringLiteral("Ctrl_User_Login1"))->isVisible());
+        // Quit is the one navigation button: the user can always leave.
         for (int i = 0; i < FormMenu2::kNavCount; ++i)
-            QVERIFY(!child(menu, QStringLiteral("Image_navbuttons(%1)").arg(i))->isVisible());
-        for (const char* name :
-             {"Ctrl_QuitYesNo1", "Ctrl_Progress_Chart1", "Ctrl_Help_Main1", "Ctrl_Help_Guidelines"})
+            QCOMPARE(child(menu, QStringLiteral("Image_navbuttons(%1)").arg(i))->isVisible(),
+                     i == FormMenu2::kNavQuit);
+        for (const char* name : {"Ctrl_QuitYesNo1", "Ctrl_Progress_Chart1", "Ctrl_Help_Main1",
+                                 "Ctrl_Help_Guidelines", "Ctrl_Driving_Wheel1"})
             QVERIFY(!child(menu, QString::fromLatin1(name))->isVisible());
         QCOMPARE(child<QListWidget>(menu, QStringLiteral("List_names"))->count(), 0);
 
-        // Where the Quit button would be there is nothing to press.
-        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(40, menu->height() - 10));
-        QVERIFY(!child(menu, QStringLiteral("Ctrl_QuitYesNo1"))->isVisible());
+        QTest::mouseClick(menu->nav_button(FormMenu2::kNavQuit), Qt::LeftButton);
+        QVERIFY(child(menu, QStringLiteral("Ctrl_QuitYesNo1"))->isVisible());
     }
 
     void creating_a_profile()
@@ -516,16 +517,95 @@ private slots:
         QVERIFY(line->text().isEmpty());
     }
 
-    void hazard_caption_clears_the_other_highlights()
+    // One highlight (colour and focus ring together) however the pointer
+    // jumps and the keyboard moves; none on arrival.
+    void one_caption_highlighted_at_a_time_data()
     {
+        QTest::addColumn<QStringList>("steps"); // "over <name>", "tab" or "backtab"
+        QTest::addColumn<QStringList>("highlighted");
+        QTest::newRow("arrival") << QStringList{} << QStringList{};
+        QTest::newRow("theory then hazard")
+            << QStringList{"over Label_theory(0)", "over Label_hazard(0)"} << QStringList{"Label_hazard(0)"};
+        QTest::newRow("show me then signs")
+            << QStringList{"over Label_showme", "over Label_signs(5)"} << QStringList{"Label_signs(5)"};
+        QTest::newRow("signs then show me")
+            << QStringList{"over Label_signs(5)", "over Label_showme"} << QStringList{"Label_showme"};
+        QTest::newRow("pointer on hazard, Tab moves on from it")
+            << QStringList{"over Label_hazard(0)", "tab"} << QStringList{"Label_showme"};
+        QTest::newRow("Tab twice from the pointer on theory")
+            << QStringList{"over Label_theory(0)", "tab", "tab"} << QStringList{"Label_hazard(0)"};
+        QTest::newRow("Tab, then the pointer elsewhere")
+            << QStringList{"over Label_theory(0)", "tab", "over Label_signs(5)"}
+            << QStringList{"Label_signs(5)"};
+        QTest::newRow("back-Tab") << QStringList{"over Label_hazard(0)", "backtab"}
+                                  << QStringList{"Label_orvanwebsite"};
+        QTest::newRow("pointer onto the sign clears")
+            << QStringList{"over Label_showme", "over Image1"} << QStringList{};
+    }
+
+    void one_caption_highlighted_at_a_time()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, highlighted);
         auto* menu = menu_with_profile();
-        auto* wheel = child(menu, QStringLiteral("Ctrl_Driving_Wheel1"));
-        auto* theory = child<QLabel>(wheel, QStringLiteral("Label_theory(0)"));
-        move_over(theory);
-        move_over(child(wheel, QStringLiteral("Label_hazard(0)")));
-        QCOMPARE(text_colour(theory), vb_colour(kColourWhite));
-        QCOMPARE(text_colour(child<QLabel>(wheel, QStringLiteral("Label_hazard(0)"))),
-                 vb_colour(kColourOrange));
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        auto* wheel = child<Ctrl_Driving_Wheel>(menu, QStringLiteral("Ctrl_Driving_Wheel1"));
+        for (const QString& step : steps) {
+            if (step.startsWith(QLatin1String("over ")))
+                move_over(child(wheel, step.mid(5)));
+            else
+                QTest::keyClick(QApplication::focusWidget(), step == "tab" ? Qt::Key_Tab : Qt::Key_Backtab);
+        }
+        QCOMPARE(wheel->highlighted_captions(), highlighted);
+        int orange = 0;
+        for (QLabel* label :
+             wheel->findChildren<QLabel*>(QRegularExpression("^Label_(theory|orvan|hazard|showme|signs)")))
+            orange += text_colour(label) == vb_colour(kColourOrange) ? 1 : 0;
+        QCOMPARE(orange, int(highlighted.size()));
+        if (!highlighted.isEmpty() && steps.last().contains("tab"))
+            QCOMPARE(QApplication::focusWidget()->objectName(), highlighted.first());
+    }
+
+    // Without a profile only the login panel, Quit and the close box take
+    // input: nothing else is under the pointer or on the Tab chain.
+    void the_login_gate_lets_nothing_else_through()
+    {
+        auto* menu = open_menu();
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QWidget* login = child(menu, QStringLiteral("Ctrl_User_Login1"));
+        QWidget* quit = menu->nav_button(FormMenu2::kNavQuit);
+        QVERIFY(quit->isVisible());
+        auto allowed = [&](QWidget* w) {
+            return w == login || login->isAncestorOf(w) || w == quit || quit->isAncestorOf(w);
+        };
+        // The mouse: whatever lies under any point is the gate or plain decoration.
+        for (int y = 0; y < menu->height(); y += 8) {
+            for (int x = 0; x < menu->width(); x += 8) {
+                QWidget* under = menu->childAt(x, y);
+                if (!under || allowed(under))
+                    continue;
+                QVERIFY2(under->objectName().startsWith(QLatin1String("Image4(")),
+                         qPrintable(under->objectName() + QString(" at %1,%2").arg(x).arg(y)));
+            }
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List_names"));
+        // The keyboard: a long walk with Tab and back-Tab stays at the gate.
+        for (int i = 0; i < 30; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(allowed(focus), qPrintable(focus->objectName()));
+            QTest::keyClick(focus, i < 15 ? Qt::Key_Tab : Qt::Key_Backtab);
+        }
+        // Actions asked for by name do nothing either, except Quit.
+        for (int index : {0, 1, 2, 5})
+            menu->Image_navbuttons_Click(index);
+        QVERIFY(login->isVisible());
+        QVERIFY(!child(menu, QStringLiteral("Ctrl_Driving_Wheel1"))->isVisible());
+        QVERIFY(!menu->nav_button(FormMenu2::kNavHome)->isVisible());
+        QTest::mouseClick(quit, Qt::LeftButton);
+        QVERIFY(child(menu, QStringLiteral("Ctrl_QuitYesNo1"))->isVisible());
     }
 
     void your_profile_opens_the_chart()

@@ -359,6 +359,82 @@ private slots:
         QCOMPARE(g().nav_step, step_after);
     }
 
+    // The question screen's Enter, Next and Previous as data: the flashes,
+    // what follows, and whether a practice question counts as entered.
+    void press_rules_data()
+    {
+        QTest::addColumn<int>("press");
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("chosen"); // letters selected; the question wants "ab"
+        QTest::addColumn<QList<int>>("flashes");
+        QTest::addColumn<int>("then");
+        QTest::addColumn<bool>("entered_after");
+        const int enter = int(QuestionPress::Enter), next = int(QuestionPress::Next),
+                  previous = int(QuestionPress::Previous);
+        const int prompt = int(FlashText::Prompt), practice = int(FlashText::PracticePrompt);
+        using A = AfterPress;
+        QTest::newRow("Enter, right")
+            << enter << false << 0 << false << 2 << "ab" << QList<int>{} << int(A::ShowRight) << true;
+        QTest::newRow("Enter, wrong")
+            << enter << false << 0 << false << 2 << "ac" << QList<int>{} << int(A::ShowWrong) << true;
+        QTest::newRow("Enter, too few: one flash, Enter again")
+            << enter << false << 0 << false << 2 << "a" << QList<int>{prompt} << int(A::ReopenEnter) << false;
+        QTest::newRow("practice Next before Enter, count right: one flash, stays")
+            << next << false << 0 << false << 2 << "ab" << QList<int>{practice} << int(A::Stay) << false;
+        QTest::newRow("practice Next before Enter, count wrong: two flashes, stays")
+            << next << false << 0 << false << 2 << "a" << QList<int>{practice, practice} << int(A::Stay)
+            << false;
+        QTest::newRow("practice Next after Enter moves on")
+            << next << false << 0 << true << 2 << "ac" << QList<int>{} << int(A::MoveNext) << true;
+        QTest::newRow("random Next, count wrong: one flash, moves on")
+            << next << true << 0 << false << 2 << "" << QList<int>{prompt} << int(A::MoveNext) << false;
+        QTest::newRow("random Next, wrong answers: no flash")
+            << next << true << 0 << false << 2 << "cd" << QList<int>{} << int(A::MoveNext) << false;
+        QTest::newRow("review of incorrect answers: Next just moves")
+            << next << true << int(kReviewIncorrect) << false << 2 << "" << QList<int>{} << int(A::MoveNext)
+            << false;
+        QTest::newRow("Previous from slot 2")
+            << previous << true << 0 << false << 2 << "a" << QList<int>{} << int(A::MovePrevious) << false;
+        QTest::newRow("Previous on slot 1 stays")
+            << previous << true << 0 << false << 1 << "a" << QList<int>{} << int(A::Stay) << false;
+    }
+
+    void press_rules()
+    {
+        QFETCH(int, press);
+        QFETCH(bool, random);
+        QFETCH(int, mode);
+        QFETCH(bool, entered);
+        QFETCH(int, slot);
+        const int current = slot;
+        QFETCH(QString, chosen);
+        QFETCH(QList<int>, flashes);
+        QFETCH(int, then);
+        QFETCH(bool, entered_after);
+        set_up_test(3, 2);
+        g().random_test = random;
+        g().review_mode = mode;
+        g().current_slot = current;
+        g().answer_selection.fill(false);
+        for (QChar c : chosen)
+            g().answer_selection[size_t(c.unicode() - 'a')] = true;
+        const PressPlan plan = plan_press(QuestionPress(press), entered);
+        QList<int> shown;
+        for (FlashText f : plan.flashes)
+            shown << int(f);
+        QCOMPARE(shown, flashes);
+        QCOMPARE(int(plan.then), then);
+        QCOMPARE(plan.entered, entered_after);
+        if (press != int(QuestionPress::Enter))
+            QCOMPARE(g().nav_step, press == int(QuestionPress::Previous) ? -1 : 1);
+        // What was on screen is kept in the slot, except in a review, where the answers are locked.
+        if (mode != kReviewIncorrect)
+            QCOMPARE(global_state.test_slots[size_t(current)].selected, g().answer_selection);
+    }
+
     void review_incorrect_skips_right_answers()
     {
         set_up_test(6);
@@ -456,7 +532,10 @@ private slots:
         QCOMPARE(scored_test_destination(), TheoryPanel::Results);
 
         g().final_test = true;
+        g().final_theory_score = -1;
         QCOMPARE(scored_test_destination(), TheoryPanel::HazardTest);
+        QCOMPARE(g().final_theory_score, -1); // asking where to go writes nothing
+        keep_final_theory_score();
         QCOMPARE(g().final_theory_score, 7);
     }
 

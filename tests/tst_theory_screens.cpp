@@ -830,6 +830,14 @@ private slots:
         auto* prev_next = child_named<Ctrl_prev_next>(results(), "Ctrl_prev_next1");
         QVERIFY(shown(prev_next));
         QVERIFY(!shown(prev_next->previous_button()));
+        // The same Next as on the question screen, not a grey one that reads as disabled.
+        const ButtonArt mine = prev_next->next_button()->art();
+        const ButtonArt theirs = on_screen<PictureButton>("Image_next")->art();
+        QCOMPARE(int(mine.style), int(theirs.style));
+        QCOMPARE(int(mine.highlight_style), int(theirs.highlight_style));
+        QCOMPARE(int(mine.arrow), int(theirs.arrow));
+        QCOMPARE(mine.font_points, theirs.font_points);
+        QCOMPARE(prev_next->next_button()->size(), on_screen("Image_next")->size());
         click(prev_next->next_button());
         settle();
         QVERIFY(!host_);
@@ -911,6 +919,113 @@ private slots:
         QTest::keyClick(s, Qt::Key_R);
         QVERIFY(shown(panel("Ctrl_Review")));
         QVERIFY(!shown(s));
+    }
+
+    // The keys are told where they act: on hover and to screen readers.
+    void buttons_name_their_keys_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("Previous") << "Image_previous" << QStringList{"Left arrow", "P"};
+        QTest::newRow("Flag") << "Image_flag" << QStringList{"F", "Shift+F", "answer F"};
+        QTest::newRow("Enter") << "Image_enter" << QStringList{"Enter"};
+        QTest::newRow("Review") << "Image_review" << QStringList{"R"};
+        QTest::newRow("Next") << "Image_next" << QStringList{"Right arrow", "N"};
+    }
+
+    void buttons_name_their_keys()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, keys);
+        QWidget* b = on_screen(button);
+        QVERIFY(b);
+        QCOMPARE(b->accessibleDescription(), b->toolTip());
+        for (const QString& key : keys)
+            QVERIFY2(b->toolTip().contains(key), qPrintable(b->toolTip()));
+    }
+
+    // After Escape or Cancel the focus is back where it was, and the
+    // question screen takes its keys again at once.
+    void a_cancelled_confirmation_gives_the_keyboard_back_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("change sections, Escape") << "Ctrl_EndTest1" << true;
+        QTest::newRow("change sections, Cancel") << "Ctrl_EndTest1" << false;
+        QTest::newRow("quit, Escape") << "Ctrl_QuitYesNo1" << true;
+        QTest::newRow("quit, Cancel") << "Ctrl_QuitYesNo1" << false;
+    }
+
+    void a_cancelled_confirmation_gives_the_keyboard_back()
+    {
+        QFETCH(QString, card);
+        QFETCH(bool, escape);
+        host_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host_));
+        start_test(true, {kSimpleFirst, kSimpleFirst + 1});
+        screen()->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(screen()));
+        host_->Image_nav_Click(card == "Ctrl_EndTest1" ? kNavTakeTest : kNavQuit);
+        QWidget* confirmation = panel(qPrintable(card));
+        QVERIFY(shown(confirmation));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image_cancel(0)"));
+        if (escape)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!shown(confirmation));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(screen()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        QVERIFY(global_state.answer_selection[0]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(global_state.current_slot, 2);
+    }
+
+    // A keyboard-only random test: answers, a cancelled change of section
+    // from the strip, the end of the test, and a review of the wrong answers.
+    void keyboard_alone_takes_a_random_test_through_its_review()
+    {
+        host_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host_));
+        start_test(true, {kSimpleFirst, kSimpleFirst + 1, kSimpleFirst + 2});
+        screen()->setFocus();
+        auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        auto tab_to = [&](const QString& name) {
+            for (int i = 0; i < 80 && QApplication::focusWidget()->objectName() != name; ++i)
+                key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        };
+        key(Qt::Key_A); // right
+        key(Qt::Key_Right);
+        key(Qt::Key_B); // wrong
+        key(Qt::Key_Right);
+        QCOMPARE(global_state.current_slot, 3);
+
+        // Take a Test from the strip asks first; Cancel keeps the test.
+        tab_to(QStringLiteral("Image_nav(3)"));
+        key(Qt::Key_Space);
+        QVERIFY(shown(panel("Ctrl_EndTest1")));
+        key(Qt::Key_Escape);
+        QVERIFY(!shown(panel("Ctrl_EndTest1")));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image_nav(3)"));
+        // The question screen's keys work from there too.
+        key(Qt::Key_A);
+        QVERIFY(global_state.answer_selection[0]);
+        key(Qt::Key_Right);
+        QVERIFY(shown(panel("Ctrl_Review")));
+
+        tab_to(QStringLiteral("Image_endtest"));
+        key(Qt::Key_Return);
+        QVERIFY(shown(results()));
+        QCOMPARE(text_of(results(), "Label_score"), QStringLiteral("2"));
+        // The results start on Review incorrect, not on Home.
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image_review"));
+        key(Qt::Key_Space);
+        QVERIFY(shown(screen()));
+        QCOMPARE(global_state.current_slot, 2);
+        key(Qt::Key_Right);
+        QVERIFY(shown(results()));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image_review"));
     }
 
     void keyboard_drives_a_practice_test()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/HoverHost.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -13,7 +15,7 @@ class QLabel;
 
 // The "progress report" panel of the main menu: a Pass/Fail light for every
 // part of the course, each a shortcut into it, and three test buttons.
-class Ctrl_Progress_Chart : public QWidget {
+class Ctrl_Progress_Chart : public QWidget, public HoverHost {
     Q_OBJECT
 public:
     explicit Ctrl_Progress_Chart(QWidget* parent = nullptr);
@@ -22,7 +24,7 @@ public:
     // shows the current profile's name, captions and lights.
     void refresh_chart();
     // Every light back to Pass or Fail, the final test button normal.
-    Q_INVOKABLE void reset();
+    void reset() override;
 
     void Ctrl_Theory_Click(int index);
     void Ctrl_hazard_Click(int index);

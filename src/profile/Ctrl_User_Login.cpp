@@ -3,6 +3,7 @@
 #include "ini_file.h"
 #include "profile_store.h"
 #include "shell/FormRegistry.h"
+#include "shell/MenuHost.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMetaObject>
 
 namespace {
 constexpr const char* kTypeWords[] = {"Car", "Bike", "ADI"};
@@ -23,12 +23,8 @@ constexpr int kTypeRole = Qt::UserRole + 1;
 QLabel* text_label(QWidget* parent, const QString& name, const QString& text, double points, bool bold,
                    const QString& colour)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(arial(points, bold));
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
-    return label;
+    return make_label(parent, name, text,
+                      {arial(points, bold), QColor(colour), Qt::AlignLeft | Qt::AlignVCenter, true});
 }
 } // namespace
 
@@ -211,12 +207,17 @@ void Ctrl_User_Login::show_refusal(const QString& text)
 
 void Ctrl_User_Login::finish()
 {
-    QWidget* host = window();
-    if (QWidget* panel = child_named(host, QStringLiteral("Ctrl_User_Login1")))
-        panel->hide();
-    else
-        hide();
-    QMetaObject::invokeMethod(host, "Image_navbuttons_Click", Qt::DirectConnection, Q_ARG(int, 0));
+    // This panel is the menu's Ctrl_User_Login1.
+    hide();
+    if (MenuHost* host = menu_host(this))
+        host->Image_navbuttons_Click(0);
+}
+
+void Ctrl_User_Login::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The keyboard starts on the profiles, not on Quit.
+    list_->setFocus(Qt::OtherFocusReason);
 }
 
 bool Ctrl_User_Login::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,11 @@ ButtonArt button_art(ArtStyle style, ArtArrow arrow, double font_points)
     return button_art(style, arrow, font_points, style);
 }
 
+ButtonArt next_button_art()
+{
+    return button_art(ArtStyle::Orange, ArtArrow::Right, 11);
+}
+
 ButtonArt button_art(ArtStyle style, ArtArrow arrow, double font_points, ArtStyle highlight_style)
 {
     ButtonArt art;

@@ -22,6 +22,8 @@ struct ButtonArt {
 // Art of one style, the highlight in the same style unless another is given.
 ButtonArt button_art(ArtStyle style, ArtArrow arrow, double font_points);
 ButtonArt button_art(ArtStyle style, ArtArrow arrow, double font_points, ArtStyle highlight_style);
+// Every Next of the program: orange with its arrow.
+ButtonArt next_button_art();
 
 QColor art_colour(ArtStyle style, bool highlighted);
 void paint_button_art(QPainter& painter, const QRectF& area, const QString& caption, const ButtonArt& art,

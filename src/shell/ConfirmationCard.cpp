@@ -4,6 +4,7 @@
 #include "UiHelpers.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,9 +96,23 @@ void ConfirmationCard::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     raise();
-    // Keyboard users land on the harmless choice.
+    // Keyboard users land on the harmless choice, and go back to where they
+    // were when the card goes.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != this && !isAncestorOf(focus))
+        return_focus_ = focus;
     if (window()->isActiveWindow())
         cancel_->setFocus(Qt::OtherFocusReason);
+}
+
+void ConfirmationCard::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    QWidget* focus = QApplication::focusWidget();
+    const bool focus_was_here = !focus || focus == this || isAncestorOf(focus);
+    if (focus_was_here && return_focus_ && return_focus_->isVisible() && return_focus_->isEnabled())
+        return_focus_->setFocus(Qt::OtherFocusReason);
+    return_focus_ = nullptr;
 }
 
 void ConfirmationCard::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 class PictureButton;
@@ -33,10 +34,12 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* background_;
     PictureButton* yes_;
     PictureButton* cancel_;
+    QPointer<QWidget> return_focus_;
 };

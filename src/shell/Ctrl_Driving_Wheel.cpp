@@ -4,12 +4,14 @@
 
 #include "FormRegistry.h"
 #include "HomeSignArt.h"
+#include "MenuHost.h"
 #include "SectionEntries.h"
 #include "UiHelpers.h"
 #include "content/Dialog1.h"
 #include "global_state.h"
 #include "twips.h"
 
+#include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,15 +61,24 @@ public:
     std::function<void()> on_move;
     std::function<void()> on_click;
 
-    void set_colour(const QColor& colour)
+    // The one highlight of the sign: the colour and, with it, the focus
+    // ring, so the keyboard and the mouse never show two captions at once.
+    void set_colour(const QColor& colour, bool highlighted)
     {
-        setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }"
-                                     "QLabel:focus { border: 1px dotted white; }")
-                          .arg(colour.name()));
+        setProperty("highlighted", highlighted);
+        setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; border: %2; }")
+                          .arg(colour.name(), highlighted ? QStringLiteral("1px dotted white")
+                                                          : QStringLiteral("1px solid transparent")));
     }
 
 protected:
-    void mouseMoveEvent(QMouseEvent*) override { on_move(); }
+    void mouseMoveEvent(QMouseEvent*) override
+    {
+        // Tab goes on from the caption under the pointer.
+        if (!hasFocus())
+            setFocus(Qt::MouseFocusReason);
+        on_move();
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -158,7 +169,12 @@ void Ctrl_Driving_Wheel::set_hover_text(const QString& text)
 
 void Ctrl_Driving_Wheel::highlight(QLabel* label)
 {
-    caption(label)->set_colour(vb_colour(global_state.theme_colours[1]));
+    // Exactly one caption at a time, however the pointer or the focus jumped.
+    const QColor normal = vb_colour(global_state.theme_colours[0]);
+    for (QLabel* other : {theory_, profile_, hazard_, showme_, signs_})
+        if (other != label)
+            caption(other)->set_colour(normal, false);
+    caption(label)->set_colour(vb_colour(global_state.theme_colours[1]), true);
 }
 
 void Ctrl_Driving_Wheel::reset_highlights()
@@ -166,10 +182,28 @@ void Ctrl_Driving_Wheel::reset_highlights()
     global_state.theme_colours[1] = kColourOrange;
     global_state.theme_colours[0] = kColourWhite;
     const QColor normal = vb_colour(global_state.theme_colours[0]);
-    caption(hazard_)->set_colour(normal);
     set_hover_text(QString());
-    for (QLabel* label : {theory_, profile_, signs_, showme_})
-        caption(label)->set_colour(normal);
+    for (QLabel* label : {theory_, profile_, hazard_, showme_, signs_})
+        caption(label)->set_colour(normal, false);
+}
+
+QStringList Ctrl_Driving_Wheel::highlighted_captions() const
+{
+    QStringList names;
+    for (QLabel* label : {theory_, profile_, hazard_, showme_, signs_})
+        if (label->property("highlighted").toBool())
+            names << label->objectName();
+    return names;
+}
+
+void Ctrl_Driving_Wheel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // On arrival only a caption under the pointer is highlighted.
+    reset_highlights();
+    for (QLabel* label : {theory_, profile_, hazard_, showme_, signs_})
+        if (label->rect().contains(label->mapFromGlobal(QCursor::pos())))
+            static_cast<SignCaption*>(label)->on_move();
 }
 
 void Ctrl_Driving_Wheel::Image1_MouseMove()
@@ -251,6 +285,6 @@ void Ctrl_Driving_Wheel::Label_showme_Click()
 
 void Ctrl_Driving_Wheel::Label_orvanwebsite_Click()
 {
-    if (auto* menu = qobject_cast<FormMenu2*>(window()))
-        menu->Image_navbuttons_Click(1);
+    if (MenuHost* host = menu_host(this))
+        host->Image_navbuttons_Click(1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -28,6 +29,11 @@ public:
 
     void reset_highlights();
     QString hover_text() const;
+    // Names of the captions showing the highlight (at most one).
+    QStringList highlighted_captions() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void set_hover_text(const QString& text);

@@ -1,26 +1,22 @@
 #include "Ctrl_light.h"
 
 #include "ArtPicture.h"
+#include "HoverHost.h"
 #include "PictureButton.h"
 #include "UiHelpers.h"
 #include "twips.h"
 
 #include <QLabel>
-#include <QMetaObject>
 
 namespace {
 const QSize kTileSize = twips_size(920, 900);
 const QSize kLampSize = twips_size(780, 285);
 
-// The nearest ancestor offering `reset`: the chart holding the tiles.
+// The chart holding the tiles puts every tile back to normal.
 void reset_host(QWidget* tile)
 {
-    for (QWidget* host = tile->parentWidget(); host; host = host->parentWidget()) {
-        if (host->metaObject()->indexOfMethod("reset()") >= 0) {
-            QMetaObject::invokeMethod(host, "reset", Qt::DirectConnection);
-            return;
-        }
-    }
+    if (HoverHost* host = hover_host(tile))
+        host->reset();
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "Ctrl_prev_next.h"
+#include "layout.h"
 
 #include "PictureButton.h"
 #include "UiHelpers.h"
@@ -18,11 +19,11 @@ Ctrl_prev_next::Ctrl_prev_next(QWidget* parent, bool previous_active, bool next_
     art.arrow = ArtArrow::Left;
     previous_ = new PictureButton(QStringLiteral("Image_previous(0)"), QStringLiteral("Previous"), this);
     previous_->set_art(art);
-    place(previous_, 630, 285, 2280, 645);
-    art.arrow = ArtArrow::Right;
+    place(previous_, 630, 285, kButtonWidth, kButtonHeight);
+    // Next looks like every other Next of the program; grey would read as disabled.
     next_ = new PictureButton(QStringLiteral("Image_next(0)"), QStringLiteral("Next"), this);
-    next_->set_art(art);
-    place(next_, 3525, 285, 2280, 645);
+    next_->set_art(next_button_art());
+    place(next_, 3525, 285, kButtonWidth, kButtonHeight);
 
     connect(previous_, &PictureButton::clicked, this, [this] {
         if (previous_active_)

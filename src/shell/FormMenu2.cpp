@@ -1,7 +1,9 @@
 #include "FormMenu2.h"
+#include "layout.h"
 
 #include "Ctrl_Driving_Wheel.h"
 #include "Ctrl_QuitYesNo.h"
+#include "MenuHost.h"
 #include "PictureButton.h"
 #include "SplashArt.h"
 #include "UiHelpers.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 struct NavEntry {
@@ -30,7 +33,7 @@ constexpr NavEntry kNav[] = {
     {0, "Home", 1305}, {1, "Profile", 1935},    {5, "Guidelines", 2565},
     {2, "Help", 3195}, {3, "Orvan Online", -2}, {4, "Quit", -1},
 };
-constexpr int kNavHeight = 645;
+constexpr int kNavHeight = kButtonHeight;
 
 void report_on_current_screen(const QString& text)
 {
@@ -116,8 +119,12 @@ FormMenu2::FormMenu2() : KForm(QStringLiteral("FormMenu2"))
     guidelines->hide();
     quit->hide();
     if (global_state.profile_label.isEmpty()) {
+        // Until a profile is chosen only the login panel, Quit and the close
+        // box answer: the home screen waits hidden, out of reach of the
+        // mouse and of Tab.
         for (PictureButton* button : nav_)
-            button->hide();
+            button->setVisible(button == nav_[kNavQuit]);
+        wheel->hide();
         login->show();
     } else {
         login->hide();
@@ -153,40 +160,37 @@ void FormMenu2::Image_navbuttons_Click(int index)
 {
     if (index < 0 || index >= kNavCount)
         return;
-    if (index != 4)
-        for (PictureButton* button : nav_)
-            button->show();
-    if (index == 4) {
-        QWidget* quit = panel("Ctrl_QuitYesNo1");
-        quit->show();
-        quit->raise();
+    if (index == kNavQuit) {
+        if (QWidget* quit = panel("Ctrl_QuitYesNo1")) {
+            quit->show();
+            quit->raise();
+        }
+        return;
     }
+    // Nothing but Quit opens before a profile is chosen.
     if (global_state.profile_label.isEmpty())
         return;
-    if (index != 3 && index != 4)
-        for (const char* name : {"Ctrl_Help_Guidelines", "Ctrl_Driving_Wheel1", "Ctrl_Progress_Chart1",
-                                 "Ctrl_User_Login1", "Ctrl_Help_Main1"})
-            panel(name)->hide();
-    switch (index) {
-    case 0:
-        panel("Ctrl_Driving_Wheel1")->show();
-        break;
-    case 1:
-        chart_->show();
-        chart_->refresh_chart();
-        break;
-    case 2:
-        panel("Ctrl_Help_Main1")->show();
-        break;
-    case 5:
-        panel("Ctrl_Help_Guidelines")->show();
-        break;
-    case 3:
+    for (PictureButton* button : nav_)
+        button->show();
+    if (index == kNavWebPage) {
         open_web_page(this, WebPage::Brand);
-        break;
-    default:
-        break;
+        return;
     }
+    for (const char* name : {"Ctrl_Help_Guidelines", "Ctrl_Driving_Wheel1", "Ctrl_Progress_Chart1",
+                             "Ctrl_User_Login1", "Ctrl_Help_Main1"})
+        if (QWidget* page = panel(name))
+            page->hide();
+    const char* shown = index == kNavHome      ? "Ctrl_Driving_Wheel1"
+                        : index == kNavProfile ? "Ctrl_Progress_Chart1"
+                        : index == kNavHelp    ? "Ctrl_Help_Main1"
+                                               : "Ctrl_Help_Guidelines";
+    QWidget* page = panel(shown);
+    if (!page)
+        return;
+    page->show();
+    // The chart reads the progress afresh each time it is shown.
+    if (page == chart_)
+        chart_->refresh_chart();
 }
 
 void FormMenu2::resetnav(int hovered)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormRegistry.h"
+#include "MenuHost.h"
 
 #include <array>
 
@@ -10,22 +11,26 @@ class PictureButton;
 // The main menu: the navigation column and, beside it, one panel at a time
 // (home screen, progress chart, help, guidelines, or the login panel while
 // no profile is chosen), with the quit confirmation in front.
-class FormMenu2 : public KForm {
+class FormMenu2 : public KForm, public MenuHost {
     Q_OBJECT
 public:
     FormMenu2();
 
-    // Navigation indexes: 0 Home, 1 Profile, 2 Help, 3 Orvan Online, 4 Quit,
-    // 5 Guidelines.
+    // Navigation indexes.
+    static constexpr int kNavHome = 0;
+    static constexpr int kNavProfile = 1;
+    static constexpr int kNavHelp = 2;
+    static constexpr int kNavWebPage = 3;
+    static constexpr int kNavQuit = 4;
+    static constexpr int kNavGuidelines = 5;
     static constexpr int kNavCount = 6;
 
     PictureButton* nav_button(int index) const;
 
-public slots:
-    void Image_navbuttons_Click(int index);
+    void Image_navbuttons_Click(int index) override;
     // Normal pictures on every button and every other window unloaded;
     // `hovered` (a navigation index) then takes its highlighted picture.
-    void resetnav(int hovered = -1);
+    void resetnav(int hovered = -1) override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

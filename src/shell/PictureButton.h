@@ -14,6 +14,7 @@ public:
     PictureButton(const QString& name, const QString& caption, QWidget* parent = nullptr);
 
     void set_art(const ButtonArt& art);
+    const ButtonArt& art() const { return art_; }
     void set_pictures(const QPixmap& normal, const QPixmap& highlighted);
     void set_caption(const QString& caption);
     QString caption() const { return caption_; }

@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
 #include <QWidget>
@@ -35,6 +36,19 @@ QPixmap drawing_surface(const QSize& size)
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
     return pixmap;
+}
+
+QLabel* make_label(QWidget* parent, const QString& name, const QString& text, const LabelStyle& style)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(style.font);
+    label->setAlignment(style.alignment);
+    label->setWordWrap(style.word_wrap);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, style.mouse_through);
+    if (style.colour.isValid())
+        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(style.colour.name()));
+    return label;
 }
 
 void paint_background(QWidget* widget, const QColor& colour)

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // &H00BBGGRR, as the layouts write colours.
@@ -22,6 +23,23 @@ QFont arial(double points, bool bold = false);
 // A transparent pixmap of a logical size, at twice the pixel density or more,
 // for pictures drawn in code.
 QPixmap drawing_surface(const QSize& size);
+
+// How a label of the screens looks. An invalid colour keeps the palette's.
+struct LabelStyle {
+    LabelStyle(const QFont& f, const QColor& c = QColor(), Qt::Alignment a = Qt::AlignCenter,
+               bool wrap = false, bool through = false)
+        : font(f), colour(c), alignment(a), word_wrap(wrap), mouse_through(through)
+    {
+    }
+    QFont font;
+    QColor colour;
+    Qt::Alignment alignment;
+    bool word_wrap;
+    // Clicks and pointer moves reach what lies beneath.
+    bool mouse_through;
+};
+// The one way screens make their labels: named, on a clear background.
+QLabel* make_label(QWidget* parent, const QString& name, const QString& text, const LabelStyle& style);
 
 // Sets a widget's background colour.
 void paint_background(QWidget* widget, const QColor& colour);

@@ -24,10 +24,7 @@ void set_text_colour(QLabel* label, quint32 bgr)
 QLabel* column_label(QWidget* parent, const QString& name, const QString& text, const QFont& font, int left,
                      int top, int height)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
+    auto* label = make_label(parent, name, text, {font});
     set_text_colour(label, kDarkBlue);
     place(label, left, top, kColumnWidth, height);
     return label;

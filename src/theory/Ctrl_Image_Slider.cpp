@@ -53,12 +53,7 @@ private:
 
 QLabel* number_label(const QString& name, QWidget* parent, double points, const QColor& ink)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(arial(points, true));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ink.name()));
-    return label;
+    return make_label(parent, name, QString(), {arial(points, true), ink});
 }
 } // namespace
 

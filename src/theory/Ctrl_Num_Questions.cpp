@@ -1,4 +1,5 @@
 #include "Ctrl_Num_Questions.h"
+#include "shell/layout.h"
 
 #include "Ctrl_ADIRandom.h"
 #include "Ctrl_Help_Take_a_Test_random.h"
@@ -41,11 +42,9 @@ Ctrl_Num_Questions::Ctrl_Num_Questions(QWidget* parent) : QWidget(parent)
          {static_cast<QWidget*>(adi_), static_cast<QWidget*>(random_), static_cast<QWidget*>(bytopic_)})
         page->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    ButtonArt art;
-    art.font_points = 12;
     next_ = new PictureButton(QStringLiteral("Image_next"), QStringLiteral("Next"), this);
-    next_->set_art(art);
-    place(next_, kNextLeft, kNextTop, 2280, 645);
+    next_->set_art(next_button_art());
+    place(next_, kNextLeft, kNextTop, kButtonWidth, kButtonHeight);
     connect(next_, &PictureButton::clicked, this, &Ctrl_Num_Questions::Image_next_Click);
 }
 

@@ -1,4 +1,5 @@
 #include "Ctrl_Results.h"
+#include "shell/layout.h"
 
 #include "Ctrl_ADI_result.h"
 #include "FormTheoryTest2.h"
@@ -16,20 +17,15 @@
 #include <QMouseEvent>
 
 namespace {
-constexpr int kPanelWidth = 9735;
-constexpr int kPanelHeight = 8550;
+constexpr int kPanelWidth = kWorkAreaWidth;
+constexpr int kPanelHeight = kWorkAreaHeight;
 constexpr int kColumnLeft = 300;
 constexpr int kColumnWidth = 5100;
 
 QLabel* text_label(QWidget* parent, const QString& name, const QString& text, const QFont& font,
                    const QString& colour, int top, int height)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* label = make_label(parent, name, text, {font, QColor(colour), Qt::AlignCenter, false, true});
     place(label, kColumnLeft, top, kColumnWidth, height);
     return label;
 }
@@ -98,6 +94,18 @@ void Ctrl_Results::init()
         QStringLiteral("color: %1; background: transparent;").arg(verdict_colour(result.verdict)));
     if (result.pass)
         mark_done(result.progress_word);
+}
+
+void Ctrl_Results::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The main action has the focus: Review incorrect when offered, else Next.
+    if (!window()->isActiveWindow())
+        return;
+    if (image_review_->isVisibleTo(this))
+        image_review_->setFocus(Qt::OtherFocusReason);
+    else if (prev_next_->isVisibleTo(this) && prev_next_->next_button()->isVisibleTo(this))
+        prev_next_->next_button()->setFocus(Qt::OtherFocusReason);
 }
 
 void Ctrl_Results::Image_review_Click()

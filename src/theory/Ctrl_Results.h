@@ -23,6 +23,7 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* label_score_ = nullptr;

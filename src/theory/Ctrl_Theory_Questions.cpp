@@ -1,4 +1,5 @@
 #include "Ctrl_Theory_Questions.h"
+#include "shell/layout.h"
 
 #include "AnswerBoard.h"
 #include "FormTheoryTest2.h"
@@ -6,6 +7,7 @@
 #include "TheoryArt.h"
 #include "answer_review.h"
 #include "content/extract_media.h"
+#include "question_press.h"
 #include "shell/EventWait.h"
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
@@ -23,8 +25,8 @@
 #include <algorithm>
 
 namespace {
-constexpr int kScreenWidth = 9735;
-constexpr int kScreenHeight = 8550;
+constexpr int kScreenWidth = kWorkAreaWidth;
+constexpr int kScreenHeight = kWorkAreaHeight;
 constexpr int kFlashInterval = 250;
 constexpr int kFlashTicks = 6;
 constexpr double kFlashGrowth = 2.0;
@@ -36,13 +38,10 @@ constexpr double kSmallestPoints = 7.5;
 constexpr int kQuestionPictureLeft = 5670;
 constexpr int kQuestionPictureBottom = 3360;
 
-QLabel* make_label(QWidget* parent, const QString& name, const QString& text, const QFont& font)
+// The screen's texts let the pointer through to the screen beneath.
+LabelStyle screen_text(const QFont& font, const QColor& colour, Qt::Alignment alignment, bool wrap = false)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
+    return {font, colour, alignment, wrap, true};
 }
 
 bool shown_on(const QWidget* widget, const QWidget* screen)
@@ -63,10 +62,9 @@ Ctrl_Theory_Questions::Ctrl_Theory_Questions(QWidget* parent) : QWidget(parent)
 
 void Ctrl_Theory_Questions::build()
 {
-    label_qnum_ = make_label(this, QStringLiteral("Label_qnum"), QString(), arial(27.75, true));
-    label_qnum_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    label_qnum_->setAlignment(Qt::AlignCenter);
-    label_qnum_->setStyleSheet(QStringLiteral("color: #10469f;"));
+    // The number takes the mouse: Shift and the right button show the diagnostics.
+    label_qnum_ = make_label(this, QStringLiteral("Label_qnum"), QString(),
+                             {arial(27.75, true), QColor(0x10, 0x46, 0x9f), Qt::AlignCenter, false, false});
     label_qnum_->installEventFilter(this);
     place(label_qnum_, 105, 0, 5430, 660);
 
@@ -77,20 +75,21 @@ void Ctrl_Theory_Questions::build()
     const std::array<int, 4> diagnostic_lefts{105, 705, 1005, 1755};
     const std::array<int, 4> diagnostic_widths{600, 300, 750, 400};
     for (size_t i = 0; i < diagnostics_.size(); ++i) {
-        diagnostics_[i] = make_label(this, diagnostic_names[i], diagnostic_texts[i], arial(8));
-        diagnostics_[i]->setStyleSheet(QStringLiteral("color: #707070;"));
+        diagnostics_[i] =
+            make_label(this, diagnostic_names[i], diagnostic_texts[i],
+                       screen_text(arial(8), QColor(0x70, 0x70, 0x70), Qt::AlignLeft | Qt::AlignVCenter));
         place(diagnostics_[i], diagnostic_lefts[i], 30, diagnostic_widths[i], 285);
         diagnostics_[i]->hide();
     }
 
-    label_question_ = make_label(this, QStringLiteral("Label_question"), QString(), arial(kQuestionPoints));
-    label_question_->setWordWrap(true);
-    label_question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_question_ =
+        make_label(this, QStringLiteral("Label_question"), QString(),
+                   screen_text(arial(kQuestionPoints), QColor(), Qt::AlignLeft | Qt::AlignTop, true));
     place(label_question_, 105, 660, 5430, 2040);
 
-    label_markanswer_ = make_label(this, QStringLiteral("Label_markanswer"), QString(), arial(12, true));
-    label_markanswer_->setStyleSheet(QStringLiteral("color: %1;").arg(vb_colour(kColourOrange).name()));
-    label_markanswer_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label_markanswer_ =
+        make_label(this, QStringLiteral("Label_markanswer"), QString(),
+                   screen_text(arial(12, true), vb_colour(kColourOrange), Qt::AlignLeft | Qt::AlignVCenter));
     place(label_markanswer_, 105, 2760, 5430, 540);
 
     image_qpic_ = new PictureBox(QStringLiteral("Image_qpic"), false, this);
@@ -125,10 +124,9 @@ void Ctrl_Theory_Questions::build()
     paint_background(info_band_, vb_colour(0x00E0E0E0));
     place(info_band_, 0, kBandTop, kScreenWidth, kScreenHeight - kBandTop);
 
-    label_info_ = make_label(this, QStringLiteral("Label_info"), QString(), arial(kInfoPoints));
-    label_info_->setWordWrap(true);
-    label_info_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label_info_->setStyleSheet(QStringLiteral("color: #202020;"));
+    label_info_ = make_label(
+        this, QStringLiteral("Label_info"), QString(),
+        screen_text(arial(kInfoPoints), QColor(0x20, 0x20, 0x20), Qt::AlignLeft | Qt::AlignVCenter, true));
     place(label_info_, 180, kBandTop + 45, 8370, kScreenHeight - kBandTop - 90);
     label_info_->hide();
 
@@ -366,24 +364,8 @@ void Ctrl_Theory_Questions::Image_enter_Click()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
-    GlobalState& g = global_state;
-    save_selection();
     enter_->hide();
-    if (mark_slot(g.current_slot)) {
-        image_right_->show();
-    } else if (g.answer_count_mismatch) {
-        const int shown = shown_count_;
-        if (!run_flash(label_markanswer_->text()) || shown != shown_count_)
-            return;
-        entered_ = false;
-        board_->set_click_areas_enabled(true);
-        enter_->show();
-        return;
-    } else {
-        image_wrong_->show();
-        label_info_->show();
-    }
-    entered_ = true;
+    carry_out(plan_press(QuestionPress::Enter, entered_));
 }
 
 void Ctrl_Theory_Questions::Image_next_Click()
@@ -393,29 +375,7 @@ void Ctrl_Theory_Questions::Image_next_Click()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
-    GlobalState& g = global_state;
-    const int shown = shown_count_;
-    g.nav_step = 1;
-    const bool reviewing = g.review_mode == kReviewIncorrect;
-    const bool before_enter = !g.random_test && !entered_;
-    if (!reviewing) {
-        save_selection();
-        if ((g.random_test || before_enter) && !mark_slot(g.current_slot) && g.answer_count_mismatch) {
-            const QString prompt = label_markanswer_->text();
-            if (!run_flash(g.random_test ? prompt : practice_prompt(prompt)) || shown != shown_count_)
-                return;
-        }
-        if (before_enter) {
-            run_flash(practice_prompt(label_markanswer_->text()));
-            return;
-        }
-    }
-    if (flashing() && !wait_until(this, [this] { return !flashing(); }))
-        return;
-    if (shown != shown_count_)
-        return;
-    ++g.current_slot;
-    next_question();
+    carry_out(plan_press(QuestionPress::Next, entered_));
 }
 
 void Ctrl_Theory_Questions::Image_previous_Click()
@@ -423,17 +383,48 @@ void Ctrl_Theory_Questions::Image_previous_Click()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
+    carry_out(plan_press(QuestionPress::Previous, entered_));
+}
+
+void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
+{
+    const int shown = shown_count_;
+    const QString prompt = label_markanswer_->text();
+    for (FlashText text : plan.flashes) {
+        // Closed, or moved on by another handler meanwhile: nothing more to do here.
+        if (!run_flash(text == FlashText::Prompt ? prompt : practice_prompt(prompt)) || shown != shown_count_)
+            return;
+    }
     GlobalState& g = global_state;
-    g.nav_step = -1;
-    save_selection();
-    mark_slot(g.current_slot);
-    // Clearing the selection belongs to leaving the question; staying on it
-    // must keep what is on screen, or a later Next would save nothing.
-    if (g.current_slot < 2)
+    switch (plan.then) {
+    case AfterPress::Stay:
         return;
-    g.answer_selection.fill(false);
-    --g.current_slot;
-    next_question();
+    case AfterPress::ShowRight:
+        image_right_->show();
+        break;
+    case AfterPress::ShowWrong:
+        image_wrong_->show();
+        label_info_->show();
+        break;
+    case AfterPress::ReopenEnter:
+        board_->set_click_areas_enabled(true);
+        enter_->show();
+        break;
+    case AfterPress::MoveNext:
+        if (flashing() && !wait_until(this, [this] { return !flashing(); }))
+            return;
+        if (shown != shown_count_)
+            return;
+        ++g.current_slot;
+        next_question();
+        return;
+    case AfterPress::MovePrevious:
+        g.answer_selection.fill(false);
+        --g.current_slot;
+        next_question();
+        return;
+    }
+    entered_ = plan.entered;
 }
 
 void Ctrl_Theory_Questions::Image_flag_Click()
@@ -533,47 +524,45 @@ void Ctrl_Theory_Questions::showEvent(QShowEvent* event)
 
 void Ctrl_Theory_Questions::keyPressEvent(QKeyEvent* event)
 {
+    if (!take_key(event))
+        QWidget::keyPressEvent(event);
+}
+
+bool Ctrl_Theory_Questions::take_key(QKeyEvent* event)
+{
     const int key = event->key();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    auto press = [](PictureButton* button, void (Ctrl_Theory_Questions::*handler)(),
-                    Ctrl_Theory_Questions* self) {
-        if (button->isVisibleTo(self))
-            (self->*handler)();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    auto press = [this](PictureButton* button, void (Ctrl_Theory_Questions::*handler)()) {
+        if (button->isVisibleTo(this))
+            (this->*handler)();
+        return true;
     };
     // F is both answer f and the flag: the answer when the question has a
     // sixth answer, otherwise (and always with Shift) the flag.
     const bool flag_key =
         key == Qt::Key_F && ((event->modifiers() & Qt::ShiftModifier) || !board_->answer_shown(5));
-    if (!command && key >= Qt::Key_A && key <= Qt::Key_F && !flag_key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_F && !flag_key) {
         const int index = key - Qt::Key_A;
         if (board_->answer_shown(index))
             (board_->picture_answers() ? choose_picture_answer(index) : select_text_answer(index));
-        return;
-    }
-    if (command) {
-        QWidget::keyPressEvent(event);
-        return;
+        return true;
     }
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        press(enter_, &Ctrl_Theory_Questions::Image_enter_Click, this);
-        return;
+        return press(enter_, &Ctrl_Theory_Questions::Image_enter_Click);
     case Qt::Key_Right:
     case Qt::Key_N:
-        press(next_, &Ctrl_Theory_Questions::Image_next_Click, this);
-        return;
+        return press(next_, &Ctrl_Theory_Questions::Image_next_Click);
     case Qt::Key_Left:
     case Qt::Key_P:
-        press(previous_, &Ctrl_Theory_Questions::Image_previous_Click, this);
-        return;
+        return press(previous_, &Ctrl_Theory_Questions::Image_previous_Click);
     case Qt::Key_F:
-        press(flag_, &Ctrl_Theory_Questions::Image_flag_Click, this);
-        return;
+        return press(flag_, &Ctrl_Theory_Questions::Image_flag_Click);
     case Qt::Key_R:
-        press(review_, &Ctrl_Theory_Questions::Image_review_Click, this);
-        return;
+        return press(review_, &Ctrl_Theory_Questions::Image_review_Click);
     default:
-        QWidget::keyPressEvent(event);
+        return false;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 
+struct PressPlan;
 class AnswerBoard;
 class MarkPicture;
 class PictureBox;
@@ -41,6 +42,10 @@ public:
     void Image_review_Click();
     void Label_qnum_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
+    // The screen's keys: letters choose answers, Enter, arrows and N, P, F, R
+    // press the buttons. False for a key that is not the screen's.
+    bool take_key(QKeyEvent* event);
+
     bool entered() const { return entered_; }
     bool flashing() const;
     int flash_ticks() const { return flash_ticks_; }
@@ -53,6 +58,8 @@ protected:
 
 private:
     void build();
+    // Shows a press's flashes and then does what follows.
+    void carry_out(const PressPlan& plan);
     bool run_flash(const QString& text);
     void finish_flash();
     void show_slot(int slot);

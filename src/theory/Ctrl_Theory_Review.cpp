@@ -1,4 +1,5 @@
 #include "Ctrl_Theory_Review.h"
+#include "shell/layout.h"
 
 #include "Ctrl_Results.h"
 #include "FormTheoryTest2.h"
@@ -15,8 +16,8 @@
 #include <QMouseEvent>
 
 namespace {
-constexpr int kPanelWidth = 9735;
-constexpr int kPanelHeight = 8550;
+constexpr int kPanelWidth = kWorkAreaWidth;
+constexpr int kPanelHeight = kWorkAreaHeight;
 
 std::function<void()>& final_test_handover()
 {
@@ -101,9 +102,12 @@ void Ctrl_Theory_Review::Image_resume_Click()
 void Ctrl_Theory_Review::Image_endtest_Click()
 {
     score_test();
-    if (scored_test_destination() == TheoryPanel::HazardTest && final_test_handover()) {
-        final_test_handover()();
-        return;
+    if (scored_test_destination() == TheoryPanel::HazardTest) {
+        keep_final_theory_score();
+        if (final_test_handover()) {
+            final_test_handover()();
+            return;
+        }
     }
     hide();
     auto* results = child_named<Ctrl_Results>(window(), QStringLiteral("Ctrl_Results1"));

@@ -1,4 +1,5 @@
 #include "FormTheoryTest2.h"
+#include "shell/layout.h"
 
 #include "Ctrl_EndTest.h"
 #include "Ctrl_Num_Questions.h"
@@ -23,6 +24,7 @@
 #include "test_routing.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -30,7 +32,7 @@
 
 namespace {
 constexpr int kStripWidth = 2175;
-constexpr int kNavHeight = 645;
+constexpr int kNavHeight = kButtonHeight;
 constexpr int kTopBandHeight = 1140;
 constexpr std::array<int, 4> kUpperNavTops{1335, 2010, 2685, 3360};
 
@@ -401,6 +403,17 @@ void FormTheoryTest2::highlight_nav(int index)
     for (size_t i = 0; i < nav_.size(); ++i)
         if (nav_[i])
             nav_[i]->set_highlighted(int(i) == index);
+}
+
+void FormTheoryTest2::keyPressEvent(QKeyEvent* event)
+{
+    // With the focus on the strip (after a confirmation, say) the question
+    // screen's keys still reach it; Return and Space stay with the button.
+    auto* question = child_named<Ctrl_Theory_Questions>(this, kQuestionScreen);
+    if (question && panel_shown(kQuestionScreen) && !panel_shown(kEndTestConfirmation) &&
+        !panel_shown(kQuitConfirmation) && question->take_key(event))
+        return;
+    KForm::keyPressEvent(event);
 }
 
 bool FormTheoryTest2::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "shell/FormRegistry.h"
+#include "shell/HoverHost.h"
+#include "shell/layout.h"
 
 #include <array>
 
@@ -11,7 +13,7 @@ class QLabel;
 // work area beside it, the set-up screens, the question screen, the review
 // and results panels, the help panels and the two confirmations. It routes
 // between them; the panels reach it by name (theory_host()).
-class FormTheoryTest2 : public KForm {
+class FormTheoryTest2 : public KForm, public HoverHost {
     Q_OBJECT
 public:
     FormTheoryTest2();
@@ -33,7 +35,7 @@ public:
     // Every panel hidden but the hazard results, filled from the last test.
     void show_hazard_results();
     // All strip buttons back to their normal pictures.
-    void reset();
+    void reset() override;
     void resetnav() { reset(); }
     // The question screen's init: draws the test and shows its first question.
     void start_test();
@@ -44,11 +46,12 @@ public:
 
     // Work area of the panels, in twips of the window.
     static constexpr int kWorkLeft = 2190;
-    static constexpr int kWorkWidth = 9735;
-    static constexpr int kWorkHeight = 8550;
+    static constexpr int kWorkWidth = kWorkAreaWidth;
+    static constexpr int kWorkHeight = kWorkAreaHeight;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,4 +1,5 @@
 #include "QuestionButtons.h"
+#include "shell/layout.h"
 
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
@@ -8,7 +9,6 @@
 #include <array>
 
 namespace {
-constexpr int kButtonWidth = 2280;
 constexpr std::array<int, 4> kButtonLefts{90, 2515, 4940, 7365};
 
 PictureButton* make_button(QWidget* parent, const QString& name, const QString& caption, ArtStyle style,
@@ -20,7 +20,10 @@ PictureButton* make_button(QWidget* parent, const QString& name, const QString& 
     // A mouse click leaves the keyboard with the screen, so Enter keeps
     // meaning Enter after clicking another button.
     button->setFocusPolicy(Qt::TabFocus);
-    button->setToolTip(QStringLiteral("Key: ") + key);
+    // The key is shown where it acts: on hover and to screen readers.
+    const QString hint = QStringLiteral("Key: ") + key;
+    button->setToolTip(hint);
+    button->setAccessibleDescription(hint);
     return button;
 }
 } // namespace
@@ -31,15 +34,19 @@ QuestionButtons::QuestionButtons(QWidget* parent) : QWidget(parent)
     previous_ =
         make_button(this, QStringLiteral("Image_previous"), QStringLiteral("Previous"), ArtStyle::Grey,
                     ArtArrow::Left, ArtStyle::Grey, QStringLiteral("Left arrow or P"), kButtonLefts[0]);
-    flag_ = make_button(this, QStringLiteral("Image_flag"), QStringLiteral("Flag"), ArtStyle::Grey,
-                        ArtArrow::None, ArtStyle::Orange, QStringLiteral("F"), kButtonLefts[1]);
+    flag_ =
+        make_button(this, QStringLiteral("Image_flag"), QStringLiteral("Flag"), ArtStyle::Grey,
+                    ArtArrow::None, ArtStyle::Orange,
+                    QStringLiteral("F, or Shift+F when the question has an answer F (Shift+F always flags)"),
+                    kButtonLefts[1]);
     enter_ = make_button(this, QStringLiteral("Image_enter"), QStringLiteral("Enter"), ArtStyle::Green,
-                         ArtArrow::None, ArtStyle::Green, QStringLiteral("Enter"), kButtonLefts[2]);
+                         ArtArrow::None, ArtStyle::Green, QStringLiteral("Enter or Return"), kButtonLefts[2]);
     review_ = make_button(this, QStringLiteral("Image_review"), QStringLiteral("Review"), ArtStyle::Blue,
                           ArtArrow::None, ArtStyle::Blue, QStringLiteral("R"), kButtonLefts[2]);
     next_ =
         make_button(this, QStringLiteral("Image_next"), QStringLiteral("Next"), ArtStyle::Orange,
                     ArtArrow::Right, ArtStyle::Orange, QStringLiteral("Right arrow or N"), kButtonLefts[3]);
+    next_->set_art(next_button_art());
 
     for (PictureButton* button : {previous_, enter_, review_, next_})
         connect(button, &PictureButton::hovered, this, [this, button] { highlight_only(button); });

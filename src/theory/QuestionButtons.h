@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/layout.h"
 #include <QWidget>
 
 class PictureButton;
@@ -13,7 +14,7 @@ class QuestionButtons : public QWidget {
 public:
     // Where the row lies on the question screen, in twips.
     static constexpr int kTop = 6480;
-    static constexpr int kHeight = 645;
+    static constexpr int kHeight = kButtonHeight;
 
     explicit QuestionButtons(QWidget* parent = nullptr);
 

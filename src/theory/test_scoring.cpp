@@ -28,12 +28,12 @@ void score_test()
 
 TheoryPanel scored_test_destination()
 {
-    GlobalState& g = global_state;
-    if (g.final_test) {
-        g.final_theory_score = g.score_count;
-        return TheoryPanel::HazardTest;
-    }
-    return TheoryPanel::Results;
+    return global_state.final_test ? TheoryPanel::HazardTest : TheoryPanel::Results;
+}
+
+void keep_final_theory_score()
+{
+    global_state.final_theory_score = global_state.score_count;
 }
 
 bool score_percentage(int score, int length, double* percent)

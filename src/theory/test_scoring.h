@@ -12,9 +12,12 @@ constexpr int kAdiBandPassMark = 20;
 
 // Marks every slot into score_count and, for the ADI random test, section_scores.
 void score_test();
-// Where a scored test goes: the hazard test in a final test (final_theory_score
-// set), otherwise the results.
+// Where a scored test goes: the hazard test in a final test, otherwise the
+// results. Changes nothing.
 TheoryPanel scored_test_destination();
+// Hands the theory part's score_count to the final test's results
+// (final_theory_score).
+void keep_final_theory_score();
 
 // score / length x 100; false when length is not positive (no percentage).
 bool score_percentage(int score, int length, double* percent);
