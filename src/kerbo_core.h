@@ -16,6 +16,7 @@
 #include "shell/web_pages.h"
 #include "theory/answer_review.h"
 #include "theory/slider_mapping.h"
+#include "theory/real_test.h"
 #include "theory/test_model.h"
 #include "theory/test_routing.h"
 #include "theory/test_scoring.h"

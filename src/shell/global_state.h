@@ -79,6 +79,11 @@ struct GlobalState {
     bool hazard_only = false;
     bool chart_question_test = false;
     bool from_chart = false;
+    // A random Car or Bike test taken as the real test was: a fixed number of
+    // questions against a clock that ends the test when it runs out.
+    bool real_conditions = false;
+    bool real_clock_running = false;
+    int real_seconds_left = 0;
 };
 
 extern GlobalState global_state;
