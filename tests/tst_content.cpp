@@ -8,10 +8,14 @@
 namespace {
 
 const QStringList kPictures = {
-    "J7503",  "J7515",   "P0545",  "P0556",  "P0562",   "P0602",  "P0612A",  "P0616",   "P0632",   "P0671",
-    "P0816",  "P0827_1", "R8022",  "R8522",  "R8524",   "R8535",  "TS4035C", "TS4035F", "TS4035I", "TS4039",
-    "TS4050", "TS4578",  "TS4587", "TS4646", "TS4647",  "TS4650", "TS4656",  "TS4664",  "TS4669",  "TS4670",
-    "TS4671", "TS4672",  "TS4674", "TS4684", "TS4693A", "TS4703", "TS4715",  "VL2006"};
+    "J7503", "J7515", "P0545", "P0556", "P0562", "P0602", "P0612A", "P0616", "P0632", "P0671", "P0816",
+    "P0827_1", "R8022", "R8522", "R8524", "R8535", "TS4035C", "TS4035F", "TS4035I", "TS4039", "TS4050",
+    "TS4578", "TS4587", "TS4646", "TS4647", "TS4650", "TS4656", "TS4664", "TS4669", "TS4670", "TS4671",
+    "TS4672", "TS4674", "TS4684", "TS4693A", "TS4703", "TS4715", "VL2006",
+    // The answers of "Show me, Tell me".
+    "SMCAR01A", "SMCAR01B", "SMCAR02", "SMCAR03", "SMCAR04", "SMCAR05", "SMCAR06", "SMCAR07", "SMCAR08",
+    "SMCAR09", "SMCAR10", "SMCAR11", "SMCAR12", "SMCAR13", "SMBIKE01", "SMBIKE02", "SMBIKE03", "SMBIKE04",
+    "SMBIKE05", "SMBIKE06", "SMBIKE07", "SMBIKE08", "SMBIKE09", "SMBIKE10"};
 // The signs, markings and lights of the sign questions: SG01 to SG26, SG30 to
 // SG48, SG50 to SG57, SG60 to SG66 and SG70 to SG72.
 QStringList sign_pictures()

@@ -156,7 +156,7 @@ private slots:
         QTest::newRow("comma and space") << "a, c" << QStringList{"a", "c"};
         QTest::newRow("comma alone") << "a,c" << QStringList{"a", "c"};
         QTest::newRow("spaces both sides") << "a , c" << QStringList{"a", "c"};
-        QTest::newRow("four letters") << "b, d, e, f" << QStringList{"b", "d", "e", "f"};
+        QTest::newRow("four letters") << "a, b, c, d" << QStringList{"a", "b", "c", "d"};
         QTest::newRow("trailing comma adds nothing") << "a, c," << QStringList{"a", "c"};
         QTest::newRow("single letter as written") << "c" << QStringList{"c"};
         QTest::newRow("single letter keeps its space") << "c " << QStringList{"c "};
@@ -321,6 +321,15 @@ private slots:
         QCOMPARE(record(0).explanation, QString::fromUtf8("The fine is £100 “up to” now’s."));
     }
 
+    // Every byte, the five without a character included, comes back as itself.
+    void every_byte_survives_decoding_and_encoding()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
+        QCOMPARE(encode_cp1252(decode_cp1252(all)), all);
+    }
+
     void malformed_banks_data()
     {
         QTest::addColumn<QByteArray>("bank");
@@ -361,6 +370,28 @@ private slots:
             long_question << QStringLiteral("padding %1").arg(i);
         long_question << QStringLiteral("END OF LINE");
         QTest::newRow("over 101 lines") << bank_bytes(long_question) << 0 << "101";
+        // Questions that can never be marked right.
+        auto with_letters = [](const QString& letters) {
+            return bank_bytes(QStringList{QStringLiteral("*S1(1)")} << bank_question(1, 1, 1, letters)
+                                                                    << QStringLiteral("END OF LINE"));
+        };
+        QTest::newRow("letter e on a four-answer question") << with_letters("e") << 0 << "does not have";
+        QTest::newRow("letters a, e on a four-answer question")
+            << with_letters("a, e") << 0 << "does not have";
+        QTest::newRow("a letter twice") << with_letters("a, a") << 0 << "twice";
+        QTest::newRow("a comma alone") << with_letters(",") << 0 << "names no answer";
+        QTest::newRow("empty letters line") << with_letters("") << 0 << "not an answer letter";
+        QTest::newRow("a word for a letter") << with_letters("ab, c") << 0 << "not an answer letter";
+        QStringList picture_e{QStringLiteral("*S1(1)"), QStringLiteral("1/S1(1) e  Which sign?")};
+        picture_e << QString() << QString() << QString() << QString() << QString() << QStringLiteral("e")
+                  << QString() << QStringLiteral("TS1") << QStringLiteral("END OF LINE");
+        QTest::newRow("letter e on picture answers") << bank_bytes(picture_e) << 0 << "does not have";
+        QStringList blank_first{QString(), QStringLiteral("*S1(1)")};
+        blank_first << bank_question(1, 1, 1) << QStringLiteral("END OF LINE");
+        QTest::newRow("blank line before the header") << bank_bytes(blank_first) << 0 << "question line";
+        QStringList stray{QStringLiteral("*S1(1)"), QStringLiteral("A stray line")};
+        stray << bank_question(1, 1, 1) << QStringLiteral("END OF LINE");
+        QTest::newRow("stray line before the first question") << bank_bytes(stray) << 0 << "question line";
         QStringList huge{QStringLiteral("*S1(1200)")};
         for (int i = 1; i <= 1005; ++i)
             huge << bank_question(i, 1, i);
@@ -444,8 +475,14 @@ private slots:
         QWidget screen;
         screen.show();
         global_state.profile_type = profile_type;
+        // A bank loaded before must not survive a failed load.
         global_state.question_table[0].text = QStringLiteral("left from before");
+        global_state.question_count = 42;
+        global_state.topic_counts[1] = 3;
         QCOMPARE(load_question_bank(&screen), 0);
+        QVERIFY(global_state.question_table[0].text.isEmpty());
+        QCOMPARE(global_state.question_count, 0);
+        QCOMPARE(global_state.topic_counts[1], 0);
         QVERIFY2(last_reported_problem().contains(message_word), qPrintable(last_reported_problem()));
         QVERIFY(screen.findChild<QMessageBox*>(QStringLiteral("problem_message")));
         QVERIFY(!QApplication::activeModalWidget() ||

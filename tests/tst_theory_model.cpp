@@ -352,6 +352,22 @@ private slots:
         QCOMPARE(g().review_mode, int(kReviewAll));
     }
 
+    // Slots 1-5 answered, Previous back to slot 4, Review, Resume: the walk
+    // must reach slot 6, not run backwards off the start.
+    void resume_after_previous_reaches_the_unanswered_slots()
+    {
+        set_up_test(10);
+        for (int n = 1; n <= 5; ++n)
+            answer_right(n);
+        g().review_mode = kReviewResume;
+        g().current_slot = 4;
+        g().nav_step = -1;
+        restart_navigation();
+        QVERIFY(choose_slot());
+        QCOMPARE(g().current_slot, 6);
+        QCOMPARE(g().nav_step, 1);
+    }
+
     void goquestion_restart_data()
     {
         QTest::addColumn<int>("mode");
@@ -362,7 +378,8 @@ private slots:
         QTest::newRow("review all restarts at 1") << int(kReviewAll) << 6 << -1 << 1 << 1;
         QTest::newRow("flagged restarts at 1") << int(kReviewFlagged) << 11 << 1 << 1 << 1;
         QTest::newRow("incorrect restarts at 1") << int(kReviewIncorrect) << 0 << -1 << 1 << 1;
-        QTest::newRow("resume keeps slot 4") << int(kReviewResume) << 4 << -1 << 4 << -1;
+        QTest::newRow("resume after Previous keeps slot 4, walking forwards")
+            << int(kReviewResume) << 4 << -1 << 4 << 1;
         QTest::newRow("resume on the last slot restarts") << int(kReviewResume) << 10 << 1 << 1 << 1;
         QTest::newRow("resume past the end restarts") << int(kReviewResume) << 11 << 1 << 1 << 1;
     }

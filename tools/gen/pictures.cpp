@@ -1,8 +1,10 @@
-// The question pictures, written as JPEG under their names without an
-// extension. Signs stand on light grey; scenes are drawn with the road view.
+// The question pictures and the "Show me, Tell me" answer pictures, written as
+// JPEG under their names without an extension. Signs stand on light grey;
+// scenes are drawn with the road view.
 #include "pictures.h"
 
 #include "scenes.h"
+#include "showme_pictures.h"
 #include "sign_kit.h"
 #include "signs.h"
 
@@ -75,7 +77,7 @@ QImage draw_scene(const QString& name)
 
 QStringList picture_names()
 {
-    return all_signs() + scene_names();
+    return all_signs() + scene_names() + showme_picture_names();
 }
 
 QImage draw_picture(const QString& name)
@@ -84,6 +86,8 @@ QImage draw_picture(const QString& name)
         return sign_picture(name, QSize(76, 74));
     if (all_signs().contains(name))
         return sign_picture(name, QSize(270, 224));
+    if (const QImage answer = draw_showme_picture(name); !answer.isNull())
+        return answer;
     return draw_scene(name);
 }
 
