@@ -529,8 +529,8 @@ SECTIONS = [
            "When the tyres are cold",
            "Just after driving on a hot day",
            "Only when a tyre looks flat"],
-          "Tyres warm up as you drive, which raises the pressure. Check them cold, at least once a week and before "
-          "long journeys, using the figures in the vehicle handbook."),
+          "Tyres warm up as you drive, which raises the pressure. Check them cold, regularly and before long "
+          "journeys, using the figures in the vehicle handbook."),
         q(10, ["a"],
           "You find a bulge in the side wall of one of your tyres. What should you do?",
           ["Have the tyre replaced before you drive on it",
