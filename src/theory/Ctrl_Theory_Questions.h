@@ -9,9 +9,11 @@ class MarkPicture;
 class PictureBox;
 class PictureButton;
 class QuestionButtons;
+class RealTestClock;
 class QLabel;
 class QPixmap;
 class QTimer;
+struct QuestionRecord;
 
 // The question screen (host child Ctrl_theory): one slot of the current test
 // at a time, its answers as text cells or pictures, the prompt and the buttons
@@ -41,6 +43,7 @@ public:
     void Image_review_Click();
     void Label_qnum_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
+    RealTestClock* clock() const { return clock_; }
     bool entered() const { return entered_; }
     bool flashing() const;
     int flash_ticks() const { return flash_ticks_; }
@@ -67,6 +70,8 @@ private:
     bool confirmation_visible() const;
     bool marked_on_screen() const;
     void call_end_test();
+    void show_practice_answers(const QuestionRecord& q);
+    void run_out_of_time();
     int shown_question() const;
 
     QLabel* label_qnum_ = nullptr;
@@ -86,6 +91,7 @@ private:
     MarkPicture* image_wrong_ = nullptr;
     std::array<QLabel*, 4> diagnostics_{};
     QTimer* timer1_ = nullptr;
+    RealTestClock* clock_ = nullptr;
 
     bool entered_ = false;
     QString saved_prompt_;
