@@ -60,7 +60,7 @@ Ctrl_Num_Questions::Ctrl_Num_Questions(QWidget* parent) : QWidget(parent)
     real_->setObjectName(QStringLiteral("Check_real"));
     real_->setFont(arial(11, true));
     real_->setStyleSheet(QStringLiteral("color: #10469f;"));
-    place(real_, kSliderLeft, kNextTop, kNextLeft - kSliderLeft - 120, 645);
+    place(real_, 300, kNextTop, kNextLeft - 420, 645);
     real_->hide();
     connect(real_, &QCheckBox::toggled, this, [this](bool on) { slider_->setVisible(!on); });
 }
