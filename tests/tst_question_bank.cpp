@@ -115,7 +115,7 @@ private slots:
         QString odd_head;
         for (const QByteArray& line : bytes->split('\n'))
             if (line.contains(") a,b.f  "))
-                odd_head = QString::fromLatin1(line.trimmed());
+                odd_head = decode_cp1252(line.trimmed());
         QVERIFY(!odd_head.isEmpty());
         const QuestionRecord doc = find(odd_head.section(QLatin1Char('/'), 0, 0).toInt());
         QCOMPARE(doc.text, odd_head.section(QStringLiteral(" a,b.f  "), 1));
