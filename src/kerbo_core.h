@@ -28,6 +28,7 @@
 #include "theory/answer_review.h"
 #include "theory/question_press.h"
 #include "theory/slider_mapping.h"
+#include "theory/real_test.h"
 #include "theory/test_model.h"
 #include "theory/test_routing.h"
 #include "theory/test_scoring.h"

@@ -74,5 +74,6 @@
 #include "theory/FormTheoryTest2.h"
 #include "theory/InstructionPage.h"
 #include "theory/QuestionButtons.h"
+#include "theory/RealTestClock.h"
 #include "theory/TheoryArt.h"
 #include "theory/VehicleArt.h"

@@ -60,6 +60,7 @@ private slots:
         const int count = parse(*bytes, &problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(count >= bank_minimum, qPrintable(QString::number(count)));
+        QCOMPARE(count_bank_questions(*bytes), count);
         QCOMPARE(global_state.topic_counts[0], 0);
         int next = 0;
         for (int s = 1; s <= 20; ++s) {
@@ -84,6 +85,25 @@ private slots:
         QVERIFY(record(count).text.isEmpty());
     }
 
+    void home_screen_counts_the_bank_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("383") << 383 << "Over 380 practice questions for the 2004-2005 Theory Test";
+        QTest::newRow("a round count stays true")
+            << 380 << "Over 370 practice questions for the 2004-2005 Theory Test";
+        QTest::newRow("11") << 11 << "Over 10 practice questions for the 2004-2005 Theory Test";
+        QTest::newRow("10") << 10 << "10 practice questions for the 2004-2005 Theory Test";
+        QTest::newRow("no bank") << 0 << "Practice questions for the 2004-2005 Theory Test";
+    }
+
+    void home_screen_counts_the_bank()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(practice_questions_text(count), text);
+    }
+
     void car_bank_carries_the_special_questions()
     {
         const auto bytes = read_resource(QStringLiteral("car.txt"));
@@ -95,7 +115,7 @@ private slots:
         QString odd_head;
         for (const QByteArray& line : bytes->split('\n'))
             if (line.contains(") a,b.f  "))
-                odd_head = QString::fromLatin1(line.trimmed());
+                odd_head = decode_cp1252(line.trimmed());
         QVERIFY(!odd_head.isEmpty());
         const QuestionRecord doc = find(odd_head.section(QLatin1Char('/'), 0, 0).toInt());
         QCOMPARE(doc.text, odd_head.section(QStringLiteral(" a,b.f  "), 1));
@@ -104,7 +124,8 @@ private slots:
         QCOMPARE(doc.correct_letters[1], QStringLiteral("b"));
         QCOMPARE(doc.correct_letters[2], QStringLiteral("f"));
 
-        bool picture_answers = false, r8522 = false, cde = false, five = false, six = false, no_picture = false;
+        bool picture_answers = false, r8522 = false, cde = false, five = false, six = false,
+             no_picture = false;
         for (int i = 0; i < count; ++i) {
             const QuestionRecord& r = record(i);
             if (r.picture == QStringLiteral("TS4035C+TS4035F+TS4039+TS4035i")) {

@@ -483,8 +483,9 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
+        // The profile of menu_with_profile() is a Car profile.
         QTest::newRow("theory") << "Label_theory(0)"
-                                << "The complete official set of Theory Test questions for 2004-2005";
+                                << practice_questions_text(count_bank_questions(*read_resource("Car.txt")));
         QTest::newRow("profile") << "Label_orvanwebsite"
                                  << "Chart your progress throughout the Theory Test course";
         QTest::newRow("hazard") << "Label_hazard(0)"

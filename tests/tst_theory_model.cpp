@@ -116,17 +116,19 @@ private slots:
         QTest::newRow("random 100 over 42: every question once")
             << "small car" << true << false << 0 << 100 << 42 << 0 << 41;
         QTest::newRow("sign checker 10 of 10") << "small signs" << false << true << 1 << 10 << 10 << 0 << 9;
-        QTest::newRow("sign checker asked for 46") << "small signs" << false << true << 1 << 46 << 10 << 0 << 9;
+        QTest::newRow("sign checker asked for 46")
+            << "small signs" << false << true << 1 << 46 << 10 << 0 << 9;
         // The shipped banks: a full random test, and a topic test of 10.
         QVERIFY(load_bank(QStringLiteral("CAR.TXT")));
         const int car_last = g().question_count - 1;
         const int topic_first = g().topic_first[9], topic_last = g().topic_last[9];
-        QTest::newRow("shipped car bank, random 100") << "CAR.TXT" << true << false << 0 << 100 << 100 << 0 << car_last;
+        QTest::newRow("shipped car bank, random 100")
+            << "CAR.TXT" << true << false << 0 << 100 << 100 << 0 << car_last;
         QTest::newRow("shipped car bank, topic 9 of 10")
             << "CAR.TXT" << false << false << 9 << 10 << 10 << topic_first << topic_last;
         QVERIFY(load_bank(QStringLiteral("SIGNS.TXT")));
-        QTest::newRow("shipped sign bank, 46") << "SIGNS.TXT" << false << true << 1 << 46 << 46 << 0
-                                               << g().question_count - 1;
+        QTest::newRow("shipped sign bank, 46")
+            << "SIGNS.TXT" << false << true << 1 << 46 << 46 << 0 << g().question_count - 1;
         g() = GlobalState{};
     }
 
@@ -195,19 +197,19 @@ private slots:
                      qPrintable(QStringLiteral("slot %1 (band %2) drew %3").arg(n).arg(band).arg(q)));
             QVERIFY(!seen.contains(q));
             seen.insert(q);
-            QCOMPARE(question(q).section, band);
+            QCOMPARE(adi_band_of_topic(question(q).section), band);
         }
-        for (int band = 1; band <= 4; ++band) {
+        for (int band = 1; band <= 4; ++band)
             QCOMPARE(g().section_scores[size_t(band)], 0);
-            QCOMPARE(g().topic_first[size_t(band)], bands[size_t(band)].first);
-            QCOMPARE(g().topic_last[size_t(band)], bands[size_t(band)].second);
-        }
+        // The draw leaves the topic ranges alone, so a topic test after it still
+        // draws from its own topic.
+        for (int t = 1; t <= 10; ++t)
+            QCOMPARE(g().topic_first[size_t(t)], kAdiFixtureTopicStarts[size_t(t - 1)]);
     }
 
-    void adi_topic_draws_from_its_fixed_range()
+    void adi_topic_draws_from_its_loaded_range()
     {
         load_adi_fixture();
-        apply_adi_topic_table();
         g().current_topic = 10;
         g().requested_test_length = 100;
         draw_test();
@@ -218,6 +220,49 @@ private slots:
             seen.insert(slot(n).question);
         }
         QCOMPARE(seen.size(), 85);
+    }
+
+    // A bank unlike the full one: topics of other sizes, topic 4 missing, and
+    // topic 7 placed before topic 6. Each band draws only its own topics and
+    // takes all it has when that is fewer than 25.
+    void adi_bands_follow_a_bank_that_differs()
+    {
+        g().profile_type = QStringLiteral("ADI");
+        const QList<std::pair<int, int>> layout{{1, 30}, {2, 4}, {3, 5},  {5, 6},  {7, 10},
+                                                {6, 3},  {8, 2}, {9, 12}, {10, 20}};
+        QStringList lines;
+        int number = 1;
+        for (const auto& [topic, count] : layout)
+            for (int i = 1; i <= count; ++i, ++number)
+                lines += bank_question(number, topic, i);
+        lines << QStringLiteral("END OF LINE");
+        g().question_count = parse_question_bank(bank_bytes(lines));
+        QCOMPARE(g().question_count, 92);
+        QCOMPARE(g().topic_counts[4], 0);
+        QCOMPARE(g().topic_first[2], 30);
+        QCOMPARE(g().topic_last[2], 33);
+        QCOMPARE(g().topic_first[6], 55);
+        QCOMPARE(g().topic_last[10], 91);
+        QCOMPARE(adi_band_range(2).first, 30);
+        QCOMPARE(adi_band_range(2).last, 44);
+        QCOMPARE(adi_band_range(4).first, 60);
+        QCOMPARE(adi_band_range(4).last, 91);
+
+        g().random_test = true;
+        g().requested_test_length = kAdiRandomTestLength;
+        draw_test();
+        // 25 of topic 1; all 15 of topics 2 to 5; all 15 of 6 to 8; 25 of 9 and 10.
+        QCOMPARE(g().test_length, 80);
+        const std::array<int, 5> ends{0, 25, 40, 55, 80};
+        QSet<int> seen;
+        for (int n = 1, band = 1; n <= 80; ++n) {
+            while (n > ends[size_t(band)])
+                ++band;
+            const int q = slot(n).question;
+            QCOMPARE(adi_band_of_topic(question(q).section), band);
+            QVERIFY(!seen.contains(q));
+            seen.insert(q);
+        }
     }
 
     void draw_from_nothing_gives_an_empty_test_data()
@@ -252,11 +297,7 @@ private slots:
     {
         // A bank of 400 questions: band 1 complete, band 2 holds only 98.
         g().profile_type = QStringLiteral("ADI");
-        QStringList lines;
-        for (int i = 0; i < 400; ++i)
-            lines += bank_question(i + 1, adi_fixture_band(i), i + 1);
-        lines << QStringLiteral("END OF LINE");
-        g().question_count = parse_question_bank(bank_bytes(lines));
+        g().question_count = parse_question_bank(adi_bank_fixture(400));
         g().random_test = true;
         g().requested_test_length = 100;
         draw_test();
@@ -780,33 +821,163 @@ private slots:
 
     // --- topics -----------------------------------------------------------------
 
-    void adi_topics_cover_the_bank_in_order()
+    void adi_topics_and_bands_of_the_full_layout_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("1") << 1 << "Road procedure" << 302 << 0 << 301;
+        QTest::newRow("2") << 2 << "Car control" << 110 << 302 << 411;
+        QTest::newRow("3") << 3 << "Mechanical" << 55 << 412 << 466;
+        QTest::newRow("4") << 4 << "Pedestrians" << 40 << 467 << 506;
+        QTest::newRow("5") << 5 << "Signs" << 93 << 507 << 599;
+        QTest::newRow("6") << 6 << "Driving test" << 38 << 600 << 637;
+        QTest::newRow("7") << 7 << "Law" << 113 << 638 << 750;
+        QTest::newRow("8") << 8 << "Mobility" << 20 << 751 << 770;
+        QTest::newRow("9") << 9 << "Instruction" << 43 << 771 << 813;
+        QTest::newRow("10") << 10 << "Publications" << 85 << 814 << 898;
+    }
+
+    // A bank laid out like the full 899-question ADI bank gives its topic
+    // ranges and the bands 0-301, 302-599, 600-770 and 771-898.
+    void adi_topics_and_bands_of_the_full_layout()
+    {
+        QFETCH(int, topic);
+        QFETCH(QString, name);
+        QFETCH(int, count);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        load_adi_fixture();
+        QCOMPARE(topic_count_for_profile(), 10);
+        QCOMPARE(topic_name_of(topic), name);
+        QCOMPARE(g().topic_counts[size_t(topic)], count);
+        QCOMPARE(g().topic_first[size_t(topic)], first);
+        QCOMPARE(g().topic_last[size_t(topic)], last);
+        const std::array<std::pair<int, int>, 4> bands{{{0, 301}, {302, 599}, {600, 770}, {771, 898}}};
+        for (int band = 1; band <= 4; ++band) {
+            QCOMPARE(adi_band_range(band).first, bands[size_t(band - 1)].first);
+            QCOMPARE(adi_band_range(band).last, bands[size_t(band - 1)].second);
+        }
+        QCOMPARE(adi_band_of_topic(topic), topic == 1 ? 1 : topic <= 5 ? 2 : topic <= 8 ? 3 : 4);
+    }
+
+    void topic_names_by_profile()
     {
         g().profile_type = QStringLiteral("ADI");
-        QCOMPARE(topic_count_for_profile(), 10);
-        int next = 0;
-        for (int t = 1; t <= 10; ++t) {
-            const AdiTopic& topic = adi_topic(t);
-            QCOMPARE(topic.first, next);
-            QCOMPARE(topic.last - topic.first + 1, topic.count);
-            next = topic.last + 1;
-        }
-        QCOMPARE(next, kAdiQuestionCount);
-        // Each band is a union of whole topics.
-        for (int band = 1; band <= 4; ++band) {
-            const RecordRange r = adi_band_range(band);
-            bool starts = false, ends = false;
-            for (int t = 1; t <= 10; ++t) {
-                starts = starts || adi_topic(t).first == r.first;
-                ends = ends || adi_topic(t).last == r.last;
-            }
-            QVERIFY(starts && ends);
-        }
-        QCOMPARE(topic_name_of(10), QStringLiteral("Publications"));
         QCOMPARE(topic_name_of(11), QString());
+        QCOMPARE(adi_band_of_topic(0), 0);
+        QCOMPARE(adi_band_of_topic(11), 0);
         g().profile_type = QStringLiteral("Car");
         QCOMPARE(topic_name_of(5), QStringLiteral("Hazard Awareness"));
         QCOMPARE(topic_name_of(14), QStringLiteral("Vehicle loading"));
+    }
+
+    // --- real test conditions -------------------------------------------------
+
+    void real_conditions_are_offered_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("car random") << "Car" << true << "" << true;
+        QTest::newRow("bike random") << "Bike" << true << "" << true;
+        QTest::newRow("ADI random") << "ADI" << true << "" << false;
+        QTest::newRow("car by topic") << "Car" << false << "" << false;
+        QTest::newRow("sign checker") << "Car" << true << "signs" << false;
+        QTest::newRow("final test") << "Car" << true << "final" << false;
+        QTest::newRow("chart question test") << "Car" << true << "chart" << false;
+    }
+
+    void real_conditions_are_offered()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, random);
+        QFETCH(QString, other);
+        QFETCH(bool, offered);
+        g().profile_type = profile;
+        g().random_test = random;
+        g().signs_mode = other == QLatin1String("signs");
+        g().final_test = other == QLatin1String("final");
+        g().chart_question_test = other == QLatin1String("chart");
+        QCOMPARE(real_conditions_offered(), offered);
+    }
+
+    void real_clock_counts_down_to_the_end()
+    {
+        g().real_conditions = true;
+        start_real_clock();
+        QVERIFY(g().real_clock_running);
+        QCOMPARE(real_clock_text(g().real_seconds_left), QStringLiteral("Time left 40:00"));
+        int ticks = 1;
+        while (!tick_real_clock())
+            ++ticks;
+        QCOMPARE(ticks, 40 * 60);
+        QCOMPARE(real_clock_text(g().real_seconds_left), QStringLiteral("Time left 00:00"));
+        QVERIFY(tick_real_clock()); // it stays up until someone stops the clock
+        QCOMPARE(real_clock_text(-5), QStringLiteral("Time left 00:00"));
+        QCOMPARE(real_clock_text(61), QStringLiteral("Time left 01:01"));
+
+        // Scoring stops it; without real conditions it never runs.
+        score_test();
+        QVERIFY(!g().real_clock_running && !tick_real_clock());
+        g().real_conditions = false;
+        start_real_clock();
+        QVERIFY(!g().real_clock_running);
+    }
+
+    void real_test_verdict_sits_beside_the_programs()
+    {
+        set_up_test(35);
+        g().profile_type = QStringLiteral("Car");
+        g().random_test = true;
+        for (int score : {24, 29, 30}) {
+            for (int n = 1; n <= 35; ++n)
+                n <= score ? answer_right(n) : answer_wrong(n);
+            score_test();
+            g().real_conditions = false;
+            QVERIFY(current_test_result().real_verdict.isEmpty());
+            g().real_conditions = true;
+            const TestResult r = current_test_result();
+            QCOMPARE(r.verdict, QStringLiteral("Pass")); // 24 of 35 is 68%
+            QCOMPARE(r.real_verdict, score >= 30 ? QStringLiteral("Pass") : QStringLiteral("Fail"));
+        }
+    }
+
+    void shipped_banks_give_full_tests_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<int>("topics");
+        QTest::newRow("Car") << "Car" << 14;
+        QTest::newRow("Bike") << "Bike" << 14;
+        QTest::newRow("ADI") << "ADI" << 10;
+    }
+
+    // Every profile can take a topic test of 10 in every topic and a full
+    // random test from its own bank.
+    void shipped_banks_give_full_tests()
+    {
+        QFETCH(QString, profile);
+        QFETCH(int, topics);
+        QVERIFY(load_bank(profile + QStringLiteral(".txt")));
+        g().profile_type = profile;
+        for (int t = 1; t <= topics; ++t) {
+            g().current_topic = t;
+            g().requested_test_length = 10;
+            draw_test();
+            QCOMPARE(g().test_length, 10);
+            for (int n = 1; n <= 10; ++n)
+                QCOMPARE(question(slot(n).question).section, t);
+        }
+        g().random_test = true;
+        g().requested_test_length = 100;
+        draw_test();
+        QCOMPARE(g().test_length, 100);
+        if (profile == QLatin1String("ADI"))
+            for (int n = 1; n <= 100; ++n)
+                QCOMPARE(adi_band_of_topic(question(slot(n).question).section), (n - 1) / 25 + 1);
     }
 
 private:

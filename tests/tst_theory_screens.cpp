@@ -167,6 +167,12 @@ class TestTheoryScreens : public QObject {
 
     QStringList flashes() const { return flash_ ? flash_->texts : QStringList{}; }
 
+    // The number line of the question screen for slot n of the current test.
+    static QString qnum(int n)
+    {
+        return QStringLiteral("Question %1 of %2").arg(n).arg(global_state.test_length);
+    }
+
     QList<bool> selection() const
     {
         QList<bool> s;
@@ -241,7 +247,7 @@ private slots:
         start_test(true, {question, kSimpleFirst});
         const QuestionRecord& q = global_state.question_table[size_t(question)];
         QCOMPARE(screen_text("Label_markanswer"), prompt);
-        QCOMPARE(screen_text("Label_qnum"), QStringLiteral("1"));
+        QCOMPARE(screen_text("Label_qnum"), qnum(1));
         QCOMPARE(screen_text("Label_question"), QString(q.text).replace('[', '\'').replace(']', '\''));
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(shown_on_screen(indexed("Image_q", i)), i < cells);
@@ -411,7 +417,7 @@ private slots:
             QCOMPARE(flashed, size + 2);
         // The question stays until Enter, with its prompt back as it was.
         QCOMPARE(global_state.current_slot, 1);
-        QCOMPARE(screen_text("Label_qnum"), QStringLiteral("1"));
+        QCOMPARE(screen_text("Label_qnum"), qnum(1));
         QCOMPARE(prompt->text(), QStringLiteral("Mark 2 answers"));
         QCOMPARE(prompt->font().pointSizeF(), size);
         QVERIFY(shown(prompt));
@@ -465,9 +471,18 @@ private slots:
         QCOMPARE(shown_on_screen("Image_wrong"), cross);
         // The explanation only with the cross.
         QCOMPARE(shown_on_screen("Label_info"), cross);
-        if (cross)
+        if (cross) {
+            // As in the review of incorrect answers: the right answers in green
+            // and named before the explanation.
             QCOMPARE(screen_text("Label_info"),
-                     QStringLiteral("Slowing down and looking ahead give you time."));
+                     QStringLiteral("The correct answers were A and C. "
+                                    "Slowing down and looking ahead give you time."));
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(on_screen<AnswerCell>(indexed("Image_q", i))->state() == AnswerCell::State::Correct,
+                         i == 0 || i == 2);
+            // The record keeps its letters as the bank wrote them.
+            QCOMPARE(global_state.question_table[kTwoAnswers].correct_letters[0], QStringLiteral("a"));
+        }
         QCOMPARE(screen()->entered(), tick || cross);
         QCOMPARE(shown_on_screen("Image_enter"), !(tick || cross));
 
@@ -556,7 +571,7 @@ private slots:
         QVERIFY(global_state.random_test);
         // The fixture holds 16 questions: the test is as long as it can be.
         QCOMPARE(global_state.test_length, std::min(global_state.requested_test_length, 16));
-        QCOMPARE(screen_text("Label_qnum"), QStringLiteral("1"));
+        QCOMPARE(screen_text("Label_qnum"), qnum(1));
         for (const char* name : {"Image_flag", "Image_review", "Image_next"})
             QVERIFY2(shown_on_screen(name), name);
         QVERIFY(!shown_on_screen("Image_enter") && !shown_on_screen("Image_previous"));
@@ -592,7 +607,7 @@ private slots:
             questions << kSimpleFirst + i;
         start_test(true, questions);
         for (int slot = 1; slot <= 10; ++slot) {
-            QCOMPARE(screen_text("Label_qnum"), QString::number(slot));
+            QCOMPARE(screen_text("Label_qnum"), qnum(slot));
             click_answer(slot <= 7 ? 0 : 1);
             click_on_screen("Image_next");
         }
@@ -771,7 +786,7 @@ private slots:
         if (!yes) {
             QCOMPARE(global_state.current_slot, 2);
             QVERIFY(global_state.answer_selection[0]);
-            QCOMPARE(screen_text("Label_qnum"), QStringLiteral("2"));
+            QCOMPARE(screen_text("Label_qnum"), qnum(2));
         }
     }
 

@@ -2,6 +2,7 @@
 #include "support/adi_bank_fixture.h"
 #include "theory/Ctrl_Theory_Questions.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
@@ -291,6 +292,55 @@ private slots:
         QCOMPARE(global_state.test_length, global_state.requested_test_length);
     }
 
+    // Real test conditions: 35 questions against a 40-minute clock that ends
+    // the test by itself, with the real test's verdict beside the program's.
+    void real_test_conditions_end_on_the_clock()
+    {
+        open_host();
+        click("Image_random");
+        QCheckBox* real = count_screen()->real_conditions();
+        QVERIFY(shown(real));
+        real->setChecked(true);
+        QVERIFY(!shown(slider()));
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        QVERIFY(global_state.real_conditions);
+        QCOMPARE(global_state.test_length, 35);
+
+        auto* questions = child_named<Ctrl_Theory_Questions>(host_, QStringLiteral("Ctrl_theory"));
+        RealTestClock* clock = questions->clock();
+        QVERIFY(shown(clock) && clock->running());
+        QCOMPARE(clock->text(), QStringLiteral("Time left 40:00"));
+        QCOMPARE(label(questions, "Label_qnum"), QStringLiteral("Question 1 of 35"));
+        clock->Timer_clock_Timer();
+        QCOMPARE(clock->text(), QStringLiteral("Time left 39:59"));
+
+        // 25 right (71%: the program's pass) but short of the real test's 30.
+        // The answer on screen is saved when the time runs out.
+        for (int n = 2; n <= 25; ++n)
+            global_state.test_slots[size_t(n)].selected[0] = true;
+        global_state.answer_selection[0] = true;
+        global_state.real_seconds_left = 1;
+        clock->Timer_clock_Timer();
+
+        QVERIFY(!clock->running());
+        QVERIFY(!shown("Ctrl_theory"));
+        QVERIFY(shown("Ctrl_Results1"));
+        QWidget* results = panel("Ctrl_Results1");
+        QCOMPARE(label(results, "Label_score"), QStringLiteral("25"));
+        QCOMPARE(label(results, "Label_qcount"), QStringLiteral("35"));
+        QCOMPARE(label(results, "Label_Fail"), QStringLiteral("Pass"));
+        QVERIFY(shown(child_named(results, QStringLiteral("Label_real"))));
+        QCOMPARE(label(results, "Label_real"), QStringLiteral("Real test (30 of 35 to pass): Fail"));
+
+        // Another random test starts without real conditions unless asked again.
+        host_->Image_nav_Click(kNavTakeTest);
+        click("Image_random");
+        QVERIFY(!real->isChecked() && shown(slider()));
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        QVERIFY(!global_state.real_conditions);
+        QVERIFY(!shown(clock));
+    }
+
     void question_test_from_the_chart_has_ten_questions()
     {
         open_host();
@@ -337,8 +387,10 @@ private slots:
         QCOMPARE(global_state.requested_test_length, 100);
         QCOMPARE(global_state.test_length, 100);
         for (int n = 1; n <= 100; ++n)
-            QCOMPARE(global_state.question_table[size_t(global_state.test_slots[size_t(n)].question)].section,
-                     (n - 1) / 25 + 1);
+            QCOMPARE(
+                adi_band_of_topic(
+                    global_state.question_table[size_t(global_state.test_slots[size_t(n)].question)].section),
+                (n - 1) / 25 + 1);
     }
 
     void empty_topic_stays_on_the_count_screen()

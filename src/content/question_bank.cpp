@@ -1,7 +1,10 @@
 #include "question_bank.h"
 
+#include "resource_store.h"
 #include "shell/global_state.h"
 #include "text_codec.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -260,4 +263,41 @@ int parse_question_bank(const QByteArray& bank, const std::function<void(int)>& 
         count += 1;
     }
     return count;
+}
+
+int count_bank_questions(const QByteArray& bank)
+{
+    int count = 0;
+    for (const QString& line : split_text_lines(bank)) {
+        if (line == QLatin1String("END OF LINE"))
+            break;
+        if (is_head_line(line))
+            ++count;
+    }
+    return count;
+}
+
+int profile_bank_question_count()
+{
+    const QString type = global_state.profile_type;
+    if (type.isEmpty())
+        return 0;
+    // The banks are built into the program, so one count per type will do.
+    static QHash<QString, int> counts;
+    if (!counts.contains(type)) {
+        const auto bytes = read_resource(type + QStringLiteral(".txt"));
+        counts.insert(type, bytes ? count_bank_questions(*bytes) : 0);
+    }
+    return counts.value(type);
+}
+
+QString practice_questions_text(int count)
+{
+    if (count <= 0)
+        return QStringLiteral("Practice questions for the 2004-2005 Theory Test");
+    // "Over" must stay true: 383 gives "Over 380", 380 gives "Over 370".
+    if (count > 10)
+        return QStringLiteral("Over %1 practice questions for the 2004-2005 Theory Test")
+            .arg((count - 1) / 10 * 10);
+    return QStringLiteral("%1 practice questions for the 2004-2005 Theory Test").arg(count);
 }

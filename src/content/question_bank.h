@@ -19,6 +19,17 @@ QString parse_question_head(const QString& line, int index);
 // empty when no test type is chosen.
 QString question_bank_name();
 
+// Questions in a bank's bytes, counted by their head lines up to the
+// terminator; leaves the question table alone.
+int count_bank_questions(const QByteArray& bank);
+
+// Questions in the bank of the profile's test type (0 when it has none).
+int profile_bank_question_count();
+
+// What the home screen says of a bank of `count` questions: "Over N practice
+// questions for the 2004-2005 Theory Test", N rounded down to a ten below the count.
+QString practice_questions_text(int count);
+
 constexpr int kMaxBankLinesPerQuestion = 101;
 constexpr int kMaxCorrectLetters = 5;
 constexpr int kLoadingProgressMax = 900;

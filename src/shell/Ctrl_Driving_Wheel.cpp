@@ -8,6 +8,7 @@
 #include "SectionEntries.h"
 #include "UiHelpers.h"
 #include "content/Dialog1.h"
+#include "content/question_bank.h"
 #include "global_state.h"
 #include "twips.h"
 
@@ -215,7 +216,7 @@ void Ctrl_Driving_Wheel::Image1_MouseMove()
 void Ctrl_Driving_Wheel::Label_theory_MouseMove()
 {
     highlight(theory_);
-    set_hover_text(QStringLiteral("The complete official set of Theory Test questions for 2004-2005"));
+    set_hover_text(practice_questions_text(profile_bank_question_count()));
 }
 
 void Ctrl_Driving_Wheel::Label_orvanwebsite_MouseMove()

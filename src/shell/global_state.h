@@ -88,6 +88,11 @@ struct GlobalState {
     HazardVoid hazard_void;
     // The mock test's clips as the report shows them (entries 1..14).
     std::array<HazardClipRecord, 15> hazard_report_clips{};
+    // A random Car or Bike test taken as the real test was: a fixed number of
+    // questions against a clock that ends the test when it runs out.
+    bool real_conditions = false;
+    bool real_clock_running = false;
+    int real_seconds_left = 0;
 };
 
 extern GlobalState global_state;

@@ -6,11 +6,14 @@
 #include "Ctrl_Image_Slider.h"
 #include "Ctrl_bytopic.h"
 #include "FormTheoryTest2.h"
+#include "real_test.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"
 #include "test_model.h"
+
+#include <QCheckBox>
 
 namespace {
 constexpr int kInstructionsHeight = 6330;
@@ -46,6 +49,19 @@ Ctrl_Num_Questions::Ctrl_Num_Questions(QWidget* parent) : QWidget(parent)
     next_->set_art(next_button_art());
     place(next_, kNextLeft, kNextTop, kButtonWidth, kButtonHeight);
     connect(next_, &PictureButton::clicked, this, &Ctrl_Num_Questions::Image_next_Click);
+
+    // A random Car or Bike test may be taken as the real one: its length is
+    // then fixed, so the slider steps aside.
+    real_ = new QCheckBox(QStringLiteral("Real test conditions: %1 questions in %2 minutes")
+                              .arg(kRealTestLength)
+                              .arg(kRealTestSeconds / 60),
+                          this);
+    real_->setObjectName(QStringLiteral("Check_real"));
+    real_->setFont(arial(11, true));
+    real_->setStyleSheet(QStringLiteral("color: #10469f;"));
+    place(real_, 300, kNextTop, kNextLeft - 420, 645);
+    real_->hide();
+    connect(real_, &QCheckBox::toggled, this, [this](bool on) { slider_->setVisible(!on); });
 }
 
 void Ctrl_Num_Questions::showEvent(QShowEvent* event)
@@ -62,12 +78,15 @@ void Ctrl_Num_Questions::init()
     bytopic_->hide();
     if (adi_random_test()) {
         // The ADI random test is always 100 questions.
+        real_->hide();
         adi_->show();
         slider_->hide();
         random_->hide();
         return;
     }
     adi_->hide();
+    real_->setChecked(false);
+    real_->setVisible(real_conditions_offered());
     slider_->show();
     slider_->min = 10;
     // Only a random test has instructions of its own here; the sign checker's
@@ -92,6 +111,9 @@ void Ctrl_Num_Questions::Image_next_Click()
     int requested = slider_->val;
     if (adi_random_test())
         requested = kAdiRandomTestLength;
+    g.real_conditions = real_->isVisibleTo(this) && real_->isChecked() && real_conditions_offered();
+    if (g.real_conditions)
+        requested = kRealTestLength;
     if (g.chart_question_test)
         requested = 10;
     // Nothing to draw from (an empty topic, or a bank that did not load): stay here.

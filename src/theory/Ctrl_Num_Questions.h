@@ -7,6 +7,7 @@ class Ctrl_Help_Take_a_Test_random;
 class Ctrl_Image_Slider;
 class Ctrl_bytopic;
 class PictureButton;
+class QCheckBox;
 
 // The question-count screen: instructions for the chosen kind of test, the
 // slider and the Next button that starts the test.
@@ -20,6 +21,7 @@ public:
 
     Ctrl_Image_Slider* slider() const { return slider_; }
     Ctrl_bytopic* bytopic() const { return bytopic_; }
+    QCheckBox* real_conditions() const { return real_; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -31,4 +33,5 @@ private:
     Ctrl_Image_Slider* slider_;
     Ctrl_ADIRandom* adi_;
     PictureButton* next_;
+    QCheckBox* real_;
 };

@@ -5,6 +5,7 @@
 #include "FormTheoryTest2.h"
 #include "VehicleArt.h"
 #include "profile/progress_flags.h"
+#include "real_test.h"
 #include "shell/Ctrl_prev_next.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
@@ -60,6 +61,11 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
     label_fail_ = text_label(this, QStringLiteral("Label_Fail"), QStringLiteral("Fail"), arial(44, true),
                              verdict_colour(QStringLiteral("Fail")), 4560, 1200);
 
+    // Under real test conditions: the real test's verdict beside the program's own.
+    label_real_ = text_label(this, QStringLiteral("Label_real"), QString(), arial(13, true), ink, 5760, 720);
+    label_real_->setWordWrap(true);
+    label_real_->hide();
+
     adi_result_ = new Ctrl_ADI_result(this);
     place(adi_result_, 300, 5700, 7680, 1440);
     adi_result_->hide();
@@ -90,6 +96,11 @@ void Ctrl_Results::init()
     label_qcount_->setText(QString::number(result.length));
     image_review_->setVisible(result.offer_review);
     label_fail_->setText(result.verdict);
+    label_real_->setVisible(!result.real_verdict.isEmpty());
+    label_real_->setText(QStringLiteral("Real test (%1 of %2 to pass): %3")
+                             .arg(kRealTestPassMark)
+                             .arg(kRealTestLength)
+                             .arg(result.real_verdict));
     label_fail_->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(verdict_colour(result.verdict)));
     if (result.pass)

@@ -29,6 +29,7 @@ private:
     QLabel* label_score_ = nullptr;
     QLabel* label_qcount_ = nullptr;
     QLabel* label_fail_ = nullptr;
+    QLabel* label_real_ = nullptr;
     PictureButton* image_review_ = nullptr;
     Ctrl_prev_next* prev_next_ = nullptr;
     Ctrl_ADI_result* adi_result_ = nullptr;

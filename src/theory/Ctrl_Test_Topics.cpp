@@ -94,8 +94,6 @@ void Ctrl_Test_Topics::Imgtestbytopic_Click(int index)
     if (index < 0 || index >= topic_count_for_profile())
         return;
     GlobalState& g = global_state;
-    if (adi_profile())
-        apply_adi_topic_table();
     FormTheoryTest2* host = theory_host(this);
     auto* count =
         host ? child_named<Ctrl_Num_Questions>(host, QStringLiteral("Ctrl_Num_Questions1")) : nullptr;

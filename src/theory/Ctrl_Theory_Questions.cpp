@@ -2,12 +2,15 @@
 #include "shell/layout.h"
 
 #include "AnswerBoard.h"
+#include "Ctrl_Theory_Review.h"
 #include "FormTheoryTest2.h"
 #include "QuestionButtons.h"
+#include "RealTestClock.h"
 #include "TheoryArt.h"
 #include "answer_review.h"
 #include "content/extract_media.h"
 #include "question_press.h"
+#include "real_test.h"
 #include "shell/EventWait.h"
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
@@ -20,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -63,8 +67,9 @@ Ctrl_Theory_Questions::Ctrl_Theory_Questions(QWidget* parent) : QWidget(parent)
 void Ctrl_Theory_Questions::build()
 {
     // The number takes the mouse: Shift and the right button show the diagnostics.
+    // "Question 12 of 35" must fit the column beside the picture.
     label_qnum_ = make_label(this, QStringLiteral("Label_qnum"), QString(),
-                             {arial(27.75, true), QColor(0x10, 0x46, 0x9f), Qt::AlignCenter, false, false});
+                             {arial(20, true), QColor(0x10, 0x46, 0x9f), Qt::AlignCenter, false, false});
     label_qnum_->installEventFilter(this);
     place(label_qnum_, 105, 0, 5430, 660);
 
@@ -139,6 +144,13 @@ void Ctrl_Theory_Questions::build()
     image_right_->hide();
     image_wrong_->hide();
 
+    clock_ = new RealTestClock(this);
+    clock_->setFont(arial(12, true));
+    clock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    clock_->setStyleSheet(QStringLiteral("color: #10469f;"));
+    place(clock_, 2835, 2760, 2700, 540);
+    connect(clock_, &RealTestClock::time_up, this, &Ctrl_Theory_Questions::run_out_of_time);
+
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kFlashInterval);
@@ -152,7 +164,11 @@ bool Ctrl_Theory_Questions::flashing() const
 
 void Ctrl_Theory_Questions::init()
 {
+    // Real conditions belong to the random Car and Bike test alone.
+    if (!real_conditions_offered())
+        global_state.real_conditions = false;
     draw_test();
+    clock_->start();
     if (global_state.test_length == 0)
         report_problem(this, QStringLiteral("The question bank holds no questions for this choice."));
     if (!global_state.random_test) {
@@ -213,7 +229,7 @@ void Ctrl_Theory_Questions::show_slot(int slot)
     fit_label_font(label_question_, kQuestionPoints, kSmallestPoints);
     label_markanswer_->setText(answer_prompt(q.correct_count));
     show_explanation(q.explanation);
-    label_qnum_->setText(QString::number(slot));
+    label_qnum_->setText(QStringLiteral("Question %1 of %2").arg(slot).arg(g.test_length));
     show_flag_state();
 
     board_->show_answers(q, g.answer_selection);
@@ -249,6 +265,40 @@ void Ctrl_Theory_Questions::show_review_answers(int question)
     board_->show_correct(correct_answer_cells(q));
     show_explanation(review_explanation(letters, q.explanation));
     image_wrong_->show();
+}
+
+// After a wrong practice answer, as in the review of incorrect answers: the
+// right answers marked, the cross, and which they were with the explanation.
+void Ctrl_Theory_Questions::show_practice_answers(const QuestionRecord& q)
+{
+    board_->show_correct(correct_answer_cells(q));
+    show_explanation(review_explanation(correct_letters_of(q), q.explanation));
+    image_wrong_->show();
+    label_info_->show();
+}
+
+// The real test's clock ran out: the test ends as if End test was pressed.
+void Ctrl_Theory_Questions::run_out_of_time()
+{
+    // A handler waiting on a flash finishes first; the clock asks again next second.
+    if (moving_ || selecting_ || flashing())
+        return;
+    clock_->stop();
+    QWidget* host = window();
+    auto* review = child_named<Ctrl_Theory_Review>(host, QStringLiteral("Ctrl_Review"));
+    const bool on_question = isVisibleTo(host);
+    // Nothing to end when the user has left the test or it was scored already.
+    if (!review || (!on_question && !review->isVisibleTo(host)) ||
+        global_state.review_mode == kReviewIncorrect)
+        return;
+    if (on_question && slot_in_test(global_state.current_slot))
+        save_selection();
+    if (QWidget* confirmation = child_named(host, QStringLiteral("Ctrl_EndTest1")))
+        confirmation->hide();
+    QPointer<Ctrl_Theory_Questions> self(this);
+    review->Image_endtest_Click();
+    if (self)
+        hide();
 }
 
 void Ctrl_Theory_Questions::show_explanation(const QString& text)
@@ -403,8 +453,7 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
         image_right_->show();
         break;
     case AfterPress::ShowWrong:
-        image_wrong_->show();
-        label_info_->show();
+        show_practice_answers(g.question_table[size_t(shown_question())]);
         break;
     case AfterPress::ReopenEnter:
         board_->set_click_areas_enabled(true);

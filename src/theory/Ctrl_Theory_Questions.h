@@ -10,9 +10,11 @@ class MarkPicture;
 class PictureBox;
 class PictureButton;
 class QuestionButtons;
+class RealTestClock;
 class QLabel;
 class QPixmap;
 class QTimer;
+struct QuestionRecord;
 
 // The question screen (host child Ctrl_theory): one slot of the current test
 // at a time, its answers as text cells or pictures, the prompt and the buttons
@@ -46,6 +48,7 @@ public:
     // press the buttons. False for a key that is not the screen's.
     bool take_key(QKeyEvent* event);
 
+    RealTestClock* clock() const { return clock_; }
     bool entered() const { return entered_; }
     bool flashing() const;
     int flash_ticks() const { return flash_ticks_; }
@@ -74,6 +77,8 @@ private:
     bool confirmation_visible() const;
     bool marked_on_screen() const;
     void call_end_test();
+    void show_practice_answers(const QuestionRecord& q);
+    void run_out_of_time();
     int shown_question() const;
 
     QLabel* label_qnum_ = nullptr;
@@ -93,6 +98,7 @@ private:
     MarkPicture* image_wrong_ = nullptr;
     std::array<QLabel*, 4> diagnostics_{};
     QTimer* timer1_ = nullptr;
+    RealTestClock* clock_ = nullptr;
 
     bool entered_ = false;
     QString saved_prompt_;

@@ -69,6 +69,15 @@ QStringList reveal_correct_letters(QuestionRecord& q)
     return letters;
 }
 
+QStringList correct_letters_of(const QuestionRecord& q)
+{
+    QStringList letters;
+    for (const QString& letter : q.correct_letters)
+        if (!letter.isEmpty())
+            letters.append(letter.toUpper().trimmed());
+    return letters;
+}
+
 QList<int> correct_answer_cells(const QuestionRecord& q)
 {
     QList<int> cells;

@@ -30,6 +30,9 @@ QString question_picture_resource(const QString& picture_name);
 // The correct letters in upper case, as the review of incorrect answers stores
 // them back into the record and names them.
 QStringList reveal_correct_letters(QuestionRecord& q);
+// The correct letters in upper case, leaving the record as it is (practice
+// tests show them after a wrong answer).
+QStringList correct_letters_of(const QuestionRecord& q);
 // Answer cells 0 (a) to 5 (f) that hold a correct answer.
 QList<int> correct_answer_cells(const QuestionRecord& q);
 // "The correct answer was C", "The correct answers were C, D and  E".

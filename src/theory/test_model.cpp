@@ -2,13 +2,13 @@
 
 #include "content/random_between.h"
 #include "shell/global_state.h"
+#include "topic_table.h"
+
+#include <QList>
 
 #include <algorithm>
 
 namespace {
-constexpr std::array<RecordRange, kAdiBandCount + 1> kAdiBands{
-    {{0, -1}, {0, 301}, {302, 599}, {600, 770}, {771, 898}}};
-
 RecordRange loaded_part(RecordRange range)
 {
     range.first = std::max(range.first, 0);
@@ -40,9 +40,15 @@ bool adi_random_test()
 
 RecordRange adi_band_range(int band)
 {
-    if (band < 1 || band > kAdiBandCount)
-        return {};
-    return kAdiBands[size_t(band)];
+    const GlobalState& g = global_state;
+    RecordRange range{kQuestionCapacity, -1};
+    for (int topic = 1; topic <= kAdiTopicCount; ++topic) {
+        if (adi_band_of_topic(topic) != band || g.topic_counts[size_t(topic)] <= 0)
+            continue;
+        range.first = std::min(range.first, g.topic_first[size_t(topic)]);
+        range.last = std::max(range.last, g.topic_last[size_t(topic)]);
+    }
+    return range.last < 0 ? RecordRange{} : loaded_part(range);
 }
 
 int adi_band_of_slot(int slot)
@@ -65,45 +71,82 @@ RecordRange draw_range(int slot)
     return loaded_part({0, g.question_count - 1});
 }
 
+namespace {
+// Picks one of the records of `pool` not used yet; -1 when all are used.
+// Picking among the unused records directly gives the same uniform choice as
+// drawing again on a repeat, and cannot run for ever.
+int pick_unused(const QList<int>& pool, std::array<bool, kQuestionCapacity>& used)
+{
+    int unused = 0;
+    for (int i : pool)
+        unused += used[size_t(i)] ? 0 : 1;
+    if (unused == 0)
+        return -1;
+    int pick = random_between(0, unused - 1);
+    for (int i : pool) {
+        if (used[size_t(i)])
+            continue;
+        if (pick-- == 0) {
+            used[size_t(i)] = true;
+            return i;
+        }
+    }
+    return -1;
+}
+
+void fill_slot(int n, int index)
+{
+    TestSlot& slot = global_state.test_slots[size_t(n)];
+    slot.question = index;
+    slot.flagged = false;
+    slot.selected.fill(false);
+}
+
+// The ADI random test: 25 slots from each band in turn, each band the loaded
+// questions of its topics wherever they stand in the bank.
+int draw_adi_bands(int length, std::array<bool, kQuestionCapacity>& used)
+{
+    GlobalState& g = global_state;
+    std::array<QList<int>, kAdiBandCount + 1> pools;
+    const int count = std::min(g.question_count, kQuestionCapacity);
+    for (int i = 0; i < count; ++i)
+        pools[size_t(adi_band_of_topic(g.question_table[size_t(i)].section))] << i;
+    int n = 0;
+    for (int band = 1; band <= kAdiBandCount; ++band) {
+        g.section_scores[size_t(band)] = 0;
+        for (int k = 0; k < kAdiSlotsPerBand && n < length; ++k) {
+            const int index = pick_unused(pools[size_t(band)], used);
+            if (index < 0)
+                break; // the band holds fewer than 25: take all it has
+            fill_slot(++n, index);
+        }
+    }
+    return n;
+}
+} // namespace
+
 void draw_test()
 {
     GlobalState& g = global_state;
     std::array<bool, kQuestionCapacity> used{};
     g.current_slot = 1;
     const int length = std::clamp(g.requested_test_length, 0, kQuestionCapacity - 1);
-
     if (adi_random_test()) {
-        for (int band = 1; band <= kAdiBandCount; ++band) {
-            g.section_scores[size_t(band)] = 0;
-            g.topic_first[size_t(band)] = kAdiBands[size_t(band)].first;
-            g.topic_last[size_t(band)] = kAdiBands[size_t(band)].last;
-        }
+        g.test_length = draw_adi_bands(length, used);
+        return;
     }
 
     int drawn = 0;
     for (int n = 1; n <= length; ++n) {
         const RecordRange range = draw_range(n);
-        int unused = 0;
+        QList<int> pool;
         for (int i = range.first; i <= range.last; ++i)
-            unused += used[size_t(i)] ? 0 : 1;
+            pool << i;
+        const int index = pick_unused(pool, used);
         // The range is used up: the test is as long as the bank allows.
-        if (unused == 0)
+        if (index < 0)
             break;
-        // Picking among the unused records directly gives the same uniform choice
-        // as drawing again on a repeat, and cannot run for ever.
-        int pick = random_between(0, unused - 1);
-        int index = range.first;
-        for (;; ++index) {
-            if (used[size_t(index)])
-                continue;
-            if (pick-- == 0)
-                break;
-        }
-        used[size_t(index)] = true;
-        TestSlot& slot = g.test_slots[size_t(n)];
-        slot.question = index;
-        slot.flagged = false;
-        slot.selected.fill(false);
+        fill_slot(n, index);
         drawn = n;
     }
     g.test_length = drawn;

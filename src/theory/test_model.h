@@ -17,7 +17,6 @@ enum ReviewMode : int {
 constexpr int kAdiBandCount = 4;
 constexpr int kAdiSlotsPerBand = 25;
 constexpr int kAdiRandomTestLength = kAdiBandCount * kAdiSlotsPerBand;
-constexpr int kAdiQuestionCount = 899;
 
 // An inclusive range of question-table indexes; empty when last < first.
 struct RecordRange {
@@ -28,9 +27,12 @@ struct RecordRange {
 };
 
 bool adi_profile();
-// The ADI random test: 100 questions, 25 from each band.
+// The ADI random test: 100 questions, 25 from each band (all a band holds
+// when it has fewer).
 bool adi_random_test();
-// Band 1 to 4 of the ADI bank.
+// The records of band 1 to 4 in the loaded ADI bank: from the first question of
+// its first topic to the last question of its last topic (the bank holds its
+// topics in order).
 RecordRange adi_band_range(int band);
 // 1 to 4 for slots 1-25, 26-50, 51-75 and 76 onwards.
 int adi_band_of_slot(int slot);

@@ -1,13 +1,17 @@
 #include "test_scoring.h"
 
+#include "real_test.h"
 #include "shell/global_state.h"
 #include "test_model.h"
+#include "topic_table.h"
 
 #include <algorithm>
 
 void score_test()
 {
     GlobalState& g = global_state;
+    // A scored test is over: its clock stops.
+    g.real_clock_running = false;
     g.score_count = 0;
     for (int band = 1; band <= kAdiBandCount; ++band)
         g.section_scores[size_t(band)] = 0;
@@ -19,9 +23,9 @@ void score_test()
         ++g.score_count;
         if (adi) {
             const int q = g.test_slots[size_t(n)].question;
-            const int section = q >= 0 && q < kQuestionCapacity ? g.question_table[size_t(q)].section : 0;
-            if (section >= 1 && section <= kAdiBandCount)
-                ++g.section_scores[size_t(section)];
+            const int topic = q >= 0 && q < kQuestionCapacity ? g.question_table[size_t(q)].section : 0;
+            if (const int band = adi_band_of_topic(topic))
+                ++g.section_scores[size_t(band)];
         }
     }
 }
@@ -78,6 +82,8 @@ TestResult current_test_result()
     r.pass = theory_test_passed(r.score, r.length, r.show_bands, g.section_scores);
     r.verdict = r.pass ? QStringLiteral("Pass") : QStringLiteral("Fail");
     r.offer_review = g.random_test && !g.signs_mode && r.length > 0 && r.score < r.length;
+    if (g.real_conditions && g.random_test && !g.signs_mode)
+        r.real_verdict = real_test_verdict(r.score);
     if (r.pass)
         r.progress_word = g.signs_mode    ? QStringLiteral("signs")
                           : g.random_test ? QStringLiteral("random")

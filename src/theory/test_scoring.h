@@ -33,5 +33,6 @@ struct TestResult {
     bool offer_review = false; // a random test with at least one wrong answer
     bool show_bands = false;   // the ADI random test's per-band scores
     QString progress_word;     // mark_done key word on a pass, else empty
+    QString real_verdict;      // under real test conditions: "Pass" or "Fail" by the real test's mark
 };
 TestResult current_test_result();

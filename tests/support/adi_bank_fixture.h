@@ -5,18 +5,27 @@
 #include <QByteArray>
 #include <QStringList>
 
-// A generated ADI bank: 899 one-answer questions in the order of the ten
-// topics, each numbered by its band (section 1 to 4) as the ADI bank does.
-inline int adi_fixture_band(int index)
+#include <array>
+
+// An ADI bank laid out like the full 899-question bank: the ten topics in
+// order, with these first records (the last entry ends topic 10).
+constexpr std::array<int, 11> kAdiFixtureTopicStarts{0, 302, 412, 467, 507, 600, 638, 751, 771, 814, 899};
+
+// Topic 1 to 10 of record `index` in that layout.
+inline int adi_fixture_topic(int index)
 {
-    return index <= 301 ? 1 : index <= 599 ? 2 : index <= 770 ? 3 : 4;
+    int topic = 1;
+    while (topic < 10 && index >= kAdiFixtureTopicStarts[size_t(topic)])
+        ++topic;
+    return topic;
 }
 
-inline QByteArray adi_bank_fixture()
+// A generated ADI bank of `count` one-answer questions in that layout.
+inline QByteArray adi_bank_fixture(int count = 899)
 {
     QStringList lines;
-    for (int i = 0; i < 899; ++i)
-        lines += bank_question(i + 1, adi_fixture_band(i), i + 1, QStringLiteral("a"));
+    for (int i = 0; i < count; ++i)
+        lines += bank_question(i + 1, adi_fixture_topic(i), i + 1, QStringLiteral("a"));
     lines << QStringLiteral("END OF LINE");
     return bank_bytes(lines);
 }

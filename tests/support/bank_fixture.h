@@ -58,7 +58,8 @@ inline QByteArray small_sign_bank()
     for (int i = 1; i <= 10; ++i) {
         if (i == 4)
             lines << QStringLiteral("*S2(7)");
-        lines += bank_question(i, i <= 3 ? 1 : 2, i <= 3 ? i : i - 3, QStringLiteral("b"), QStringLiteral("TS4650"));
+        lines += bank_question(i, i <= 3 ? 1 : 2, i <= 3 ? i : i - 3, QStringLiteral("b"),
+                               QStringLiteral("TS4650"));
     }
     lines << QStringLiteral("END OF LINE") << QStringLiteral("01/01/05 XX");
     return bank_bytes(lines);

@@ -61,7 +61,7 @@ SECTIONS = [
           "Your pupil wants to turn right from a side road onto a dual carriageway. The central reservation is too narrow for the car to wait in. What should they do?",
           ["Wait until the road is clear in both directions, then cross in one movement",
            "Cross the first carriageway and wait with the rear of the car sticking out",
-           "Turn left and find a roundabout to go back",
+           "Nose out into the first carriageway so that traffic slows for them",
            "Cross as soon as the nearer carriageway is clear"],
           "A car that cannot fit in the gap would block the carriageway it has just crossed. The crossing must then be "
           "treated as one movement, made only when both carriageways are clear."),
@@ -299,11 +299,11 @@ SECTIONS = [
           "A car towing a caravan or trailer is limited to 50 mph on single carriageways and 60 mph on dual "
           "carriageways and motorways, unless lower limits are shown."),
         q(37, ["b"],
-          "A qualified driver on a motorway sees traffic ahead stopping suddenly. When may they briefly use hazard warning lights while moving?",
-          ["Never while moving",
-           "To warn the traffic behind of the hazard ahead",
-           "To thank a driver who let them in",
-           "Whenever they change lanes in heavy traffic"],
+          "A qualified driver on a motorway sees traffic ahead stopping suddenly. May they switch on the hazard warning lights briefly while moving?",
+          ["No, never while moving",
+           "Yes, to warn the traffic behind of the hazard ahead",
+           "Only on a single carriageway road",
+           "Only while they are in the right-hand lane"],
           "On motorways and unrestricted dual carriageways, hazard warning lights may be used briefly to warn drivers "
           "behind of a hazard or obstruction ahead. They must not be used to excuse dangerous or illegal parking."),
         q(38, ["a"],
@@ -910,7 +910,7 @@ SECTIONS = [
            "No vehicles wider than 6 feet 6 inches",
            "Road narrows to 6 feet 6 inches in 100 yards",
            "Minimum width for passing places"],
-          "Arrows pointing to each other horizontally in a red circle limit the width of vehicles. Width limits are "
+          "A measurement between horizontal arrowheads in a red circle limits the width of vehicles. Width limits are "
           "common where a road passes through a narrow gap or past buildings.",
           "SG48"),
         q(8, ["d"],
@@ -1005,7 +1005,7 @@ SECTIONS = [
           "Alternately flashing red lights, used at level crossings, swing bridges, fire stations and airfields, mean "
           "drivers must stop."),
         q(19, ["b"],
-          "What does a double yellow mark on the kerb mean?",
+          "What do two short yellow marks on the kerb mean?",
           ["No waiting at any time",
            "No loading or unloading at any time",
            "Loading allowed only at night",
@@ -1090,7 +1090,7 @@ SECTIONS = [
           "Scores depend on how early a developing hazard is spotted. Clicking in a pattern to catch the scoring "
           "window is detected and that clip scores zero."),
         q(8, ["c"],
-          "Which reversing exercise may a candidate be asked to carry out on the practical car test of this time?",
+          "Which reversing exercise may a candidate be asked to carry out on the practical car test?",
           ["Reversing onto a main road",
            "Reversing the length of a street",
            "One of the set exercises, such as reversing round a corner, turning in the road or reverse parking",
@@ -1156,7 +1156,7 @@ SECTIONS = [
           "The candidate must show a valid provisional licence, both parts of a photocard or an older paper licence "
           "with photographic identity, and the theory test pass certificate."),
         q(16, ["d"],
-          "To pass the ADI theory test, what scores must a candidate reach?",
+          "To pass the multiple-choice part of the ADI theory test, what scores must a candidate reach?",
           ["75% overall",
            "80% overall, with no band below 75%",
            "90% in each band",

@@ -155,7 +155,7 @@ SECTIONS = [
           "You are filtering past slow-moving traffic. Which TWO should you watch for? Mark two answers",
           ["Car doors opening",
            "Drivers flashing their headlights at you",
-           "Traffic moving faster in the lane you are filtering past",
+           "The fuel prices at roadside garages",
            "Vehicles changing lanes or turning into gaps",
            "Parked cars with their engines switched off"],
           "Drivers in a queue do not expect to be passed and may change lanes, turn into a gap or open a door. Filter "
@@ -592,7 +592,7 @@ SECTIONS = [
           "ready to stop."),
         q(8, ["d"],
           "A bus has stopped at a bus stop on your side of the road. What should you look out for?",
-          ["The bus pulling out from the right",
+          ["The route number on the bus",
            "Traffic lights changing",
            "A speed camera",
            "Pedestrians stepping out from in front of the bus"],
@@ -1299,7 +1299,7 @@ SECTIONS = [
           "that pulling up might cause an accident."),
         q(15, ["a"],
           "A cycle lane is marked by a solid white line. When may you ride in it?",
-          ["Not during its times of operation",
+          ["Only outside its times of operation",
            "Only when filtering",
            "At any time, if it is empty",
            "Only on a moped"],
@@ -1478,7 +1478,7 @@ SECTIONS = [
            "Route for buses and cycles only",
            "Bus and cycle parking",
            "Bus stop ahead"],
-          "Blue signs give positive orders. This one means only buses and pedal cycles may use the road or lane, so "
+          "Blue circles give positive orders. This one means only buses and pedal cycles may use the road or lane, so "
           "you may not ride your motorcycle there.",
           "SG47"),
     ]),

@@ -1,0 +1,54 @@
+#include "RealTestClock.h"
+
+#include "real_test.h"
+#include "shell/global_state.h"
+
+#include <QTimer>
+
+RealTestClock::RealTestClock(QWidget* parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("Label_clock"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer_clock"));
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &RealTestClock::Timer_clock_Timer);
+    hide();
+}
+
+void RealTestClock::start()
+{
+    start_real_clock();
+    if (!global_state.real_clock_running) {
+        stop();
+        return;
+    }
+    setText(real_clock_text(global_state.real_seconds_left));
+    show();
+    timer_->start();
+}
+
+void RealTestClock::stop()
+{
+    timer_->stop();
+    global_state.real_clock_running = false;
+    hide();
+}
+
+bool RealTestClock::running() const
+{
+    return timer_->isActive();
+}
+
+void RealTestClock::Timer_clock_Timer()
+{
+    if (!global_state.real_clock_running) {
+        // The test was scored some other way.
+        stop();
+        return;
+    }
+    const bool up = tick_real_clock();
+    setText(real_clock_text(global_state.real_seconds_left));
+    if (up)
+        emit time_up();
+}
