@@ -11,5 +11,17 @@ XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_CONFIG_HOME XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"' EXIT
 chmod 0700 "$XDG_RUNTIME_DIR"
-cd "$build"
-ctest --output-on-failure --timeout 900 "$@"
+(cd "$build" && ctest --output-on-failure --timeout 900 "$@")
+
+# The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (-O1 keeps the build and the run short; the real-player test stays in the
+# plain run). KERBO_SKIP_SANITIZERS=1 leaves it out of a quick local run.
+if [ "${KERBO_SKIP_SANITIZERS:-0}" != 1 ]; then
+    sanitize="${KERBO_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
+    started=$SECONDS
+    cmake -S "$here" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+        -DKERBO_SANITIZE=ON
+    cmake --build "$sanitize" --parallel "$(nproc)"
+    (cd "$sanitize" && ctest --output-on-failure --timeout 900 "$@")
+    echo "Sanitizer build and run: $((SECONDS - started)) s"
+fi

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,8 @@ int answer_on_terminal(int argc, char** argv)
         "Kerbo! with Orvan: a trainer for the UK driving theory and hazard perception tests."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("hazard-test"),
+                                        QStringLiteral("Go straight to the mock hazard perception test.")));
     parser.process(app); // prints and exits for --help and --version
     return 0;
 }
@@ -61,7 +64,26 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("kerbo"));
     QApplication::setApplicationVersion(QStringLiteral(KERBO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("uk.orvan.Kerbo"));
     init_content_resources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/uk.orvan.Kerbo.png")));
+    // Folders of runs that were killed; then this run's own, ended cleanly
+    // on the usual termination signals too.
+    remove_stale_scratch_dirs();
+    quit_on_termination_signals([] {
+        unload_all_forms();
+        QCoreApplication::quit();
+    });
+    install_final_test_handover();
+
+    // Until the progress chart offers it: the mock hazard test on its own.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--hazard-test"))) {
+        initialise_global_state();
+        global_state.hazard_only = true;
+        start_hazard_test();
+        return app.exec();
+    }
 
     auto* splash = new frmSplash;
     splash->show();

@@ -8,15 +8,30 @@
 namespace {
 
 const QStringList kPictures = {
-    "J7503",  "J7515",   "P0545",  "P0556",  "P0562",   "P0602",  "P0612A",  "P0616",   "P0632",   "P0671",
-    "P0816",  "P0827_1", "R8022",  "R8522",  "R8524",   "R8535",  "TS4035C", "TS4035F", "TS4035I", "TS4039",
-    "TS4050", "TS4578",  "TS4587", "TS4646", "TS4647",  "TS4650", "TS4656",  "TS4664",  "TS4669",  "TS4670",
-    "TS4671", "TS4672",  "TS4674", "TS4684", "TS4693A", "TS4703", "TS4715",  "VL2006"};
+    "J7503", "J7515", "P0545", "P0556", "P0562", "P0602", "P0612A", "P0616", "P0632", "P0671", "P0816",
+    "P0827_1", "R8022", "R8522", "R8524", "R8535", "TS4035C", "TS4035F", "TS4035I", "TS4039", "TS4050",
+    "TS4578", "TS4587", "TS4646", "TS4647", "TS4650", "TS4656", "TS4664", "TS4669", "TS4670", "TS4671",
+    "TS4672", "TS4674", "TS4684", "TS4693A", "TS4703", "TS4715", "VL2006",
+    // The answers of "Show me, Tell me".
+    "SMCAR01A", "SMCAR01B", "SMCAR02", "SMCAR03", "SMCAR04", "SMCAR05", "SMCAR06", "SMCAR07", "SMCAR08",
+    "SMCAR09", "SMCAR10", "SMCAR11", "SMCAR12", "SMCAR13", "SMBIKE01", "SMBIKE02", "SMBIKE03", "SMBIKE04",
+    "SMBIKE05", "SMBIKE06", "SMBIKE07", "SMBIKE08", "SMBIKE09", "SMBIKE10"};
+// The signs, markings and lights of the sign questions: SG01 to SG26, SG30 to
+// SG48, SG50 to SG57, SG60 to SG66 and SG70 to SG72.
+QStringList sign_pictures()
+{
+    QStringList names;
+    for (const auto& [first, last] : {std::pair{1, 26}, {30, 48}, {50, 57}, {60, 66}, {70, 72}})
+        for (int n = first; n <= last; ++n)
+            names << QStringLiteral("SG%1").arg(n, 2, 10, QLatin1Char('0'));
+    return names;
+}
+const QStringList kAllPictures = kPictures + sign_pictures();
 const QStringList kVoices = {
     "1_1.MP3", "A1.MP3", "A2.MP3", "END1.MP3", "INTRO1.MP3", "INTRO_1.MP3", "LETSWATCHAGAIN.MP3",
     "Q1.MP3",  "Q2.MP3"};
 const QStringList kClips = {"08.MPG", "0_002.MPG", "1_1_8VOX.MPG"};
-const QStringList kTexts = {"CAR.TXT", "SIGNS.TXT", "ALIST.TXT", "HAZARDLIST.TXT"};
+const QStringList kTexts = {"CAR.TXT", "BIKE.TXT", "ADI.TXT", "SIGNS.TXT", "ALIST.TXT", "HAZARDLIST.TXT"};
 
 // Names the screens ask for that this content set does not hold.
 const QStringList kAbsent = {"intro_2.mp3",  "intro_3.mp3",  "intro_4.mp3",  "End2.mp3",     "End3.mp3",
@@ -92,7 +107,7 @@ private slots:
 
     void the_program_carries_exactly_the_catalogue()
     {
-        QStringList expected = kPictures + kVoices + kClips + kTexts + QStringList{"HT0.WMV"};
+        QStringList expected = kAllPictures + kVoices + kClips + kTexts + QStringList{"HT0.WMV"};
         expected.sort();
         QStringList held = QDir(QStringLiteral(":/custom")).entryList(QDir::Files);
         held.sort();
@@ -103,7 +118,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
-        for (const QString& n : kPictures)
+        for (const QString& n : kAllPictures)
             QTest::newRow(qPrintable(n)) << n << "jpeg";
         for (const QString& n : kVoices)
             QTest::newRow(qPrintable(n)) << n << "mp3";

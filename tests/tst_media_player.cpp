@@ -1,6 +1,8 @@
 // Plays the real content through the Qt Multimedia player, headless. Every
 // medium plays in real time from its start, so they all run at once and the
-// whole test takes about as long as the longest one.
+// whole test takes about as long as the longest one. Positions are judged
+// against each player's own time played, so a loaded machine sampling late
+// does not fail it.
 #include "kerbo_ui.h"
 
 #include <QElapsedTimer>
@@ -26,16 +28,21 @@ struct Watch {
     QtMediaPlayer* player = nullptr;
     QList<int> states;
     int ends = 0;
-    double first_position = -1; // first position seen once playing
-    double end_position = -1;   // position when the end was reported
+    double first_position = -1;  // first position seen once playing
+    double first_lead = 0;       // how far that position ran ahead of the time played so far
+    QElapsedTimer playing_since; // started when the player first reports Playing
+    double end_position = -1;    // position when the end was reported
     double duration_at_end = 0;
     QList<double> positions; // positions seen while playing
 };
 
 void watch(Watch& w)
 {
-    QObject::connect(w.player, &MediaPlayer::PlayStateChange, w.player,
-                     [&w](int state) { w.states << state; });
+    QObject::connect(w.player, &MediaPlayer::PlayStateChange, w.player, [&w](int state) {
+        w.states << state;
+        if (state == MediaPlayer::Playing && !w.playing_since.isValid())
+            w.playing_since.start();
+    });
     QObject::connect(w.player, &MediaPlayer::EndOfStream, w.player, [&w](int) {
         ++w.ends;
         w.end_position = w.player->currentPosition();
@@ -105,8 +112,14 @@ private slots:
                 if (w->player->playState() != MediaPlayer::Playing)
                     continue;
                 const double pos = w->player->currentPosition();
-                if (w->first_position < 0)
+                if (w->first_position < 0) {
                     w->first_position = pos;
+                    // A busy machine samples late; the position may rightly
+                    // have moved on by the time played since the start.
+                    const double played =
+                        w->playing_since.isValid() ? w->playing_since.elapsed() / 1000.0 : 0;
+                    w->first_lead = pos - played;
+                }
                 w->positions << pos;
             }
         });
@@ -131,8 +144,11 @@ private slots:
             QVERIFY2(qAbs(w->end_position - w->duration_at_end) < 0.2,
                      name + QByteArray(": ended at ") + QByteArray::number(w->end_position) + " of " +
                          QByteArray::number(w->duration_at_end));
-            QVERIFY2(w->first_position >= 0 && w->first_position < 0.3,
-                     name + QByteArray(": first position ") + QByteArray::number(w->first_position));
+            // Playing starts at the start: the first position is not ahead of
+            // the time played (a half-second preload would put it 0.5 s ahead).
+            QVERIFY2(w->first_position >= 0 && w->first_lead < 0.3,
+                     name + QByteArray(": first position ") + QByteArray::number(w->first_position) +
+                         " leads the time played by " + QByteArray::number(w->first_lead));
             // It played through rather than jumping to the end.
             const double d = w->duration_at_end;
             const bool passed_middle = std::any_of(w->positions.begin(), w->positions.end(),

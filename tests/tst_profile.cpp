@@ -2,8 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 QByteArray read_all(const QString& path)
@@ -114,6 +118,10 @@ private slots:
             << QByteArray("[orvan]\r\nCZo\xEB=tf\r\n") << "orvan" << QString::fromUtf8("CZo\xC3\xAB") << "tf";
         QTest::newRow("UTF-8 name") << QByteArray("[orvan]\r\nCZo\xC3\xAB=ft\r\n") << "orvan"
                                     << QString::fromUtf8("CZo\xC3\xAB") << "ft";
+        QTest::newRow("byte-order mark before the header")
+            << QByteArray("\xEF\xBB\xBF[orvan]\r\nCLearner=tf\r\n") << "orvan"
+            << "CLearner"
+            << "tf";
     }
 
     void read_value()
@@ -158,6 +166,9 @@ private slots:
         QTest::newRow("missing section added at the end")
             << QByteArray("[other]\nx=y\n") << QStringList{"CA=f"}
             << QByteArray("[other]\nx=y\n[orvan]\nCA=f\n");
+        QTest::newRow("byte-order mark kept, no second section")
+            << QByteArray("\xEF\xBB\xBF[orvan]\r\nCA=f\r\n") << QStringList{"CA=t", "CB=f"}
+            << QByteArray("\xEF\xBB\xBF[orvan]\r\nCA=t\r\nCB=f\r\n");
         QTest::newRow("non-ASCII name written as UTF-8")
             << QByteArray() << QStringList{QString::fromUtf8("CZo\xC3\xAB=f")}
             << QByteArray("[orvan]\nCZo\xC3\xAB=f\n");
@@ -234,6 +245,81 @@ private slots:
         QCOMPARE(read_all(path_), before + "CThird=" + kFresh.toLatin1() + "\r\n");
     }
 
+    // A full disk: the bytes do not all reach the file. Provoked with a file
+    // size limit (the signal it raises ignored, as a full disk raises none).
+    void a_write_cut_short_keeps_the_old_file_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("nothing fits") << 0;
+        QTest::newRow("one page fits") << 4096;
+        QTest::newRow("all but the last byte fits") << -1;
+    }
+
+    void a_write_cut_short_keeps_the_old_file()
+    {
+        QFETCH(int, limit);
+        QByteArray before = "[orvan]\r\n";
+        for (int i = 0; i < 300; ++i)
+            before += "CUser" + QByteArray::number(i) + '=' + kFresh.toLatin1() + "\r\n";
+        write_all(path_, before);
+        const rlim_t cap = limit < 0 ? rlim_t(before.size() - 1) : rlim_t(limit);
+
+        struct sigaction ignore = {}, previous = {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &previous);
+        rlimit saved = {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit low = saved;
+        low.rlim_cur = cap;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &low), 0);
+        const bool stored =
+            write_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CUser7"), letters_with({1}));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        sigaction(SIGXFSZ, &previous, nullptr);
+
+        QVERIFY(!stored);
+        QCOMPARE(read_all(path_), before);
+        QCOMPARE(QDir(QFileInfo(path_).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("orvan.ini")});
+    }
+
+    // The file holds every user's name and progress.
+    void a_new_profile_file_is_private_and_an_old_one_keeps_its_mode()
+    {
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QVERIFY(write_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CA"), kFresh));
+        QCOMPARE(QFileInfo(path_).permissions() & others, QFile::Permissions());
+        QVERIFY(QFileInfo(path_).permissions() & QFile::WriteOwner);
+
+        const QFile::Permissions shared =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(path_, shared));
+        QVERIFY(write_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CB"), kFresh));
+        QCOMPARE(QFileInfo(path_).permissions() & (shared | others), shared);
+    }
+
+    // A run killed mid-write leaves its copy beside the profile; the next
+    // start removes it, but never the copy of a run still writing.
+    void copies_left_by_killed_runs_are_removed()
+    {
+        write_all(path_, "[orvan]\r\n");
+        QProcess gone;
+        gone.start(QStringLiteral("true"), {});
+        QVERIFY(gone.waitForStarted());
+        const qint64 dead = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        const QString live_copy =
+            temp_copy_prefix(path_) + QString::number(QCoreApplication::applicationPid()) + "-a1B2c3";
+        const QString dead_copy = temp_copy_prefix(path_) + QString::number(dead) + "-x9Y8z7";
+        write_all(live_copy, "[orvan]\r\n");
+        write_all(dead_copy, "[orvan]\r\n");
+        QCOMPARE(remove_stale_temp_copies(path_), 1);
+        QVERIFY(!QFile::exists(dead_copy));
+        QVERIFY(QFile::exists(live_copy));
+        QVERIFY(QFile::exists(path_));
+    }
+
     void write_fails_cleanly_when_the_folder_cannot_be_made()
     {
         write_all(dir_.filePath(QStringLiteral("blocker")), "a file, not a folder");
@@ -294,6 +380,9 @@ private slots:
         QTest::newRow("carriage return") << "Lea\rrner" << false;
         QTest::newRow("tab") << "Lea\trner" << false;
         QTest::newRow("dash between blanks") << "Jo - Car" << false;
+        QTest::newRow("30 characters") << QString(30, QLatin1Char('x')) << true;
+        QTest::newRow("31 characters") << QString(31, QLatin1Char('x')) << false;
+        QTest::newRow("empty") << "" << false;
     }
 
     void names_that_cannot_be_stored_are_refused()

@@ -34,55 +34,78 @@ private slots:
         clear_reported_problem();
     }
 
-    void car_bank_loads_fourteen_topics_of_three()
+    void shipped_banks_load_whole_sections_data()
     {
-        const auto bytes = read_resource(QStringLiteral("Car.txt"));
-        QVERIFY(bytes.has_value());
-        QString problem;
-        QCOMPARE(parse(*bytes, &problem), 42);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        for (int s = 1; s <= 14; ++s) {
-            QCOMPARE(global_state.topic_counts[size_t(s)], 3);
-            QCOMPARE(global_state.topic_first[size_t(s)], (s - 1) * 3);
-            QCOMPARE(global_state.topic_last[size_t(s)], (s - 1) * 3 + 2);
-        }
-        QCOMPARE(global_state.topic_counts[0], 0);
-        QCOMPARE(global_state.topic_counts[15], 0);
-        for (int i = 0; i < 42; ++i) {
-            QVERIFY(!record(i).text.isEmpty());
-            QVERIFY(record(i).correct_count >= 1 && record(i).correct_count <= 5);
-        }
-        QVERIFY(record(42).text.isEmpty());
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("last_section");
+        QTest::addColumn<int>("section_minimum");
+        QTest::addColumn<int>("bank_minimum");
+        QTest::newRow("car") << "Car.txt" << 14 << 25 << 350;
+        QTest::newRow("bike") << "Bike.txt" << 14 << 15 << 210;
+        QTest::newRow("ADI") << "ADI.txt" << 10 << 20 << 200;
+        QTest::newRow("signs") << "SIGNS.TXT" << 5 << 1 << 60;
     }
 
-    void sign_bank_has_pictures_and_no_explanations()
+    // Every section is one run of records in rising order, so a test by topic
+    // draws from exactly its own questions.
+    void shipped_banks_load_whole_sections()
     {
-        const auto bytes = read_resource(QStringLiteral("SIGNS.TXT"));
+        QFETCH(QString, name);
+        QFETCH(int, last_section);
+        QFETCH(int, section_minimum);
+        QFETCH(int, bank_minimum);
+        const auto bytes = read_resource(name);
         QVERIFY(bytes.has_value());
-        QCOMPARE(parse(*bytes), 10);
-        QCOMPARE(global_state.topic_counts[1], 3);
-        QCOMPARE(global_state.topic_counts[2], 7);
-        for (int i = 0; i < 10; ++i) {
-            QVERIFY(record(i).explanation.isEmpty());
-            QVERIFY(!record(i).picture.isEmpty());
-            QVERIFY(!record(i).picture.contains(QLatin1Char('+')));
+        QString problem;
+        const int count = parse(*bytes, &problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(count >= bank_minimum, qPrintable(QString::number(count)));
+        QCOMPARE(global_state.topic_counts[0], 0);
+        int next = 0;
+        for (int s = 1; s <= 20; ++s) {
+            const int n = global_state.topic_counts[size_t(s)];
+            if (s > last_section) {
+                QCOMPARE(n, 0);
+                continue;
+            }
+            QVERIFY2(n >= section_minimum, qPrintable(QStringLiteral("section %1: %2").arg(s).arg(n)));
+            QCOMPARE(global_state.topic_first[size_t(s)], next);
+            QCOMPARE(global_state.topic_last[size_t(s)], next + n - 1);
+            next += n;
         }
+        QCOMPARE(next, count);
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(!record(i).text.isEmpty());
+            QVERIFY(!record(i).explanation.isEmpty());
+            QVERIFY(record(i).correct_count >= 1 && record(i).correct_count <= 5);
+            if (name == QStringLiteral("SIGNS.TXT"))
+                QVERIFY(!record(i).picture.isEmpty() && !record(i).picture.contains(QLatin1Char('+')));
+        }
+        QVERIFY(record(count).text.isEmpty());
     }
 
     void car_bank_carries_the_special_questions()
     {
-        QVERIFY(parse(*read_resource(QStringLiteral("car.txt"))) == 42);
-        const QuestionRecord doc = find(800);
-        QCOMPARE(doc.section, 12);
-        QCOMPARE(doc.number_in_section, 19);
-        QVERIFY(doc.text.startsWith(QStringLiteral("Which THREE pieces")));
+        const auto bytes = read_resource(QStringLiteral("car.txt"));
+        const int count = parse(*bytes);
+        QVERIFY(count > 0);
+
+        // The head line whose compact letters are mistyped ("a,b.f"): the
+        // letters come from the letters line and the text loses nothing.
+        QString odd_head;
+        for (const QByteArray& line : bytes->split('\n'))
+            if (line.contains(") a,b.f  "))
+                odd_head = QString::fromLatin1(line.trimmed());
+        QVERIFY(!odd_head.isEmpty());
+        const QuestionRecord doc = find(odd_head.section(QLatin1Char('/'), 0, 0).toInt());
+        QCOMPARE(doc.text, odd_head.section(QStringLiteral(" a,b.f  "), 1));
         QCOMPARE(doc.correct_count, 3);
         QCOMPARE(doc.correct_letters[0], QStringLiteral("a"));
         QCOMPARE(doc.correct_letters[1], QStringLiteral("b"));
         QCOMPARE(doc.correct_letters[2], QStringLiteral("f"));
 
-        bool picture_answers = false, r8522 = false, cde = false, five = false, six = false;
-        for (int i = 0; i < 42; ++i) {
+        bool picture_answers = false, r8522 = false, cde = false, five = false, six = false, no_picture = false;
+        for (int i = 0; i < count; ++i) {
             const QuestionRecord& r = record(i);
             if (r.picture == QStringLiteral("TS4035C+TS4035F+TS4039+TS4035i")) {
                 picture_answers = true;
@@ -95,12 +118,14 @@ private slots:
                    r.correct_letters[1] == QStringLiteral("d") && r.correct_letters[2] == QStringLiteral("e");
             five |= !r.answers[4].isEmpty() && r.answers[5].isEmpty();
             six |= !r.answers[5].isEmpty();
+            no_picture |= r.picture.isEmpty();
         }
         QVERIFY(picture_answers);
         QVERIFY(r8522);
         QVERIFY(cde);
         QVERIFY(five);
         QVERIFY(six);
+        QVERIFY(no_picture);
     }
 
     void letters_lines_data()
@@ -110,7 +135,7 @@ private slots:
         QTest::newRow("comma and space") << "a, c" << QStringList{"a", "c"};
         QTest::newRow("comma alone") << "a,c" << QStringList{"a", "c"};
         QTest::newRow("spaces both sides") << "a , c" << QStringList{"a", "c"};
-        QTest::newRow("four letters") << "b, d, e, f" << QStringList{"b", "d", "e", "f"};
+        QTest::newRow("four letters") << "a, b, c, d" << QStringList{"a", "b", "c", "d"};
         QTest::newRow("trailing comma adds nothing") << "a, c," << QStringList{"a", "c"};
         QTest::newRow("single letter as written") << "c" << QStringList{"c"};
         QTest::newRow("single letter keeps its space") << "c " << QStringList{"c "};
@@ -275,6 +300,15 @@ private slots:
         QCOMPARE(record(0).explanation, QString::fromUtf8("The fine is £100 “up to” now’s."));
     }
 
+    // Every byte, the five without a character included, comes back as itself.
+    void every_byte_survives_decoding_and_encoding()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all += char(b);
+        QCOMPARE(encode_cp1252(decode_cp1252(all)), all);
+    }
+
     void malformed_banks_data()
     {
         QTest::addColumn<QByteArray>("bank");
@@ -315,6 +349,28 @@ private slots:
             long_question << QStringLiteral("padding %1").arg(i);
         long_question << QStringLiteral("END OF LINE");
         QTest::newRow("over 101 lines") << bank_bytes(long_question) << 0 << "101";
+        // Questions that can never be marked right.
+        auto with_letters = [](const QString& letters) {
+            return bank_bytes(QStringList{QStringLiteral("*S1(1)")} << bank_question(1, 1, 1, letters)
+                                                                    << QStringLiteral("END OF LINE"));
+        };
+        QTest::newRow("letter e on a four-answer question") << with_letters("e") << 0 << "does not have";
+        QTest::newRow("letters a, e on a four-answer question")
+            << with_letters("a, e") << 0 << "does not have";
+        QTest::newRow("a letter twice") << with_letters("a, a") << 0 << "twice";
+        QTest::newRow("a comma alone") << with_letters(",") << 0 << "names no answer";
+        QTest::newRow("empty letters line") << with_letters("") << 0 << "not an answer letter";
+        QTest::newRow("a word for a letter") << with_letters("ab, c") << 0 << "not an answer letter";
+        QStringList picture_e{QStringLiteral("*S1(1)"), QStringLiteral("1/S1(1) e  Which sign?")};
+        picture_e << QString() << QString() << QString() << QString() << QString() << QStringLiteral("e")
+                  << QString() << QStringLiteral("TS1") << QStringLiteral("END OF LINE");
+        QTest::newRow("letter e on picture answers") << bank_bytes(picture_e) << 0 << "does not have";
+        QStringList blank_first{QString(), QStringLiteral("*S1(1)")};
+        blank_first << bank_question(1, 1, 1) << QStringLiteral("END OF LINE");
+        QTest::newRow("blank line before the header") << bank_bytes(blank_first) << 0 << "question line";
+        QStringList stray{QStringLiteral("*S1(1)"), QStringLiteral("A stray line")};
+        stray << bank_question(1, 1, 1) << QStringLiteral("END OF LINE");
+        QTest::newRow("stray line before the first question") << bank_bytes(stray) << 0 << "question line";
         QStringList huge{QStringLiteral("*S1(1200)")};
         for (int i = 1; i <= 1005; ++i)
             huge << bank_question(i, 1, i);
@@ -385,10 +441,8 @@ private slots:
     {
         QTest::addColumn<QString>("profile_type");
         QTest::addColumn<QString>("message_word");
-        QTest::newRow("bike bank absent") << "Bike"
-                                          << "Bike.txt";
-        QTest::newRow("ADI bank absent") << "ADI"
-                                         << "ADI.txt";
+        QTest::newRow("bank of an unknown test type") << "Lorry"
+                                                      << "Lorry.txt";
         QTest::newRow("no profile chosen") << ""
                                            << "choose";
     }
@@ -400,8 +454,14 @@ private slots:
         QWidget screen;
         screen.show();
         global_state.profile_type = profile_type;
+        // A bank loaded before must not survive a failed load.
         global_state.question_table[0].text = QStringLiteral("left from before");
+        global_state.question_count = 42;
+        global_state.topic_counts[1] = 3;
         QCOMPARE(load_question_bank(&screen), 0);
+        QVERIFY(global_state.question_table[0].text.isEmpty());
+        QCOMPARE(global_state.question_count, 0);
+        QCOMPARE(global_state.topic_counts[1], 0);
         QVERIFY2(last_reported_problem().contains(message_word), qPrintable(last_reported_problem()));
         QVERIFY(screen.findChild<QMessageBox*>(QStringLiteral("problem_message")));
         QVERIFY(!QApplication::activeModalWidget() ||
@@ -410,8 +470,11 @@ private slots:
 
     void loader_reads_the_car_bank_through_a_private_scratch_file()
     {
+        const int car_count = parse(*read_resource(QStringLiteral("CAR.TXT")));
+        const int sign_count = parse(*read_resource(QStringLiteral("SIGNS.TXT")));
+        QVERIFY(car_count != sign_count);
         global_state.profile_type = QStringLiteral("Car");
-        QCOMPARE(load_question_bank(nullptr), 42);
+        QCOMPARE(load_question_bank(nullptr), car_count);
         QVERIFY(last_reported_problem().isEmpty());
         QVERIFY(global_state.work_path.startsWith(scratch_dir()));
         QVERIFY(global_state.work_path.endsWith(QStringLiteral("/orvan.tmp")));
@@ -421,7 +484,7 @@ private slots:
                  QFile::ExeUser));
 
         global_state.signs_mode = true;
-        QCOMPARE(load_question_bank(nullptr), 10);
+        QCOMPARE(load_question_bank(nullptr), sign_count);
     }
 
     void loading_dialog_shape()

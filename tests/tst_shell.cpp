@@ -288,19 +288,18 @@ private slots:
         write_all(path_, file);
         auto* menu = open_menu();
         create_profile(menu, tile, QStringLiteral("Learner"));
-        auto* box = menu->findChild<QMessageBox*>(QStringLiteral("username_exists_message"));
-        QCOMPARE(box != nullptr, refused);
+        auto* refusal = child<QLabel>(menu, QStringLiteral("Label_refusal"));
+        QCOMPARE(refusal->isVisible(), refused);
         if (!refused) {
             QCOMPARE(global_state.profile_label, QStringLiteral("Learner"));
             return;
         }
-        QCOMPARE(box->text(), QStringLiteral("That username already exists"));
-        QVERIFY(box->isVisible());
+        // Refused inline like every other name, not in a box of its own.
+        QCOMPARE(refusal->text(), QStringLiteral("That username already exists"));
+        QVERIFY(!menu->findChild<QMessageBox*>());
         QCOMPARE(read_all(path_), file);
         QVERIFY(global_state.profile_label.isEmpty());
         QVERIFY(global_state.profile_type.isEmpty());
-        box->button(QMessageBox::Ok)->click();
-        settle();
         auto* name_box = child<QLineEdit>(menu, QStringLiteral("Text_Username"));
         QVERIFY(name_box->isVisible());
         QCOMPARE(name_box->text(), QStringLiteral("Learner"));
@@ -315,6 +314,9 @@ private slots:
         QTest::newRow("equals sign") << "Le=arner";
         QTest::newRow("brackets") << "[Learner]";
         QTest::newRow("dash between blanks") << "Jo - Ann";
+        QTest::newRow("empty, Enter pressed") << "";
+        QTest::newRow("31 characters") << QString(31, QLatin1Char('x'));
+        QTest::newRow("275 characters") << QString(275, QLatin1Char('y'));
     }
 
     void names_that_cannot_be_stored()
@@ -538,7 +540,6 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::newRow("hazard") << "Label_hazard(0)";
-        QTest::newRow("show me") << "Label_showme";
     }
 
     void sections_not_in_this_build_leave_the_user_home()
@@ -587,15 +588,14 @@ private slots:
 
     void a_missing_bank_leaves_the_user_home()
     {
-        global_state.profile_type = QStringLiteral("Bike");
-        if (resource_exists(QStringLiteral("Bike.txt")))
-            QSKIP("this build carries a Bike bank");
+        // A hand-edited profile may name a test type this program has no bank for.
+        global_state.profile_type = QStringLiteral("Lorry");
         global_state.profile_label = QStringLiteral("Sam");
         auto* menu = open_menu();
         QTest::mouseClick(child(menu, QStringLiteral("Label_theory(0)")), Qt::LeftButton);
         QCOMPARE(loaded_forms(), QList<KForm*>{menu});
         QCOMPARE(global_state.question_count, 0);
-        QVERIFY(last_reported_problem().contains(QStringLiteral("Bike")));
+        QVERIFY(last_reported_problem().contains(QStringLiteral("Lorry")));
     }
 
     void previous_next_pages_only_when_active()

@@ -1,9 +1,28 @@
 #include "kerbo_ui.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QVideoWidget>
 #include <QtTest>
+
+#include <csignal>
+
+namespace {
+// The id of a process that has come and gone.
+qint64 finished_process_id()
+{
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    if (!gone.waitForStarted())
+        return -1;
+    const qint64 pid = gone.processId();
+    gone.waitForFinished();
+    return pid;
+}
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -142,11 +161,96 @@ private slots:
         QTimer::singleShot(20, form, [form] { form->unload(); });
         QVERIFY(!wait_for(form, 5000));
 
+        QObject owner;
         bool busy = false;
-        ReentryGuard outer(busy);
+        ReentryGuard outer(&owner, busy);
         QVERIFY(outer.entered());
-        ReentryGuard inner(busy);
+        ReentryGuard inner(&owner, busy);
         QVERIFY(!inner.entered());
+    }
+
+    // The window of a waiting handler may be deleted during the wait; the
+    // guard's flag went with it (a sanitizer build sees any write).
+    void a_guard_outliving_its_owner_touches_nothing()
+    {
+        struct Owner : QObject {
+            bool busy = false;
+        };
+        auto* owner = new Owner;
+        {
+            ReentryGuard guard(owner, owner->busy);
+            QVERIFY(guard.entered());
+            QVERIFY(owner->busy);
+            delete owner;
+        }
+        auto* kept = new Owner;
+        {
+            ReentryGuard guard(kept, kept->busy);
+        }
+        QVERIFY(!kept->busy);
+        delete kept;
+    }
+
+    // The usual ways of being told to stop end the program through the quit
+    // routine, from the event loop, so its scratch folder goes with it.
+    void termination_signals_quit_through_the_event_loop_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void termination_signals_quit_through_the_event_loop()
+    {
+        QFETCH(int, number);
+        int quits = 0;
+        QVERIFY(quit_on_termination_signals([&quits] { ++quits; }));
+        std::raise(number);
+        QCOMPARE(quits, 0); // never inside the signal handler
+        QTRY_COMPARE(quits, 1);
+        quit_on_termination_signals({});
+    }
+
+    void stale_scratch_folders_are_removed_live_ones_kept()
+    {
+        QTemporaryDir temp;
+        const qint64 dead = finished_process_id();
+        QVERIFY(dead > 0);
+        const QString me = QString::number(QCoreApplication::applicationPid());
+        const QStringList stale{"kerbo-" + QString::number(dead) + "-Ab12Cd"};
+        const QStringList kept{"kerbo-" + me + "-Xy34Zw", "kerbo-notes",
+                               "other-" + QString::number(dead) + "-Ab12Cd"};
+        for (const QString& name : stale + kept) {
+            QVERIFY(QDir(temp.path()).mkpath(name + "/inner"));
+            QFile picture(temp.path() + "/" + name + "/inner/picture.jpg");
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(remove_stale_scratch_dirs(temp.path()), 1);
+        for (const QString& name : stale)
+            QVERIFY2(!QFileInfo::exists(temp.path() + "/" + name), qPrintable(name));
+        for (const QString& name : kept)
+            QVERIFY2(QFileInfo::exists(temp.path() + "/" + name), qPrintable(name));
+        // This run's own folder carries its id.
+        QVERIFY(QFileInfo(scratch_dir()).fileName().startsWith("kerbo-" + me + "-"));
+    }
+
+    // The player's event filter must be off its picture before the picture
+    // goes (a sanitizer build sees the filter run on a half-destroyed widget).
+    void a_player_with_a_picture_goes_quietly()
+    {
+        QWidget screen;
+        screen.resize(320, 240);
+        auto* player = new QtMediaPlayer(&screen);
+        player->videoWidget()->setGeometry(0, 0, 320, 240);
+        player->videoWidget()->show();
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QSignalSpy moves(player, &QtMediaPlayer::MouseMove);
+        QTest::mouseMove(player->videoWidget(), QPoint(10, 10));
+        QCoreApplication::processEvents();
+        delete player;
+        QVERIFY(screen.findChildren<QVideoWidget*>().isEmpty());
     }
 };
 

@@ -14,9 +14,16 @@ private:
     static TestSlot& slot(int n) { return global_state.test_slots[size_t(n)]; }
     static QuestionRecord& question(int index) { return global_state.question_table[size_t(index)]; }
 
+    // A bank of the resources by name, or one of the small fixture banks.
     static bool load_bank(const QString& name)
     {
-        const auto bytes = read_resource(name);
+        std::optional<QByteArray> bytes;
+        if (name == QLatin1String("small car"))
+            bytes = small_car_bank();
+        else if (name == QLatin1String("small signs"))
+            bytes = small_sign_bank();
+        else
+            bytes = read_resource(name);
         if (!bytes)
             return false;
         g().question_count = parse_question_bank(*bytes);
@@ -102,14 +109,25 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::newRow("topic 5, 3 questions") << "CAR.TXT" << false << false << 5 << 3 << 3 << 12 << 14;
+        QTest::newRow("topic 5, 3 questions") << "small car" << false << false << 5 << 3 << 3 << 12 << 14;
         QTest::newRow("topic 14 asked for 10: capped at its 3")
-            << "CAR.TXT" << false << false << 14 << 10 << 3 << 39 << 41;
-        QTest::newRow("random 10 of 42") << "CAR.TXT" << true << false << 0 << 10 << 10 << 0 << 41;
+            << "small car" << false << false << 14 << 10 << 3 << 39 << 41;
+        QTest::newRow("random 10 of 42") << "small car" << true << false << 0 << 10 << 10 << 0 << 41;
         QTest::newRow("random 100 over 42: every question once")
-            << "CAR.TXT" << true << false << 0 << 100 << 42 << 0 << 41;
-        QTest::newRow("sign checker 10 of 10") << "SIGNS.TXT" << false << true << 1 << 10 << 10 << 0 << 9;
-        QTest::newRow("sign checker asked for 46") << "SIGNS.TXT" << false << true << 1 << 46 << 10 << 0 << 9;
+            << "small car" << true << false << 0 << 100 << 42 << 0 << 41;
+        QTest::newRow("sign checker 10 of 10") << "small signs" << false << true << 1 << 10 << 10 << 0 << 9;
+        QTest::newRow("sign checker asked for 46") << "small signs" << false << true << 1 << 46 << 10 << 0 << 9;
+        // The shipped banks: a full random test, and a topic test of 10.
+        QVERIFY(load_bank(QStringLiteral("CAR.TXT")));
+        const int car_last = g().question_count - 1;
+        const int topic_first = g().topic_first[9], topic_last = g().topic_last[9];
+        QTest::newRow("shipped car bank, random 100") << "CAR.TXT" << true << false << 0 << 100 << 100 << 0 << car_last;
+        QTest::newRow("shipped car bank, topic 9 of 10")
+            << "CAR.TXT" << false << false << 9 << 10 << 10 << topic_first << topic_last;
+        QVERIFY(load_bank(QStringLiteral("SIGNS.TXT")));
+        QTest::newRow("shipped sign bank, 46") << "SIGNS.TXT" << false << true << 1 << 46 << 46 << 0
+                                               << g().question_count - 1;
+        g() = GlobalState{};
     }
 
     void draw_takes_distinct_records_from_the_range()
@@ -293,6 +311,22 @@ private slots:
         QCOMPARE(g().review_mode, int(kReviewAll));
     }
 
+    // Slots 1-5 answered, Previous back to slot 4, Review, Resume: the walk
+    // must reach slot 6, not run backwards off the start.
+    void resume_after_previous_reaches_the_unanswered_slots()
+    {
+        set_up_test(10);
+        for (int n = 1; n <= 5; ++n)
+            answer_right(n);
+        g().review_mode = kReviewResume;
+        g().current_slot = 4;
+        g().nav_step = -1;
+        restart_navigation();
+        QVERIFY(choose_slot());
+        QCOMPARE(g().current_slot, 6);
+        QCOMPARE(g().nav_step, 1);
+    }
+
     void goquestion_restart_data()
     {
         QTest::addColumn<int>("mode");
@@ -303,7 +337,8 @@ private slots:
         QTest::newRow("review all restarts at 1") << int(kReviewAll) << 6 << -1 << 1 << 1;
         QTest::newRow("flagged restarts at 1") << int(kReviewFlagged) << 11 << 1 << 1 << 1;
         QTest::newRow("incorrect restarts at 1") << int(kReviewIncorrect) << 0 << -1 << 1 << 1;
-        QTest::newRow("resume keeps slot 4") << int(kReviewResume) << 4 << -1 << 4 << -1;
+        QTest::newRow("resume after Previous keeps slot 4, walking forwards")
+            << int(kReviewResume) << 4 << -1 << 4 << 1;
         QTest::newRow("resume on the last slot restarts") << int(kReviewResume) << 10 << 1 << 1 << 1;
         QTest::newRow("resume past the end restarts") << int(kReviewResume) << 11 << 1 << 1 << 1;
     }
@@ -407,7 +442,7 @@ private slots:
 
     void score_counts_right_slots()
     {
-        QVERIFY(load_bank(QStringLiteral("CAR.TXT")));
+        QVERIFY(load_bank(QStringLiteral("small car")));
         g().profile_type = QStringLiteral("Car");
         g().random_test = true;
         g().requested_test_length = 10;

@@ -24,12 +24,12 @@ class TestTheorySetup : public QObject {
         QCoreApplication::processEvents();
     }
 
+    // Small banks whose counts the checks below rely on: 14 topics of 3
+    // questions, and 10 sign questions.
     static bool load_bank(const QString& name)
     {
-        const auto bytes = read_resource(name);
-        if (!bytes)
-            return false;
-        global_state.question_count = parse_question_bank(*bytes);
+        const auto bytes = name == QLatin1String("small signs") ? small_sign_bank() : small_car_bank();
+        global_state.question_count = parse_question_bank(bytes);
         return global_state.question_count > 0;
     }
 
@@ -130,7 +130,7 @@ private slots:
         global_state.profile_label = "Tester";
         global_state.progress_string = QString(33, 'f');
         seed_random(4321);
-        QVERIFY(load_bank("CAR.TXT"));
+        QVERIFY(load_bank("small car"));
     }
 
     void cleanup()
@@ -180,7 +180,7 @@ private slots:
         QFETCH(bool, signs);
         if (signs) {
             global_state.signs_mode = true;
-            QVERIFY(load_bank("SIGNS.TXT"));
+            QVERIFY(load_bank("small signs"));
         } else {
             global_state.hazard_only = true;
         }
@@ -257,15 +257,18 @@ private slots:
         QVERIFY(shown(child_named(count_screen(), QStringLiteral("Ctrl_Help_Take_a_test_random1"))));
         QVERIFY(!shown(count_screen()->bytopic()));
         QVERIFY(!shown(child_named(count_screen(), QStringLiteral("Ctrl_ADIRandom1"))));
+        // The 42-question car bank: the slider offers no more than it holds.
         QCOMPARE(slider()->min, 10);
-        QCOMPARE(slider()->max, 100);
-        QCOMPARE(slider()->val, 46);
+        QCOMPARE(slider()->max, 42);
+        QCOMPARE(slider()->val,
+                 slider_value(10, 42, slider()->layout(), slider()->layout().initial_handle_left));
+        QVERIFY(slider()->val <= 42);
         QCOMPARE(label(slider(), "Label_left"), QStringLiteral("10"));
-        QCOMPARE(label(slider(), "Label_right"), QStringLiteral("100"));
+        QCOMPARE(label(slider(), "Label_right"), QStringLiteral("42"));
 
         drag_handle(1200 + kSliderHandleWidth / 2);
-        const int chosen = slider_value(10, 100, slider()->layout(), 1200);
-        QCOMPARE(chosen, 23);
+        const int chosen = slider_value(10, 42, slider()->layout(), 1200);
+        QVERIFY(chosen > 10 && chosen < 42);
         QCOMPARE(slider()->val, chosen);
         QCOMPARE(label(slider(), "Label_red"), QString::number(chosen));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
@@ -275,15 +278,17 @@ private slots:
         QVERIFY(!shown("Ctrl_Help_Theory_Information1"));
     }
 
-    void a_longer_request_than_the_bank_holds_is_capped()
+    void the_slider_never_offers_more_than_the_bank_holds()
     {
         open_host();
         click("Image_random");
         drag_handle(20000);
-        QCOMPARE(slider()->val, 100);
+        QCOMPARE(slider()->val, 42);
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(global_state.requested_test_length, 100);
+        QCOMPARE(global_state.requested_test_length, 42);
         QCOMPARE(global_state.test_length, 42);
+        // The result reads out of the number asked.
+        QCOMPARE(global_state.test_length, global_state.requested_test_length);
     }
 
     void question_test_from_the_chart_has_ten_questions()
@@ -364,9 +369,10 @@ private slots:
         open_host();
         click("Image_random");
         const int start = slider()->handle_left();
+        const int start_value = slider()->val;
         drag_handle(600, Qt::NoButton);
         QCOMPARE(slider()->handle_left(), start);
-        QCOMPARE(slider()->val, 46);
+        QCOMPARE(slider()->val, start_value);
         drag_handle(-500);
         QCOMPARE(slider()->handle_left(), slider()->layout().left_stop);
         QCOMPARE(slider()->val, 10);
@@ -382,15 +388,16 @@ private slots:
         open_host();
         click("Image_random");
         slider()->setFocus();
+        const int start = slider()->val;
         QTest::keyClick(slider(), Qt::Key_Right);
-        QCOMPARE(slider()->val, 47);
+        QCOMPARE(slider()->val, start + 1);
         QTest::keyClick(slider(), Qt::Key_Left);
         QTest::keyClick(slider(), Qt::Key_Left);
-        QCOMPARE(slider()->val, 45);
+        QCOMPARE(slider()->val, start - 1);
         QTest::keyClick(slider(), Qt::Key_End);
-        QCOMPARE(slider()->val, 100);
+        QCOMPARE(slider()->val, 42);
         QTest::keyClick(slider(), Qt::Key_Right);
-        QCOMPARE(slider()->val, 100);
+        QCOMPARE(slider()->val, 42);
         QTest::keyClick(slider(), Qt::Key_Home);
         QCOMPARE(slider()->val, 10);
     }

@@ -1,13 +1,26 @@
 #!/usr/bin/env python3
-"""Checks assets/banks/CAR.TXT and assets/banks/SIGNS.TXT.
+"""Checks every question bank in assets/banks (CAR.TXT, BIKE.TXT, ADI.TXT, SIGNS.TXT).
 
-Loads both banks with a line-by-line copy of the program's bank loader (head
-lines found by "/" and "(", answers and letters by position) and checks what
-the program and its tests rely on: question and section counts, the special
-letters lines, the question without a picture line, the picture names against
-the picture catalogue, and the byte-level layout (Windows-1252, CR LF).
+Loads each bank with a line-by-line copy of the program's bank loader (head
+lines found by "/" and "(", answers and letters by position) and checks, for
+every bank:
 
-Run from anywhere: python3 tools/check_banks.py   (exit status 1 on a fault)
+- the byte-level layout (Windows-1252, CR LF, one terminator, one trailer line);
+- every letter names an answer the question has, no letter is given twice,
+  one to five letters;
+- no question repeats another (same text and same picture);
+- every picture named exists in assets/pictures;
+- sections stand in rising order, each in one run;
+- no explanation is empty;
+- how many questions each section holds (and, for ADI, each band of the
+  random test);
+
+and, for the car bank, the unusual lines the loader must cope with (a head
+line whose letters are mistyped, letters lines with odd spacing, a question
+whose explanation is directly followed by the next head line, picture answers).
+
+Run from anywhere: python3 tools/check_banks.py [-v] [bank folder]
+Exit status 1 on a fault.
 """
 
 import os
@@ -15,19 +28,22 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BANK_DIR = os.path.join(ROOT, "assets", "banks")
+PICTURE_DIR = os.path.join(ROOT, "assets", "pictures")
 
 TERMINATOR = "END OF LINE"
 CAPACITY = 1001
 MAX_LINES = 101
 
-CATALOGUE = [
-    "J7503", "J7515", "P0545", "P0556", "P0562", "P0602", "P0612A", "P0616", "P0632", "P0671",
-    "P0816", "P0827_1", "R8022", "R8522", "R8524", "R8535", "TS4035C", "TS4035F", "TS4035I",
-    "TS4039", "TS4050", "TS4578", "TS4587", "TS4646", "TS4647", "TS4650", "TS4656", "TS4664",
-    "TS4669", "TS4670", "TS4671", "TS4672", "TS4674", "TS4684", "TS4693A", "TS4703", "TS4715",
-    "VL2006",
-]
-UNUSED = {"TS4578"}
+# Least questions per section, by bank; sections not named must be empty.
+SECTION_MINIMUM = {
+    "CAR.TXT": {s: 25 for s in range(1, 15)},
+    "BIKE.TXT": {s: 15 for s in range(1, 15)},
+    "ADI.TXT": {s: 20 for s in range(1, 11)},
+}
+# The ADI random test draws from these unions of topics.
+ADI_BANDS = [(1, 1), (2, 5), (6, 8), (9, 10)]
+ADI_BAND_MINIMUM = 40
+SIGNS_MINIMUM = 60
 
 faults = []
 
@@ -131,7 +147,8 @@ def load(data):
             if is_head(line) or TERMINATOR in line:
                 break
         at = lambda i: buf[i] if i < len(buf) else ""
-        rec = {"head": head, "answers": [""] * 6, "picture": ""}
+        rec = {"head": head, "answers": [""] * 6, "picture": "", "number": 0, "section": 0,
+               "number_in_section": 0}
         rec["text"] = parse_head(bank, head, count, rec)
         for i in range(4):
             rec["answers"][i] = at(i)
@@ -144,8 +161,6 @@ def load(data):
                 k = 7
         rec["letters_line"] = at(k)
         rec["letters"] = parse_letters(at(k))
-        if len(rec["letters"]) > 5:
-            raise ValueError(f"question {count + 1}: more than five letters")
         rec["explanation"] = at(k + 1)
         if "/" not in at(k + 2):
             rec["picture"] = at(k + 2)
@@ -179,43 +194,79 @@ def real_answers(rec):
     return [a for a in rec["answers"] if a != ""]
 
 
-def check_common(name, bank, data):
-    text = data.decode("cp1252")
-    body = text.split(TERMINATOR)[0]
-    for rec in bank.records:
+def picture_catalogue(folder):
+    # Resource names are looked up without regard to case.
+    return {f.upper() for f in os.listdir(folder)} if os.path.isdir(folder) else set()
+
+
+def check_bank(name, bank, pictures):
+    recs = bank.records
+    seen = {}
+    for rec in recs:
         where = f"{name} {rec['number']}/S{rec['section']}({rec['number_in_section']})"
         expect("*" not in rec["head"], f"{where}: head line holds '*'")
-        expect(rec["text"] and rec["text"][0].isupper(), f"{where}: question text lost its first letter")
+        expect(rec["text"] != "" and rec["text"][0].isupper(), f"{where}: question text lost its first letter")
         answers = real_answers(rec)
         if answers:
             expect(all(rec["answers"][i] for i in range(4)), f"{where}: an empty answer among a to d")
         expect(len(answers) in (0, 4, 5, 6), f"{where}: {len(answers)} answers")
+        # Picture answers are a to d; text answers are as many as are written.
         allowed = "abcdef"[:max(4, len(answers))]
-        expect(all(l in allowed for l in rec["letters"]) and 1 <= len(rec["letters"]) <= 5,
-               f"{where}: bad letters {rec['letters']!r}")
-        expect(len(set(rec["letters"])) == len(rec["letters"]), f"{where}: a letter twice")
+        letters = rec["letters"]
+        expect(1 <= len(letters) <= 5, f"{where}: {len(letters)} letters in {rec['letters_line']!r}")
+        for letter in letters:
+            expect(letter in allowed, f"{where}: letter {letter!r} names no answer")
+        expect(len(set(letters)) == len(letters), f"{where}: a letter given twice in {rec['letters_line']!r}")
+        expect(rec["explanation"].strip() != "", f"{where}: empty explanation")
         for field in [rec["text"], rec["explanation"], *answers]:
             expect("[" not in field and "]" not in field, f"{where}: square brackets in {field!r}")
-    return body
+        key = (rec["text"].strip().lower(), rec["picture"].upper())
+        expect(key not in seen, f"{where}: repeats question {seen.get(key)} (same text and picture)")
+        seen.setdefault(key, where)
+        if rec["picture"]:
+            names = rec["picture"].split("+")
+            for p in names:
+                expect(p.upper() in pictures, f"{where}: picture {p!r} not in assets/pictures")
+            if len(names) == 1:
+                # The question screen shows a single picture only when its name has 4 to 11 characters.
+                expect(4 <= len(names[0]) <= 11, f"{where}: picture name {names[0]!r} length")
+            if not answers:
+                expect(len(names) in (4, 5), f"{where}: picture answers want four pictures")
+        else:
+            expect(answers != [], f"{where}: picture answers without pictures")
+
+    # Sections in rising order, each in one run.
+    sections = [r["section"] for r in recs]
+    expect(sections == sorted(sections), f"{name}: sections out of order")
+    numbers = [r["number"] for r in recs]
+    expect(len(set(numbers)) == len(numbers) and all(1 <= n <= 32767 for n in numbers),
+           f"{name}: question numbers not unique or out of range")
+
+    counts = bank.topic_counts
+    if name in SECTION_MINIMUM:
+        minimum = SECTION_MINIMUM[name]
+        for s in range(21):
+            if s in minimum:
+                expect(counts[s] >= minimum[s], f"{name}: section {s} has {counts[s]} questions, want {minimum[s]}")
+            else:
+                expect(counts[s] == 0, f"{name}: {counts[s]} questions in section {s}, which the bank has not")
+    if name == "ADI.TXT":
+        for low, high in ADI_BANDS:
+            total = sum(counts[low:high + 1])
+            expect(total >= ADI_BAND_MINIMUM,
+                   f"{name}: band of topics {low} to {high} has {total} questions, want {ADI_BAND_MINIMUM}")
+    if name == "SIGNS.TXT":
+        expect(len(recs) >= SIGNS_MINIMUM, f"{name}: {len(recs)} questions, want {SIGNS_MINIMUM}")
+        for r in recs:
+            expect(r["picture"] != "" and "+" not in r["picture"],
+                   f"{name} {r['number']}: want one sign picture, got {r['picture']!r}")
 
 
-def check_car(bank, data):
+def check_car_oddities(bank, data):
+    """The car bank keeps the unusual lines the loader's tests rely on."""
     name = "CAR.TXT"
     recs = bank.records
-    body = check_common(name, bank, data)
-    expect(len(recs) == 42, f"{name}: {len(recs)} questions, want 42")
-    for s in range(1, 15):
-        expect(bank.topic_counts[s] == 3, f"{name}: section {s} has {bank.topic_counts[s]} questions")
-        expect(bank.topic_first[s] == 3 * (s - 1) and bank.topic_last[s] == 3 * s - 1,
-               f"{name}: section {s} spans {bank.topic_first[s]}..{bank.topic_last[s]}")
-    expect(bank.topic_counts[0] == 0 and all(c == 0 for c in bank.topic_counts[15:]),
-           f"{name}: questions outside sections 1 to 14")
-    expect([r["section"] for r in recs] == sorted(r["section"] for r in recs), f"{name}: sections out of order")
-    numbers = [r["number"] for r in recs]
-    expect(len(set(numbers)) == len(numbers) and all(1 <= n <= 1000 for n in numbers),
-           f"{name}: question numbers not unique or out of 1..1000")
-    for r in recs:
-        expect(r["explanation"] != "", f"{name} {r['number']}: no explanation")
+    body = data.decode("cp1252").split(TERMINATOR)[0]
     for ch in "£’“”":
         expect(ch in body, f"{name}: no {ch!r} in the questions")
 
@@ -228,101 +279,70 @@ def check_car(bank, data):
     if pic:
         expect(real_answers(pic) == [], f"{name}: picture-answer question has text answers")
         expect(pic["letters"] == ["c"], f"{name}: picture-answer letters {pic['letters']}")
-        expect(pic["text"].startswith("Which sign means"), f"{name}: picture-answer question text")
     find(lambda r: r["picture"] == "R8522", "question with picture R8522")
-    cde = find(lambda r: r["letters_line"] == "c, d, e", "letters line 'c, d, e'")
-    if cde:
-        expect(len(real_answers(cde)) >= 5, f"{name}: 'c, d, e' question has fewer than five answers")
     find(lambda r: len(real_answers(r)) == 5, "five-answer question")
-    six = [r for r in recs if len(real_answers(r)) == 6]
-    expect(six, f"{name}: no six-answer question")
-    v5c = find(lambda r: r["head"] == "800/S12(19) a,b.f  Which THREE pieces of information are found "
-                                      "on a vehicle registration document?", "V5C head line")
-    if v5c:
-        expect(v5c["number"] == 800 and v5c["section"] == 12 and v5c["number_in_section"] == 19,
-               f"{name}: V5C numbers")
-        expect(v5c["text"].startswith("Which"), f"{name}: V5C text {v5c['text']!r}")
-        expect(v5c["letters_line"] == "a, b, f" and v5c["letters"] == ["a", "b", "f"], f"{name}: V5C letters")
-        expect(len(real_answers(v5c)) == 6, f"{name}: V5C question wants six answers")
+    find(lambda r: len(real_answers(r)) == 6, "six-answer question")
+    odd = find(lambda r: r["head"].split(") ", 1)[-1].startswith("a,b.f  "), "head line with letters 'a,b.f'")
+    if odd:
+        expect(odd["letters"] == ["a", "b", "f"], f"{name}: 'a,b.f' question letters {odd['letters']}")
+        expect(len(real_answers(odd)) == 6, f"{name}: 'a,b.f' question wants six answers")
     nopic = find(lambda r: r["picture_line_is_head"], "question whose explanation is followed by a head line")
     if nopic:
         expect(nopic["picture"] == "", f"{name}: question without picture line got a picture")
         expect(nopic is not recs[-1], f"{name}: question without picture line is the last")
-    for line in ("a, c", "a,c", "a , c"):
+    for line in ("a,c", "a , c"):
         hit = find(lambda r, line=line: r["letters_line"] == line, f"letters line {line!r}")
         if hit:
             expect(hit["letters"] == ["a", "c"], f"{name}: {line!r} gives {hit['letters']}")
-    bdef = find(lambda r: r["letters_line"] == "b, d, e, f", "letters line 'b, d, e, f'")
-    if bdef:
-        expect(bdef["letters"] == ["b", "d", "e", "f"], f"{name}: 'b, d, e, f' letters")
-    find(lambda r: r["letters_line"] == "c" and r["letters"] == ["c"], "single letters line 'c'")
-    # The letters of every head line but the V5C one agree with its letters line.
+    # The letters of every other head line agree with its letters line.
     for r in recs:
-        if r is v5c:
+        if r is odd:
             continue
         compact = r["head"].split(") ", 1)[1].split(" ", 1)[0]
         expect(compact == ",".join(r["letters"]), f"{name} {r['number']}: head letters {compact!r}")
-    return recs
 
 
-def check_signs(bank, data):
-    name = "SIGNS.TXT"
-    recs = bank.records
-    check_common(name, bank, data)
-    expect(len(recs) == 10, f"{name}: {len(recs)} questions, want 10")
-    expect(bank.topic_counts[1] == 3 and bank.topic_counts[2] == 7, f"{name}: section counts")
-    expect(sum(bank.topic_counts) == 10, f"{name}: questions outside sections 1 and 2")
-    for r in recs:
-        where = f"{name} {r['number']}"
-        expect(r["explanation"] == "", f"{where}: explanation not empty")
-        expect(r["picture"] != "" and "+" not in r["picture"], f"{where}: want one picture, got {r['picture']!r}")
-        expect(len(real_answers(r)) == 4, f"{where}: want four text answers")
-        expect(len(r["letters"]) == 1, f"{where}: want one correct letter")
-    return recs
-
-
-def check_pictures(car, signs):
-    names = []
-    for r in car + signs:
-        if r["picture"]:
-            names.extend(r["picture"].split("+"))
-    upper = [n.upper() for n in names]
-    expect(len(upper) == len(set(upper)), f"pictures named twice: {sorted(n for n in set(upper) if upper.count(n) > 1)}")
-    want = set(CATALOGUE) - UNUSED
-    expect(set(upper) == want, f"pictures missing {sorted(want - set(upper))}, unknown {sorted(set(upper) - want)}")
-    for r in car + signs:
-        p = r["picture"]
-        if p and "+" not in p:
-            # The question screen shows a single picture only when its name has 4 to 11 characters.
-            expect(4 <= len(p) <= 11, f"picture name {p!r} length")
+def summary(name, bank):
+    used = [(s, c) for s, c in enumerate(bank.topic_counts) if c]
+    text = ", ".join(f"S{s} {c}" for s, c in used)
+    if name == "ADI.TXT":
+        bands = [sum(bank.topic_counts[low:high + 1]) for low, high in ADI_BANDS]
+        text += "; bands " + " ".join(str(b) for b in bands)
+    return f"{name}: {len(bank.records)} questions ({text})"
 
 
 def main():
-    banks = {}
-    for name in ("CAR.TXT", "SIGNS.TXT"):
-        path = os.path.join(BANK_DIR, name)
-        with open(path, "rb") as f:
+    args = [a for a in sys.argv[1:] if a != "-v"]
+    bank_dir = args[0] if args else BANK_DIR
+    pictures = picture_catalogue(PICTURE_DIR)
+    expect(pictures != set(), f"no pictures found in {PICTURE_DIR}")
+    names = sorted(f for f in os.listdir(bank_dir) if f.upper().endswith(".TXT"))
+    expect(names != [], f"no banks in {bank_dir}")
+    lines = []
+    for name in names:
+        with open(os.path.join(bank_dir, name), "rb") as f:
             data = f.read()
         check_bytes(name, data)
         try:
-            banks[name] = (load(data), data)
-        except ValueError as err:
+            bank = load(data)
+        except (ValueError, UnicodeDecodeError) as err:
             faults.append(f"{name}: {err}")
-    if len(banks) == 2:
-        car = check_car(*banks["CAR.TXT"])
-        signs = check_signs(*banks["SIGNS.TXT"])
-        check_pictures(car, signs)
+            continue
+        check_bank(name.upper(), bank, pictures)
+        if name.upper() == "CAR.TXT":
+            check_car_oddities(bank, data)
+        lines.append(summary(name.upper(), bank))
         if "-v" in sys.argv:
-            for label, recs in (("CAR", car), ("SIGNS", signs)):
-                for i, r in enumerate(recs):
-                    print(f"{label} {i:2} {r['number']:3}/S{r['section']}({r['number_in_section']}) "
-                          f"letters={','.join(r['letters'])} answers={len(real_answers(r))} pic={r['picture']!r}")
+            for i, r in enumerate(bank.records):
+                print(f"{name} {i:3} {r['number']:3}/S{r['section']}({r['number_in_section']}) "
+                      f"letters={','.join(r['letters'])} answers={len(real_answers(r))} pic={r['picture']!r}")
     if faults:
         for f in faults:
             print("FAULT:", f)
         sys.exit(1)
-    print("banks OK: CAR.TXT 42 questions, 3 in each of sections 1 to 14; SIGNS.TXT 10 questions (3 + 7); "
-          "37 pictures named once each")
+    print("banks OK")
+    for line in lines:
+        print("  " + line)
 
 
 if __name__ == "__main__":

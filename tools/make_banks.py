@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the two question banks, assets/banks/CAR.TXT and assets/banks/SIGNS.TXT.
+"""Writes the question banks CAR.TXT, BIKE.TXT, ADI.TXT and SIGNS.TXT into assets/banks.
 
 The questions are held as data in tools/bank_data, one module a bank. Each bank is written as one byte per
 character in Windows-1252 with CR LF line ends, in the layout the bank loader
@@ -23,7 +23,7 @@ The output depends only on the data here, so two runs give identical files.
 import os
 import sys
 
-from bank_data import car, signs
+from bank_data import adi, bike, car, signs
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BANK_DIR = os.path.join(ROOT, "assets", "banks")
@@ -127,7 +127,7 @@ def write(name, data):
 
 
 def main():
-    for name, module in (("CAR.TXT", car), ("SIGNS.TXT", signs)):
+    for name, module in (("CAR.TXT", car), ("BIKE.TXT", bike), ("ADI.TXT", adi), ("SIGNS.TXT", signs)):
         write(name, encode(bank_lines(module.SECTIONS, module.GAP_BEFORE, module.TRAILER)))
 
 

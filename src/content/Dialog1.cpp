@@ -52,6 +52,10 @@ void Dialog1::focusInEvent(QFocusEvent* event)
 
 int load_question_bank(QWidget* screen)
 {
+    // Whatever happens next, nothing of an earlier bank may be drawn from.
+    global_state.question_table.fill(QuestionRecord{});
+    global_state.topic_counts.fill(0);
+    global_state.question_count = 0;
     const QString name = question_bank_name();
     if (name.isEmpty()) {
         report_problem(screen,

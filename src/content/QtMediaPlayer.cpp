@@ -42,7 +42,11 @@ QtMediaPlayer::~QtMediaPlayer()
     blockSignals(true);
     player_->stop();
     player_->setSource(QUrl());
-    delete video_.data();
+    // The filter must be gone before the widget: its destruction sends events.
+    if (video_) {
+        video_->removeEventFilter(this);
+        delete video_.data();
+    }
 }
 
 QVideoWidget* QtMediaPlayer::videoWidget() const
@@ -240,7 +244,9 @@ void QtMediaPlayer::finish_media()
 
 bool QtMediaPlayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == video_ && event->type() == QEvent::MouseMove)
+    // The type first: a widget being destroyed is no longer a QVideoWidget,
+    // and comparing with video_ casts to one.
+    if (event->type() == QEvent::MouseMove && watched == video_)
         emit MouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     return MediaPlayer::eventFilter(watched, event);
 }

@@ -3,6 +3,8 @@
 #include "shell/global_state.h"
 #include "text_codec.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -99,6 +101,42 @@ void parse_letters(const QString& line, QuestionRecord& record, QString* problem
     record.correct_count = count;
 }
 
+// Answer position 0 (a) to 5 (f) of a stored letter; a single letter may
+// carry blanks. -1 for anything else.
+int letter_position(const QString& letter)
+{
+    const QString bare = letter.trimmed().toLower();
+    if (bare.size() != 1 || bare.at(0) < QLatin1Char('a') || bare.at(0) > QLatin1Char('f'))
+        return -1;
+    return bare.at(0).unicode() - 'a';
+}
+
+// A question that can never be marked right loads no bank: no letter at all,
+// a letter naming an answer the question lacks, or one letter twice.
+QString letters_problem(const QuestionRecord& record)
+{
+    // Picture answers leave a to d empty, and all four exist.
+    const bool picture_answers = std::all_of(record.answers.begin(), record.answers.begin() + 4,
+                                             [](const QString& a) { return a.isEmpty(); });
+    if (record.correct_count < 1)
+        return QStringLiteral("its letters line names no answer");
+    std::array<bool, 6> seen{};
+    for (int i = 0; i < record.correct_count; ++i) {
+        const QString& letter = record.correct_letters[size_t(i)];
+        const int position = letter_position(letter);
+        if (position < 0)
+            return QStringLiteral("\"%1\" on its letters line is not an answer letter").arg(letter);
+        const bool exists = picture_answers ? position < 4 : !record.answers[size_t(position)].isEmpty();
+        if (!exists)
+            return QStringLiteral("its letters line names answer %1, which the question does not have")
+                .arg(letter.trimmed());
+        if (seen[size_t(position)])
+            return QStringLiteral("its letters line names answer %1 twice").arg(letter.trimmed());
+        seen[size_t(position)] = true;
+    }
+    return {};
+}
+
 } // namespace
 
 QString parse_question_head(const QString& line, int index)
@@ -148,6 +186,15 @@ int parse_question_bank(const QByteArray& bank, const std::function<void(int)>& 
         }
         if (head == kTerminator)
             break;
+        // Anything else in a head's place (a blank first line, a stray line
+        // before the first question) would shift every line of the question.
+        if (!is_head_line(head)) {
+            trouble = QStringLiteral("question %1 does not begin with a question line (number/section(n)): "
+                                     "\"%2\"")
+                          .arg(count + 1)
+                          .arg(head);
+            break;
+        }
         if (count == kQuestionCapacity) {
             trouble = QStringLiteral("the question bank holds more than %1 questions").arg(kQuestionCapacity);
             break;
@@ -196,10 +243,12 @@ int parse_question_bank(const QByteArray& bank, const std::function<void(int)>& 
                 k = 7;
             }
         }
-        QString letters_problem;
-        parse_letters(at(k), record, &letters_problem);
-        if (!letters_problem.isEmpty()) {
-            trouble = QStringLiteral("question %1: %2").arg(count + 1).arg(letters_problem);
+        QString letters_trouble;
+        parse_letters(at(k), record, &letters_trouble);
+        if (letters_trouble.isEmpty())
+            letters_trouble = letters_problem(record);
+        if (!letters_trouble.isEmpty()) {
+            trouble = QStringLiteral("question %1: %2").arg(count + 1).arg(letters_trouble);
             record = QuestionRecord{};
             break;
         }

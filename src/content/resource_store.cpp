@@ -1,9 +1,14 @@
 #include "resource_store.h"
 
+#include "shell/process_alive.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 // Q_INIT_RESOURCE may not stand inside a namespace.
 static void ensure_resources()
@@ -44,10 +49,37 @@ std::optional<QByteArray> read_resource(const QString& name)
     return file.readAll();
 }
 
+namespace {
+const QString kScratchPrefix = QStringLiteral("kerbo-");
+} // namespace
+
 QString scratch_dir()
 {
-    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kerbo-XXXXXX"));
+    // The process id in the name tells a live run's folder from one a killed
+    // run left behind (remove_stale_scratch_dirs).
+    static QTemporaryDir dir(QDir::tempPath() + QLatin1Char('/') + kScratchPrefix +
+                             QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
     return dir.isValid() ? dir.path() : QString();
+}
+
+int remove_stale_scratch_dirs(const QString& temp_path)
+{
+    QDir temp(temp_path.isEmpty() ? QDir::tempPath() : temp_path);
+    const uint me = ::getuid();
+    int removed = 0;
+    for (const QFileInfo& entry : temp.entryInfoList({kScratchPrefix + QLatin1Char('*')},
+                                                     QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isSymLink() || entry.ownerId() != me)
+            continue;
+        const QString rest = entry.fileName().mid(kScratchPrefix.size());
+        bool ok = false;
+        const qint64 pid = rest.section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+        if (!ok || rest.count(QLatin1Char('-')) != 1 || process_running(pid))
+            continue;
+        if (QDir(entry.absoluteFilePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
 }
 
 QString write_scratch_file(const QString& file_name, const QByteArray& bytes)

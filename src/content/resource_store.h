@@ -16,6 +16,9 @@ std::optional<QByteArray> read_resource(const QString& name);
 
 // The run's private scratch directory (mode 0700, removed at exit).
 QString scratch_dir();
+// Removes this user's scratch folders under `temp_path` (default: the system
+// temp folder) left by runs that are no longer running. Returns how many.
+int remove_stale_scratch_dirs(const QString& temp_path = QString());
 // Writes bytes to a file of that name inside the scratch directory, replacing
 // it; returns the path, or an empty string when the write failed.
 QString write_scratch_file(const QString& file_name, const QByteArray& bytes);

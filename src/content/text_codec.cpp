@@ -30,7 +30,9 @@ QByteArray encode_cp1252(const QString& text)
     out.reserve(text.size());
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
-        if (u < 0x100 && !(u >= 0x80 && u <= 0x9F)) {
+        // The five codes without a character decode to their C1 value and
+        // must come back as the same byte.
+        if (u < 0x100 && !(u >= 0x80 && u <= 0x9F && kHighTable[u - 0x80] != 0)) {
             out.append(char(u));
             continue;
         }

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMetaObject>
 
 namespace {
@@ -172,8 +171,10 @@ void Ctrl_User_Login::Image_new_Click(int index)
 void Ctrl_User_Login::Text_Username_Enter()
 {
     const QString name = name_box_->text();
-    if (name.isEmpty() || pending_type_.isEmpty())
+    if (pending_type_.isEmpty())
         return;
+    // Every refusal is the same inline line under the box, which keeps the
+    // text for another try.
     const QString problem = profile_name_problem(name);
     if (!problem.isEmpty()) {
         show_refusal(problem);
@@ -181,12 +182,7 @@ void Ctrl_User_Login::Text_Username_Enter()
     }
     const QString key = profile_key(pending_type_, name);
     if (ini_key_exists(global_state.profile_path, kProfileSection, key)) {
-        auto* box = new QMessageBox(QMessageBox::Information, global_state.app_title,
-                                    QStringLiteral("That username already exists"), QMessageBox::Ok, this);
-        box->setObjectName(QStringLiteral("username_exists_message"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::WindowModal);
-        box->open();
+        show_refusal(QStringLiteral("That username already exists"));
         return;
     }
 

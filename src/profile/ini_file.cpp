@@ -1,19 +1,27 @@
 #include "ini_file.h"
 
 #include "content/text_codec.h"
+#include "shell/process_alive.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <optional>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 constexpr int kMaxValueLength = 254;
 
 qint64 g_interrupt_after = -1;
+const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool is_header(const QByteArray& line)
 {
@@ -93,6 +101,10 @@ bool fits_one_line(const QString& text)
 
 QList<QByteArray> split_ini_lines(const QByteArray& bytes)
 {
+    // A file saved by an editor that marks UTF-8 starts with a byte-order
+    // mark; it is not part of the section header.
+    if (bytes.startsWith(kUtf8Bom))
+        return split_byte_lines(bytes.mid(kUtf8Bom.size()));
     return split_byte_lines(bytes);
 }
 
@@ -185,7 +197,8 @@ bool write_ini_value(const QString& path, const QString& section, const QString&
         }
     }
 
-    QByteArray bytes;
+    // A marked file stays marked.
+    QByteArray bytes = original->startsWith(kUtf8Bom) ? kUtf8Bom : QByteArray();
     for (const QByteArray& line : lines)
         bytes += line + eol;
     return replace_file_atomically(path, bytes);
@@ -196,23 +209,65 @@ bool replace_file_atomically(const QString& path, const QByteArray& bytes)
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // The copy is written beside the file under a name that carries this
+    // process's id, so a copy left by a killed run can be told from one that
+    // is being written (remove_stale_temp_copies). It is created 0600; an
+    // existing file keeps its own mode.
+    QTemporaryFile file(temp_copy_prefix(path) + QString::number(QCoreApplication::applicationPid()) +
+                        QStringLiteral("-XXXXXX"));
+    if (!file.open())
         return false;
+    if (info.exists())
+        file.setPermissions(info.permissions());
     if (g_interrupt_after >= 0 && g_interrupt_after < bytes.size()) {
         file.write(bytes.left(g_interrupt_after));
-        file.cancelWriting();
-        file.commit();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
+    // A full disk may show at the write or only when the buffer is flushed;
+    // either way the old file stays.
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0)
         return false;
-    }
-    return file.commit();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
+QString temp_copy_prefix(const QString& path)
+{
+    return path + QStringLiteral(".kerbo-");
+}
+
+int remove_stale_temp_copies(const QString& path)
+{
+    if (path.isEmpty())
+        return 0;
+    const QFileInfo info(path);
+    QDir dir = info.absoluteDir();
+    const QString prefix = info.fileName() + QStringLiteral(".kerbo-");
+    int removed = 0;
+    for (const QFileInfo& copy : dir.entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        const QString rest = copy.fileName().mid(prefix.size());
+        bool ok = false;
+        const qint64 pid = rest.section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+        if (ok && !process_running(pid) && QFile::remove(copy.absoluteFilePath()))
+            ++removed;
+    }
+    // Earlier builds named the copy with six random characters and no process
+    // id; one that old was left by a run that died mid-write.
+    const QRegularExpression earlier(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDateTime long_ago = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QFileInfo& copy : dir.entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (earlier.match(copy.fileName()).hasMatch() && copy.lastModified() < long_ago &&
+            QFile::remove(copy.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}
 void interrupt_file_writes_after(qint64 bytes)
 {
     g_interrupt_after = bytes;

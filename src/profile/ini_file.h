@@ -23,8 +23,17 @@ QList<QByteArray> split_ini_lines(const QByteArray& bytes);
 // Windows-1252.
 QString decode_ini_line(const QByteArray& line);
 
-// Writes bytes to a file atomically, creating its folder when missing.
+// Writes bytes to a file atomically, creating its folder when missing. A new
+// file is readable by its owner only. False, with the old file untouched,
+// when any byte could not be written (a full disk, a size limit).
 bool replace_file_atomically(const QString& path, const QByteArray& bytes);
+// The copies a write makes beside `path` are named this prefix, the writing
+// process's id, "-" and a random suffix.
+QString temp_copy_prefix(const QString& path);
+// Removes the copies beside `path` left by runs that ended mid-write (killed,
+// or the machine went down); copies of running processes stay. Returns how
+// many were removed.
+int remove_stale_temp_copies(const QString& path);
 // Test hook: the next writes stop after `bytes` bytes as if the disk filled
 // up or the program died; a negative value turns it off.
 void interrupt_file_writes_after(qint64 bytes);

@@ -59,6 +59,9 @@ QString profile_name_problem(const QString& name)
 {
     if (name.trimmed().isEmpty())
         return QStringLiteral("Please type a name for the new profile.");
+    if (name.size() > kMaxNameLength)
+        return QStringLiteral("A name can be at most %1 characters long. Please choose a shorter name.")
+            .arg(kMaxNameLength);
     if (name != name.trimmed())
         return QStringLiteral("Please remove the blank spaces at the start or end of the name.");
     for (QChar ch : name) {

@@ -8,6 +8,8 @@
 // Every profile is one line of the file's only section: the type letter and
 // the user name as key, the 33 progress letters as value.
 constexpr int kProgressLength = 33;
+// Longer names would push the type out of sight in the login list.
+constexpr int kMaxNameLength = 30;
 inline const QString kProfileSection = QStringLiteral("orvan");
 
 struct ProfileEntry {
@@ -25,7 +27,8 @@ QString type_word_for_letter(QChar letter);
 // Type letter (first letter of the type word) followed by the name.
 QString profile_key(const QString& type_word, const QString& name);
 
-// Why a typed name cannot be kept as a profile name, or empty when it can.
+// Why a typed name cannot be kept as a profile name, or empty when it can
+// (empty, too long, or not storable as one line of the file).
 QString profile_name_problem(const QString& name);
 
 // A stored progress value made up to 33 letters with "f".

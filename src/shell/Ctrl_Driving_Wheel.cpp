@@ -246,8 +246,7 @@ void Ctrl_Driving_Wheel::Label_hazard_Click(int)
 
 void Ctrl_Driving_Wheel::Label_showme_Click()
 {
-    if (!open_showme_section(window()))
-        set_hover_text(QStringLiteral("Show me, Tell me is not part of this version of Kerbo! yet."));
+    open_showme_section(window());
 }
 
 void Ctrl_Driving_Wheel::Label_orvanwebsite_Click()

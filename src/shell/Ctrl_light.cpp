@@ -47,6 +47,7 @@ Ctrl_light::Ctrl_light(QWidget* parent, const QString& text, bool light) : QWidg
 
     setFixedSize(kTileSize);
     setLight(light);
+    name_for_screen_readers();
 }
 
 QString Ctrl_light::Text() const
@@ -58,12 +59,22 @@ void Ctrl_light::setText(const QString& text)
 {
     label_->setText(text);
     click_area_->set_caption(text);
+    name_for_screen_readers();
 }
 
 void Ctrl_light::setLight(bool light)
 {
     light_ = light;
     off();
+    name_for_screen_readers();
+}
+
+void Ctrl_light::name_for_screen_readers()
+{
+    // Screen readers hear the caption and the state the lamp shows.
+    const QString name = Text() + (light_ ? QStringLiteral(": passed") : QStringLiteral(": not passed yet"));
+    click_area_->setAccessibleName(name);
+    setAccessibleName(name);
 }
 
 void Ctrl_light::off()
@@ -77,6 +88,11 @@ void Ctrl_light::off()
 QString Ctrl_light::lamp_picture() const
 {
     return lamp_->caption();
+}
+
+QWidget* Ctrl_light::focus_target() const
+{
+    return click_area_;
 }
 
 void Ctrl_light::hover()

@@ -27,6 +27,8 @@ public:
     // "Pass", "Fail" or "Go": the lamp picture on show.
     QString lamp_picture() const;
     void hover();
+    // What Tab reaches: the click area over the whole tile.
+    QWidget* focus_target() const;
 
 signals:
     void Click();
@@ -35,6 +37,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void name_for_screen_readers();
+
     QLabel* label_;
     ArtPicture* lamp_;
     PictureButton* click_area_;

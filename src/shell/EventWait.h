@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <QPointer>
 
-class QObject;
+#include <functional>
 
 // Runs the event loop until `done` holds, `timeout_ms` passes (negative: no
 // limit) or `owner` is destroyed. Returns false when the owner is gone, so the
@@ -15,14 +15,16 @@ bool wait_for(QObject* owner, int ms);
 // Scales every wait; tests set 0 to run waits without sleeping.
 void set_wait_time_scale(double scale);
 
-// Keeps a handler that waits from being entered again while it waits.
+// Keeps a handler that waits from being entered again while it waits. The
+// flag lives in `owner`, which may be destroyed during the wait: the guard
+// then leaves it alone.
 class ReentryGuard {
 public:
-    explicit ReentryGuard(bool& busy) : busy_(busy), entered_(!busy) { busy_ = true; }
+    ReentryGuard(QObject* owner, bool& busy) : owner_(owner), busy_(&busy), entered_(!busy) { busy = true; }
     ~ReentryGuard()
     {
-        if (entered_)
-            busy_ = false;
+        if (entered_ && owner_)
+            *busy_ = false;
     }
     ReentryGuard(const ReentryGuard&) = delete;
     ReentryGuard& operator=(const ReentryGuard&) = delete;
@@ -30,6 +32,7 @@ public:
     bool entered() const { return entered_; }
 
 private:
-    bool& busy_;
+    QPointer<QObject> owner_;
+    bool* busy_;
     bool entered_;
 };

@@ -7,6 +7,9 @@
 #include "UiHelpers.h"
 #include "WebLinks.h"
 #include "global_state.h"
+#include "help/Ctrl_Help_Guidelines.h"
+#include "help/Ctrl_Help_Main.h"
+#include "profile/Ctrl_Progress_Chart.h"
 #include "profile/Ctrl_User_Login.h"
 #include "profile/profile_store.h"
 #include "twips.h"
@@ -14,8 +17,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QMetaObject>
-#include <QVBoxLayout>
 
 namespace {
 struct NavEntry {
@@ -30,21 +31,6 @@ constexpr NavEntry kNav[] = {
     {2, "Help", 3195}, {3, "Orvan Online", -2}, {4, "Quit", -1},
 };
 constexpr int kNavHeight = 645;
-
-// Pages of the progress chart, help and guidelines arrive with their own
-// panels; until then the places are held by named placeholders.
-QWidget* placeholder(QWidget* parent, const QString& name)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    auto* layout = new QVBoxLayout(page);
-    auto* note = new QLabel(QStringLiteral("This page is not part of this version of Kerbo! yet."), page);
-    note->setFont(arial(11.25));
-    note->setAlignment(Qt::AlignCenter);
-    note->setStyleSheet(QStringLiteral("color: #505050;"));
-    layout->addWidget(note);
-    return page;
-}
 
 void report_on_current_screen(const QString& text)
 {
@@ -104,15 +90,20 @@ FormMenu2::FormMenu2() : KForm(QStringLiteral("FormMenu2"))
         setTabOrder(nav_[size_t(kNav[i].index)], nav_[size_t(kNav[i + 1].index)]);
     place_bottom_buttons();
 
-    auto* chart = placeholder(this, QStringLiteral("Ctrl_Progress_Chart1"));
+    chart_ = new Ctrl_Progress_Chart(this);
+    chart_->setObjectName(QStringLiteral("Ctrl_Progress_Chart1"));
+    QWidget* chart = chart_;
     place(chart, 2460, 480, 9435, 8445);
     auto* wheel = new Ctrl_Driving_Wheel(this);
     wheel->setObjectName(QStringLiteral("Ctrl_Driving_Wheel1"));
     place(wheel, 4020, 1290, 5970, 6555);
-    auto* help = placeholder(this, QStringLiteral("Ctrl_Help_Main1"));
+    auto* help = new Ctrl_Help_Main(this);
+    help->setObjectName(QStringLiteral("Ctrl_Help_Main1"));
     place(help, 2430, 525, 9315, 7605);
-    auto* guidelines = placeholder(this, QStringLiteral("Ctrl_Help_Guidelines"));
+    auto* guidelines = new Ctrl_Help_Guidelines(this);
     place(guidelines, 2430, 525, 9225, 7665);
+    for (HelpSequence* pages : {static_cast<HelpSequence*>(help), static_cast<HelpSequence*>(guidelines)})
+        connect(pages, &HelpSequence::pointer_moved, this, [this] { resetnav(); });
     auto* quit = new Ctrl_QuitYesNo(this);
     quit->setObjectName(QStringLiteral("Ctrl_QuitYesNo1"));
     place(quit, 4770, 3405, 4965, 2190);
@@ -180,12 +171,10 @@ void FormMenu2::Image_navbuttons_Click(int index)
     case 0:
         panel("Ctrl_Driving_Wheel1")->show();
         break;
-    case 1: {
-        QWidget* chart = panel("Ctrl_Progress_Chart1");
-        chart->show();
-        QMetaObject::invokeMethod(chart, "update", Qt::DirectConnection);
+    case 1:
+        chart_->show();
+        chart_->refresh_chart();
         break;
-    }
     case 2:
         panel("Ctrl_Help_Main1")->show();
         break;

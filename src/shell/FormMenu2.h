@@ -4,6 +4,7 @@
 
 #include <array>
 
+class Ctrl_Progress_Chart;
 class PictureButton;
 
 // The main menu: the navigation column and, beside it, one panel at a time
@@ -36,4 +37,5 @@ private:
     QWidget* panel(const char* name) const;
 
     std::array<PictureButton*, kNavCount> nav_{};
+    Ctrl_Progress_Chart* chart_ = nullptr;
 };

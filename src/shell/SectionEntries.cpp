@@ -1,13 +1,12 @@
 #include "SectionEntries.h"
 
 #include "FormRegistry.h"
+#include "hazard/HazardEntries.h"
+#include "showme/Form_Showme.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/FormTheoryTest2.h"
 
 #include <QWidget>
-
-// The hazard and Show me, Tell me windows are not in this build yet; their
-// entries open nothing until they are.
 
 void open_theory_section(QWidget* menu)
 {
@@ -26,12 +25,17 @@ void open_sign_checker()
     (new FormTheoryTest2)->show();
 }
 
-bool open_hazard_section(QWidget*)
+bool open_hazard_section(QWidget* menu)
 {
-    return false;
+    open_hazard_host(menu);
+    return true;
 }
 
-bool open_showme_section(QWidget*)
+Form_Showme* open_showme_section(QWidget* menu)
 {
-    return false;
+    Form_Showme* form = load_form<Form_Showme>();
+    if (auto* host = qobject_cast<KForm*>(menu); host && host != form)
+        host->unload();
+    form->show();
+    return form;
 }

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr int kTrackY = 495;
 constexpr int kCapTop = kTrackY - kSliderCapWidth / 2;
@@ -96,8 +98,9 @@ Ctrl_Image_Slider::Ctrl_Image_Slider(QWidget* parent) : QWidget(parent)
 void Ctrl_Image_Slider::init()
 {
     if (global_state.random_test) {
+        // Never more than the bank holds: the number shown is the number asked.
         min = 10;
-        max = 100;
+        max = std::min(100, global_state.question_count);
     }
     // A topic with fewer than ten questions would otherwise run backwards.
     asked_min_ = min;

@@ -325,7 +325,7 @@ void Ctrl_Theory_Questions::select_text_answer(int index)
 {
     if (index < 0 || index >= 6 || marked_on_screen())
         return;
-    ReentryGuard guard(selecting_);
+    ReentryGuard guard(this, selecting_);
     if (!guard.entered())
         return;
     const int shown = shown_count_;
@@ -363,7 +363,7 @@ void Ctrl_Theory_Questions::Image_enter_Click()
 {
     if (confirmation_visible())
         return;
-    ReentryGuard guard(moving_);
+    ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
     GlobalState& g = global_state;
@@ -390,7 +390,7 @@ void Ctrl_Theory_Questions::Image_next_Click()
 {
     if (confirmation_visible() || flashing())
         return;
-    ReentryGuard guard(moving_);
+    ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
     GlobalState& g = global_state;
@@ -420,7 +420,7 @@ void Ctrl_Theory_Questions::Image_next_Click()
 
 void Ctrl_Theory_Questions::Image_previous_Click()
 {
-    ReentryGuard guard(moving_);
+    ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
     GlobalState& g = global_state;

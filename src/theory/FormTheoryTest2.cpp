@@ -7,7 +7,10 @@
 #include "Ctrl_Test_Topics.h"
 #include "Ctrl_Theory_Questions.h"
 #include "Ctrl_Theory_Review.h"
+#include "hazard/Ctrl_ResultsH.h"
 #include "help/Ctrl_Help_Sign_Checker1.h"
+#include "help/Ctrl_Help_Theory_Information.h"
+#include "help/Ctrl_Help_Theory_Training.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/FormMenu2.h"
 #include "shell/PictureButton.h"
@@ -87,15 +90,6 @@ private:
     Kind kind_;
 };
 
-// A help page still to come: named so the host can show and hide it, and
-// letting the pointer through to the screen beneath.
-QWidget* help_placeholder(const QString& name, QWidget* parent)
-{
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    page->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return page;
-}
 } // namespace
 
 FormTheoryTest2::FormTheoryTest2()
@@ -178,11 +172,16 @@ void FormTheoryTest2::build_panels()
     choice->setObjectName(kChoiceScreen);
     in_work_area(choice);
 
-    auto* hazard_results = new QWidget(this);
+    auto* hazard_results = new Ctrl_ResultsH(this);
     hazard_results->setObjectName(kHazardResults);
     in_work_area(hazard_results);
-    in_work_area(help_placeholder(kTrainingHelp, this));
-    in_work_area(help_placeholder(kInformationHelp, this));
+    auto* training = new Ctrl_Help_Theory_Training(this);
+    training->setObjectName(kTrainingHelp);
+    in_work_area(training);
+    auto* information = new Ctrl_Help_Theory_Information(this);
+    information->setObjectName(kInformationHelp);
+    in_work_area(information);
+    connect(information, &HelpSequence::pointer_moved, this, &FormTheoryTest2::reset);
     // The sign checker's page covers the instructions, not the slider and Next.
     auto* sign_help = new Ctrl_Help_Sign_Checker1(this);
     sign_help->setObjectName(kSignCheckerHelp);
@@ -369,6 +368,19 @@ void FormTheoryTest2::end_test()
         show_panel(kResultsPanel, true);
     }
     show_panel(kQuestionScreen, false);
+}
+
+void FormTheoryTest2::show_hazard_results()
+{
+    for (const QString& name :
+         {kQuestionScreen, kInformationHelp, kTrainingHelp, kCountScreen, kReviewPanel, kResultsPanel,
+          kChoiceScreen, kTopicList, kSignCheckerHelp, kEndTestConfirmation, kQuitConfirmation})
+        show_panel(name, false);
+    show_panel(kHazardResults, true);
+    if (auto* results = child_named<Ctrl_ResultsH>(this, kHazardResults)) {
+        results->raise();
+        results->init();
+    }
 }
 
 void FormTheoryTest2::hide_review()

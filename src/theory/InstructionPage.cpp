@@ -47,6 +47,16 @@ void InstructionPage::add_question_line(const QString& text)
         add_label(QStringLiteral("Label_howmany"), text, 12, true, QColor(16, 70, 160));
 }
 
+void InstructionPage::add_stretch()
+{
+    column_->addStretch(1);
+}
+
+void InstructionPage::add_widget(QWidget* widget)
+{
+    column_->addWidget(widget);
+}
+
 QString instruction_next_line()
 {
     return QStringLiteral("Click 'Next' to move on to the next question.");

@@ -7,7 +7,8 @@ class QLabel;
 class QVBoxLayout;
 
 // A static page of instructions: a heading, an orange sub-heading and lines
-// of guidance. The count screen's three instruction panels are built on it.
+// of guidance. The count screen's instruction panels and the help pages are
+// built on it.
 class InstructionPage : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +19,9 @@ protected:
     QLabel* add_label(const QString& name, const QString& text, double points, bool bold, const QColor& ink);
     void add_lines(const QStringList& lines);
     void add_question_line(const QString& text);
+    // Keeps what was added at the top of the page.
+    void add_stretch();
+    void add_widget(QWidget* widget);
 
 private:
     QVBoxLayout* column_;

@@ -190,8 +190,9 @@ bool choose_slot()
 void restart_navigation()
 {
     GlobalState& g = global_state;
-    if (g.review_mode != kReviewResume || g.current_slot >= g.test_length) {
+    // Every restart walks forwards, even straight after a Previous: a resume
+    // walking back from the current slot would miss the questions after it.
+    g.nav_step = 1;
+    if (g.review_mode != kReviewResume || g.current_slot >= g.test_length)
         g.current_slot = 1;
-        g.nav_step = 1;
-    }
 }

@@ -62,6 +62,7 @@ bool mark_slot(int n);
 // current_slot is a slot of the test; false when navigation ran off an end.
 bool choose_slot();
 
-// Navigation restart of goquestion: back to slot 1 going forwards, except that
-// a resume continues from the current slot unless it was at or past the last.
+// Navigation restart of goquestion: back to slot 1, except that a resume
+// continues from the current slot unless it was at or past the last. Either
+// way navigation then walks forwards.
 void restart_navigation();

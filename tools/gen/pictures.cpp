@@ -1,8 +1,11 @@
-// The 38 question pictures, written as JPEG under their names without an
-// extension. Signs stand on light grey; scenes are drawn with the road view.
+// The question pictures and the "Show me, Tell me" answer pictures, written as
+// JPEG under their names without an extension. Signs stand on light grey;
+// scenes are drawn with the road view.
 #include "pictures.h"
 
 #include "scenes.h"
+#include "showme_pictures.h"
+#include "sign_kit.h"
 #include "signs.h"
 
 #include <QDir>
@@ -20,6 +23,13 @@ const QStringList kAnswerSigns = {"TS4035C", "TS4035F", "TS4039", "TS4035I"};
 const QStringList kSigns = {"TS4035C", "TS4035F", "TS4039", "TS4035I", "TS4050", "TS4587", "TS4684",
                             "TS4693A", "TS4703",  "TS4715", "TS4650",  "TS4656", "TS4664", "TS4646",
                             "TS4647",  "TS4669",  "TS4670", "TS4671",  "TS4672", "TS4674", "TS4578"};
+
+// The catalogue's signs and the SG signs, markings and signals.
+const QStringList& all_signs()
+{
+    static const QStringList names = kSigns + signs::more_sign_names();
+    return names;
+}
 
 QImage sign_picture(const QString& name, QSize size)
 {
@@ -67,15 +77,17 @@ QImage draw_scene(const QString& name)
 
 QStringList picture_names()
 {
-    return kSigns + scene_names();
+    return all_signs() + scene_names() + showme_picture_names();
 }
 
 QImage draw_picture(const QString& name)
 {
     if (kAnswerSigns.contains(name))
         return sign_picture(name, QSize(76, 74));
-    if (kSigns.contains(name))
+    if (all_signs().contains(name))
         return sign_picture(name, QSize(270, 224));
+    if (const QImage answer = draw_showme_picture(name); !answer.isNull())
+        return answer;
     return draw_scene(name);
 }
 

@@ -1,4 +1,5 @@
 #include "signs.h"
+#include "sign_kit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,20 +10,18 @@
 
 namespace signs {
 
-namespace {
+Local::Local(QPainter& painter, const QRectF& area) : p(painter)
+{
+    p.save();
+    const double k = std::min(area.width(), area.height()) / 100.0;
+    p.translate(area.center().x() - 50 * k, area.center().y() - 50 * k);
+    p.scale(k, k);
+}
 
-// Maps a 100 x 100 drawing space onto the middle of an area.
-struct Local {
-    Local(QPainter& painter, const QRectF& area) : p(painter)
-    {
-        p.save();
-        const double k = std::min(area.width(), area.height()) / 100.0;
-        p.translate(area.center().x() - 50 * k, area.center().y() - 50 * k);
-        p.scale(k, k);
-    }
-    ~Local() { p.restore(); }
-    QPainter& p;
-};
+Local::~Local()
+{
+    p.restore();
+}
 
 QPolygonF triangle(const QPointF& centre, double side, bool point_up)
 {
@@ -46,7 +45,7 @@ void fill_rounded(QPainter& p, const QPolygonF& poly, const QColor& colour, doub
     p.drawPolygon(inner);
 }
 
-QFont sign_font(double px, bool condensed = false)
+QFont sign_font(double px, bool condensed)
 {
     QFont f(condensed ? QStringLiteral("Liberation Sans Narrow") : QStringLiteral("Liberation Sans"));
     f.setPixelSize(std::max(1, int(std::lround(px))));
@@ -56,7 +55,7 @@ QFont sign_font(double px, bool condensed = false)
 
 // Text as outlines, scaled to fill `box` (height first), so it keeps its
 // shape at any painter scale.
-void fit_text(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, bool narrow = false)
+void fit_text(QPainter& p, const QRectF& box, const QString& text, const QColor& colour, bool narrow)
 {
     QPainterPath path;
     path.addText(0, 0, sign_font(100, narrow), text);
@@ -118,8 +117,6 @@ QRectF disc(QPainter& p, const QRectF& box, const QColor& ring, const QColor& gr
     p.restore();
     return QRectF(c.x() - r * 0.72, c.y() - r * 0.72, r * 1.44, r * 1.44);
 }
-
-} // namespace
 
 QRectF warning_triangle(QPainter& p, const QRectF& box)
 {
@@ -337,7 +334,7 @@ void locomotive(QPainter& p, const QRectF& area)
     p.drawLine(QPointF(24, 76), QPointF(60, 76)); // coupling rod
 }
 
-void roundabout(QPainter& p, const QRectF& area)
+void roundabout(QPainter& p, const QRectF& area, const QColor& colour)
 {
     Local l(p, area);
     const QPointF c(50, 56);
@@ -356,7 +353,7 @@ void roundabout(QPainter& p, const QRectF& area)
             else
                 arc.lineTo(pt);
         }
-        p.setPen(QPen(kBlack, 10, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(colour, 10, Qt::SolidLine, Qt::FlatCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(arc);
         const double a = end * M_PI / 180.0;
@@ -364,7 +361,7 @@ void roundabout(QPainter& p, const QRectF& area)
         const QPointF out(std::cos(a) * 11, std::sin(a) * 11);
         const QPointF base(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
         p.setPen(Qt::NoPen);
-        p.setBrush(kBlack);
+        p.setBrush(colour);
         p.drawPolygon(QPolygonF({tip, base + out, base - out}));
     }
 }
@@ -452,8 +449,6 @@ void plate(QPainter& p, const QRectF& box, const QString& text)
     p.restore();
 }
 
-namespace {
-
 void motorway_symbol(QPainter& p, const QRectF& area)
 {
     Local l(p, area);
@@ -473,8 +468,6 @@ void motorway_symbol(QPainter& p, const QRectF& area)
     p.drawPolygon(QPolygonF({QPointF(4, 96), QPointF(46.5, 96), QPointF(48.6, 34), QPointF(40, 34)}));
     p.drawPolygon(QPolygonF({QPointF(53.5, 96), QPointF(96, 96), QPointF(60, 34), QPointF(51.4, 34)}));
 }
-
-} // namespace
 
 bool draw_named(QPainter& p, const QString& name, const QRectF& box)
 {
@@ -597,7 +590,7 @@ bool draw_named(QPainter& p, const QString& name, const QRectF& box)
         p.drawRect(QRectF(-h, -w * 0.08, 2 * h, w * 0.16));
         p.restore();
     } else {
-        known = false;
+        known = draw_more(p, name, box);
     }
     p.restore();
     return known;

@@ -31,7 +31,7 @@ void tram(QPainter& p, const QRectF& area);
 void elderly(QPainter& p, const QRectF& area);
 void steep_hill(QPainter& p, const QRectF& area);
 void locomotive(QPainter& p, const QRectF& area);
-void roundabout(QPainter& p, const QRectF& area);
+void roundabout(QPainter& p, const QRectF& area, const QColor& colour = kBlack);
 void children(QPainter& p, const QRectF& area);
 void road_narrows(QPainter& p, const QRectF& area);
 void exclamation(QPainter& p, const QRectF& area);

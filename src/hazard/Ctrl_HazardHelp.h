@@ -1,0 +1,51 @@
+#pragma once
+
+#include "HazardHosts.h"
+
+#include <QWidget>
+
+#include <array>
+
+class Ctrl_prev_next;
+class HazardHelpPage;
+class MediaPlayer;
+
+// The hazard help lesson: an introduction, two spoken questions whose
+// answers the user asks for, and a closing page, one page at a time with
+// Previous and Next below. Next on a question page waits until the answer's
+// recording has been heard.
+class Ctrl_HazardHelp : public QWidget, public HazardLessonHost {
+    Q_OBJECT
+public:
+    explicit Ctrl_HazardHelp(QWidget* parent = nullptr);
+
+    int lesson_page = 0;
+    // The recording started last is an answer.
+    bool answer_audio = false;
+
+    // Starts the lesson on its introduction (nothing without a profile).
+    void start_lesson();
+    // Starts the recording of that name; a name this edition does not hold
+    // counts as heard at once.
+    void play(const QString& name, const QString& text = QString()) override;
+    void mstop();
+
+    void Ctrl_prev_next1_nclick();
+    void Ctrl_prev_next1_pclick();
+    void WindowsMediaPlayer1_PlayStateChange(int new_state);
+
+    HazardHelpPage* page(int index) const;
+    Ctrl_prev_next* prev_next() const { return prev_next_; }
+    MediaPlayer* player() const { return player_; }
+
+    static constexpr int kPlayWaitMs = 1000;
+
+private:
+    void show_page(int index);
+    void recording_ended();
+
+    std::array<HazardHelpPage*, 4> pages_{};
+    Ctrl_prev_next* prev_next_ = nullptr;
+    MediaPlayer* player_ = nullptr;
+    int play_serial_ = 0;
+};

@@ -1,0 +1,346 @@
+#include "FormAssessment.h"
+
+#include "Ctrl_Hazard_Assessment.h"
+#include "Ctrl_hazard_result.h"
+#include "HazardEntries.h"
+#include "NavColumn.h"
+#include "content/MediaPlayers.h"
+#include "content/extract_media.h"
+#include "content/media_player.h"
+#include "hazard/hazard_windows.h"
+#include "profile/progress_flags.h"
+#include "shell/Ctrl_QuitYesNo.h"
+#include "shell/PictureButton.h"
+#include "shell/UiHelpers.h"
+#include "shell/WebLinks.h"
+#include "shell/global_state.h"
+#include "shell/twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+constexpr int kStripWidth = 2175;
+// The clip, 352 x 288 scaled to the height of the area beside the column.
+const QRect kPicture(152, 24, 636, 520);
+
+// Takes the presses (and the space bar) over the picture; draws nothing.
+class ClickArea : public QWidget {
+public:
+    ClickArea(QWidget* parent, std::function<void()> on_press, std::function<void()> on_move)
+        : QWidget(parent), on_press_(std::move(on_press)), on_move_(std::move(on_move))
+    {
+        setObjectName(QStringLiteral("Image_clickarea"));
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::CrossCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { on_press_(); }
+    void mouseMoveEvent(QMouseEvent*) override { on_move_(); }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
+            on_press_();
+        else
+            QWidget::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> on_press_;
+    std::function<void()> on_move_;
+};
+} // namespace
+
+FormAssessment::FormAssessment() : KForm(QStringLiteral("FormAssessment"))
+{
+    fit_form(this);
+    setWindowTitle(global_state.app_title);
+    paint_background(this, QColor(12, 12, 16));
+    setMouseTracking(true);
+
+    column_ = new NavColumn(QStringLiteral("Image_strip"), kStripWidth, this);
+    connect(column_, &NavColumn::moved, this, [this] { resetnav(); });
+    const std::array<std::tuple<int, const char*, int>, 3> buttons{
+        {{0, "Hazard Menu", 1335}, {7, "Orvan Online", -2}, {4, "Quit", -1}}};
+    for (const auto& [index, caption, top] : buttons) {
+        PictureButton* button = column_->add_button(QStringLiteral("Image_nav(%1)").arg(index),
+                                                    QString::fromLatin1(caption), top);
+        connect(button, &PictureButton::clicked, this, [this, i = index] { Image_nav_Click(i); });
+        connect(button, &PictureButton::hovered, this, [this, i = index] { resetnav(i); });
+        nav_[size_t(index)] = button;
+    }
+
+    // Spoken parts: a player that is never seen.
+    player_ = create_media_player(nullptr, this);
+    player_->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
+    player_->setVolume(50);
+
+    caption_ = new QLabel(this);
+    caption_->setObjectName(QStringLiteral("Label_stage"));
+    caption_->setFont(arial(16, true));
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setWordWrap(true);
+    caption_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption_->setGeometry(kPicture.left(), kPicture.top() + 40, kPicture.width(), 90);
+
+    clip_ = new Ctrl_Hazard_Assessment(this);
+    clip_->setObjectName(QStringLiteral("Ctrl_Hazard_Assessment1"));
+    clip_->setGeometry(kPicture);
+    clip_->set_host(this);
+    clip_->hide();
+
+    result_ = new Ctrl_hazard_result(this);
+    result_->setObjectName(QStringLiteral("Ctrl_hazard_result1"));
+    result_->move(kPicture.center() - QPoint(result_->width() / 2, result_->height() / 2));
+    result_->hide();
+
+    clickarea_ = new ClickArea(
+        this, [this] { Image_clickarea_MouseDown(); }, [this] { resetnav(); });
+    clickarea_->setGeometry(twips(kStripWidth), 0, width() - twips(kStripWidth), height());
+    clickarea_->lower();
+    column_->lower();
+
+    auto* quit = new Ctrl_QuitYesNo(this);
+    quit->setObjectName(QStringLiteral("Ctrl_QuitYesNo1"));
+    quit->move(kPicture.center() - QPoint(quit->width() / 2, quit->height() / 2));
+    quit->hide();
+    quit_ = quit;
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(750);
+    connect(timer1_, &QTimer::timeout, this, &FormAssessment::Timer1_Timer);
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setInterval(5000);
+    connect(timer2_, &QTimer::timeout, this, &FormAssessment::Timer2_Timer);
+    timer4_ = new QTimer(this);
+    timer4_->setObjectName(QStringLiteral("Timer4"));
+    timer4_->setInterval(5000);
+    connect(timer4_, &QTimer::timeout, this, &FormAssessment::Timer4_Timer);
+
+    // However the window goes, nothing of it goes on playing or counting.
+    connect(this, &KForm::unloaded, this, [this] { stop_everything(); });
+    steps_.waiting = true;
+    timer1_->start();
+}
+
+QTimer* FormAssessment::timer(int number) const
+{
+    switch (number) {
+    case 1:
+        return timer1_;
+    case 2:
+        return timer2_;
+    case 4:
+        return timer4_;
+    default:
+        return nullptr;
+    }
+}
+
+PictureButton* FormAssessment::nav_button(int index) const
+{
+    return index >= 0 && index < int(nav_.size()) ? nav_[size_t(index)] : nullptr;
+}
+
+void FormAssessment::start_assessment()
+{
+    setWindowTitle(global_state.app_title);
+    clickarea_->setFocus();
+    carry_out(steps_.start());
+    show_progress();
+}
+
+void FormAssessment::show_progress()
+{
+    const int stage = global_state.hazard_stage;
+    const int clip = qBound(1, global_state.hazard_assess_clip - 3 * stage + 3, kAssessmentClipLimit);
+    caption_->setText(
+        QStringLiteral("Stage %1 assessment\nClip %2 of %3").arg(stage).arg(clip).arg(kAssessmentClipLimit));
+}
+
+void FormAssessment::playwav(const QString& name)
+{
+    player_->setURL(QString());
+    QString file = name;
+    const QString path = extract_media(file);
+    player_->setURL(path);
+    player_->play();
+    timer1_->start();
+    steps_.sound_started(player_->duration());
+    timer4_->start();
+}
+
+void FormAssessment::start_grace()
+{
+    timer4_->start();
+    steps_.waiting = true;
+}
+
+void FormAssessment::Timer1_Timer()
+{
+    SoundNow sound;
+    sound.playing = player_->playState() == MediaPlayer::Playing;
+    sound.position = player_->currentPosition();
+    QPointer<FormAssessment> self(this);
+    carry_out(steps_.tick(sound, clip_->Getpos()));
+    if (self && !is_unloading())
+        show_progress();
+}
+
+void FormAssessment::Timer2_Timer()
+{
+    timer2_->stop();
+    carry_out(steps_.score_shown());
+}
+
+void FormAssessment::Timer4_Timer()
+{
+    timer4_->stop();
+    steps_.grace_over(player_->duration());
+}
+
+void FormAssessment::carry_out(const AssessmentActions& actions)
+{
+    QPointer<FormAssessment> self(this);
+    for (const AssessmentAction& action : actions) {
+        if (!self || is_unloading())
+            return;
+        switch (action.order) {
+        case AssessmentOrder::PlaySound:
+            playwav(action.name);
+            break;
+        case AssessmentOrder::LoadClip:
+            load_clip(action.name, true);
+            break;
+        case AssessmentOrder::LoadReview:
+            load_clip(action.name, false);
+            break;
+        case AssessmentOrder::ShowClip:
+            clip_->show();
+            clickarea_->setFocus();
+            break;
+        case AssessmentOrder::StartScoring:
+            global_state.hazard_clip = true;
+            break;
+        case AssessmentOrder::HideClip:
+            clip_->hide();
+            break;
+        case AssessmentOrder::EndClip:
+            clip_->stopvideo();
+            clip_->hide();
+            global_state.hazard_clip = false;
+            result_->show();
+            result_->raise();
+            result_->points(clip_length_);
+            break;
+        case AssessmentOrder::ShowMissing:
+            clip_->hide();
+            result_->show_message(action.name);
+            result_->show();
+            result_->raise();
+            break;
+        case AssessmentOrder::HideResult:
+            result_->hide();
+            break;
+        case AssessmentOrder::StartScoreTimer:
+            timer2_->start();
+            break;
+        case AssessmentOrder::MarkDone:
+            mark_done(QStringLiteral("hazardass"));
+            break;
+        case AssessmentOrder::Close:
+            leave();
+            return;
+        }
+    }
+}
+
+void FormAssessment::load_clip(const QString& name, bool scored)
+{
+    if (scored) {
+        QString problem;
+        load_hazard_windows(QStringLiteral("alist.txt"), global_state.hazard_assess_clip, &problem);
+        if (!problem.isEmpty()) {
+            carry_out(steps_.clip_loaded(QString()));
+            return;
+        }
+        prepare_clip(ring_);
+    }
+    QPointer<FormAssessment> self(this);
+    const QString length = clip_->loadmovie(name);
+    // The window may have been closed while the clip loaded.
+    if (!self || is_unloading())
+        return;
+    if (scored)
+        clip_length_ = length.toDouble();
+    carry_out(steps_.clip_loaded(length));
+}
+
+void FormAssessment::Image_clickarea_MouseDown()
+{
+    if (!global_state.hazard_clip)
+        return;
+    register_click(ring_, clip_->points(), clip_->Getpos(), kRhythmClicksAssessment);
+}
+
+void FormAssessment::stop_everything()
+{
+    timer1_->stop();
+    timer2_->stop();
+    timer4_->stop();
+    global_state.hazard_clip = false;
+    clip_->stopvideo();
+    player_->setURL(QString());
+}
+
+void FormAssessment::leave()
+{
+    stop_everything();
+    open_hazard_host(this);
+}
+
+void FormAssessment::close_requested_by_user()
+{
+    leave();
+}
+
+void FormAssessment::Image_nav_Click(int index)
+{
+    switch (index) {
+    case 0:
+        leave();
+        break;
+    case 4:
+        quit_->show();
+        quit_->raise();
+        break;
+    case 7:
+        open_web_page(this, WebPage::Brand);
+        break;
+    default:
+        break;
+    }
+}
+
+void FormAssessment::resetnav(int hovered)
+{
+    for (PictureButton* button : nav_)
+        if (button)
+            button->set_highlighted(false);
+    if (PictureButton* button = nav_button(hovered))
+        button->set_highlighted(true);
+}
+
+void FormAssessment::mouseMoveEvent(QMouseEvent* event)
+{
+    resetnav();
+    KForm::mouseMoveEvent(event);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+class FormHazard;
+class Form_HazardHelp;
+class QWidget;
+
+// Ways into the hazard perception section, for the home screen, the progress
+// chart and the hazard windows themselves. `from` is a widget of the window
+// that goes (it is unloaded once the new window is up); null leaves every
+// window as it is.
+
+enum class HazardPanel {
+    TrainingMenu,
+    IntroductionVideo, // plays "HT0.WMV" at once
+    Guidelines,
+};
+
+// The hazard section window on that panel. Opened from elsewhere than the
+// training menu, the video and guidelines panels come without the window's
+// back button; the video's own back button leads to the menu.
+FormHazard* open_hazard_host(QWidget* from, HazardPanel panel = HazardPanel::TrainingMenu);
+
+// The assessment of stage 1..4. Returns false, changing nothing, when this
+// edition holds no clip of the stage; stage_unavailable_text says so.
+bool open_hazard_assessment(QWidget* from, int stage);
+
+// The hazard help lesson.
+Form_HazardHelp* open_hazard_help(QWidget* from);

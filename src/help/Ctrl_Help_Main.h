@@ -1,0 +1,11 @@
+#pragma once
+
+#include "HelpSequence.h"
+
+// "How to use this disc": seven pages about the program's sections, the
+// contact page with its two web links, and the credits.
+class Ctrl_Help_Main : public HelpSequence {
+    Q_OBJECT
+public:
+    explicit Ctrl_Help_Main(QWidget* parent = nullptr);
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <array>
+
+class Ctrl_light;
+class FormMenu2;
+class FormTheoryTest2;
+class PictureButton;
+class QLabel;
+
+// The "progress report" panel of the main menu: a Pass/Fail light for every
+// part of the course, each a shortcut into it, and three test buttons.
+class Ctrl_Progress_Chart : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ctrl_Progress_Chart(QWidget* parent = nullptr);
+
+    // Closes a theory host, clears the chart lock and the test flags, and
+    // shows the current profile's name, captions and lights.
+    void refresh_chart();
+    // Every light back to Pass or Fail, the final test button normal.
+    Q_INVOKABLE void reset();
+
+    void Ctrl_Theory_Click(int index);
+    void Ctrl_hazard_Click(int index);
+    void Ctrl_about_Click();
+    void Ctrl_guidelines_Click();
+    void Ctrl_showme_Click();
+    void Ctrl_sign_Click();
+    void Image_theory_Click();
+    void Image_hazard_Click();
+    void Image_final_Click();
+
+    Ctrl_light* light(const QString& object_name) const;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    FormMenu2* host() const;
+    // Loads the bank of the profile's type; false (reported) when it is empty.
+    bool load_bank();
+    FormTheoryTest2* fresh_theory_host();
+    void close_menu();
+    // An action that could not start: the chart stays usable.
+    void could_not_start(const QString& what);
+    void highlight_test_button(int which);
+
+    QList<Ctrl_light*> lights_;
+    std::array<PictureButton*, 3> tests_{};
+    QLabel* uname_ = nullptr;
+    QLabel* next_step_ = nullptr;
+};

@@ -1,0 +1,145 @@
+#include "progress_chart.h"
+
+#include "shell/global_state.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<const char*, kChartTheoryLights> kTheoryCaptions{"Test Info",
+                                                                      "Training",
+                                                                      "Random",
+                                                                      "Alertness",
+                                                                      "Attitude",
+                                                                      "Vehicle Defects",
+                                                                      "Safety Margins",
+                                                                      "Hazard Awareness",
+                                                                      "Vulnerable road users",
+                                                                      "Other types of vehicle",
+                                                                      "Vehicle Handling",
+                                                                      "Motorway rules",
+                                                                      "Rules of the road",
+                                                                      "Road and traffic signs",
+                                                                      "Documents",
+                                                                      "Accidents",
+                                                                      "Vehicle loading"};
+constexpr std::array<const char*, 10> kAdiTopicCaptions{
+    "Road procedure", "Car control", "Mechanical", "Pedestrians", "Signs",
+    "Driving test",   "Law",         "Mobility",   "Instruction", "Publications"};
+constexpr std::array<const char*, kChartHazardLights> kHazardCaptions{
+    "Hazard Help", "Hazard Guidelines", "Introduction", "Training 1",   "Training 2",  "Training 3",
+    "Training 4",  "Assessment 1",      "Assessment 2", "Assessment 3", "Assessment 4"};
+
+bool adi()
+{
+    return global_state.profile_type == QLatin1String("ADI");
+}
+
+QVector<ChartLightSpec> build_lights()
+{
+    QVector<ChartLightSpec> lights;
+    for (int i = 0; i < kChartTheoryLights; ++i) {
+        const int cell = i; // seven to a row
+        lights.push_back({ChartLight::Theory, i, i + 1, cell / 7 + 1, cell % 7 + 1,
+                          QStringLiteral("Ctrl_Theory(%1)").arg(i)});
+    }
+    for (int i = 0; i < kChartHazardLights; ++i)
+        lights.push_back(
+            {ChartLight::Hazard, i, i + 18, i / 7 + 4, i % 7 + 1, QStringLiteral("Ctrl_hazard(%1)").arg(i)});
+    lights.push_back({ChartLight::About, 0, 29, 6, 1, QStringLiteral("Ctrl_about")});
+    lights.push_back({ChartLight::Guidelines, 0, 33, 6, 2, QStringLiteral("Ctrl_guidelines")});
+    lights.push_back({ChartLight::Showme, 0, 30, 6, 3, QStringLiteral("Ctrl_showme")});
+    lights.push_back({ChartLight::Sign, 0, 31, 6, 4, QStringLiteral("Ctrl_sign")});
+    return lights;
+}
+
+const ChartLightSpec* find_light(int position)
+{
+    for (const ChartLightSpec& light : chart_lights())
+        if (light.position == position)
+            return &light;
+    return nullptr;
+}
+} // namespace
+
+const QVector<ChartLightSpec>& chart_lights()
+{
+    static const QVector<ChartLightSpec> lights = build_lights();
+    return lights;
+}
+
+QString chart_caption(const ChartLightSpec& light)
+{
+    switch (light.kind) {
+    case ChartLight::Theory:
+        if (adi() && light.index >= 3 && light.index <= 12)
+            return QString::fromLatin1(kAdiTopicCaptions[size_t(light.index - 3)]);
+        return QString::fromLatin1(kTheoryCaptions[size_t(light.index)]);
+    case ChartLight::Hazard:
+        return QString::fromLatin1(kHazardCaptions[size_t(light.index)]);
+    case ChartLight::About:
+        return QStringLiteral("Help");
+    case ChartLight::Guidelines:
+        return QStringLiteral("Guidelines");
+    case ChartLight::Showme:
+        return QStringLiteral("Show me, Tell me");
+    case ChartLight::Sign:
+        return QStringLiteral("Sign Checker");
+    }
+    return {};
+}
+
+bool chart_light_shown(const ChartLightSpec& light)
+{
+    return !(adi() && light.kind == ChartLight::Theory && light.index >= 13);
+}
+
+bool chart_light_lit(const ChartLightSpec& light)
+{
+    const QString& progress = global_state.progress_string;
+    return light.position >= 1 && light.position <= progress.size() &&
+           progress.at(light.position - 1) == QLatin1Char('t');
+}
+
+QString chart_user_caption()
+{
+    return global_state.profile_label + QLatin1Char('(') + global_state.profile_type + QLatin1Char(')');
+}
+
+bool take_chart_lock()
+{
+    if (global_state.from_chart)
+        return false;
+    global_state.from_chart = true;
+    return true;
+}
+
+void release_chart_lock()
+{
+    global_state.from_chart = false;
+}
+
+QString chart_next_step(const std::function<bool(const ChartLightSpec&)>& available)
+{
+    // Help and guidelines first, then the theory pages, the topics, random
+    // tests and signs; then hazard perception; Show me, Tell me last.
+    QVector<int> order{29, 33, 1, 2};
+    for (int p = 4; p <= 17; ++p)
+        order << p;
+    order << 3 << 31 << 19 << 18 << 20 << 21 << 22 << 23 << 24 << 25 << 26 << 27 << 28 << 30;
+    for (int position : order) {
+        const ChartLightSpec* light = find_light(position);
+        if (!light || !chart_light_shown(*light) || chart_light_lit(*light))
+            continue;
+        if (available && !available(*light))
+            continue;
+        return chart_caption(*light);
+    }
+    return {};
+}
+
+QString chart_next_step_line(const QString& next_caption)
+{
+    if (next_caption.isEmpty())
+        return QStringLiteral("Every section is passed: take the Orvan Final Test to check you are ready.");
+    return QStringLiteral("What to do next: %1.").arg(next_caption);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class PictureButton;
+class QLabel;
+struct ShowmeQuestion;
+
+// One "Show me, Tell me" question page: the question, its Answer button and
+// the answer text and pictures, hidden until the button is pressed.
+class ShowmeQuestionPage : public QWidget {
+    Q_OBJECT
+public:
+    ShowmeQuestionPage(const QString& name, int number, const ShowmeQuestion& question,
+                       QWidget* parent = nullptr);
+
+    // Shows the page with its answer hidden: every visit asks again.
+    void present();
+    // The answer button's click: shows the answer and sets answer_visible.
+    void answer_click();
+    bool answer_shown() const;
+    PictureButton* answer_button() const { return answer_button_; }
+
+private:
+    void show_answer(bool shown);
+
+    PictureButton* answer_button_ = nullptr;
+    QLabel* answer_text_ = nullptr;
+    std::array<QLabel*, 2> pictures_{};
+};
