@@ -32,7 +32,6 @@
 #include "help/Ctrl_Help_Theory_Training.h"
 #include "help/HelpPage.h"
 #include "help/HelpSequence.h"
-#include "profile/ChartEntries.h"
 #include "profile/Ctrl_Progress_Chart.h"
 #include "profile/Ctrl_User_Login.h"
 #include "shell/ArtPicture.h"

@@ -1,4 +1,5 @@
 #include "kerbo_ui.h"
+#include "support/FakeMediaPlayer.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -72,7 +73,10 @@ private slots:
                            dir_.filePath(QStringLiteral("settings")));
         set_wait_time_scale(0);
         init_content_resources();
+        set_media_player_factory([](QWidget*, QObject* owner) { return new FakeMediaPlayer(owner); });
     }
+
+    void cleanupTestCase() { set_media_player_factory({}); }
 
     void init()
     {
@@ -335,6 +339,83 @@ private slots:
         QCOMPARE(global_state.test_length, 10);
         QVERIFY(global_state.final_test);
         QVERIFY(global_state.random_test);
+        QVERIFY(menu->is_unloading());
+    }
+
+    void hazard_and_showme_lights_open_their_windows_data()
+    {
+        QTest::addColumn<QString>("light");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("stage");
+        QTest::newRow("Hazard Help") << "Ctrl_hazard(0)"
+                                     << "Form_HazardHelp"
+                                     << "" << -1;
+        QTest::newRow("Hazard Guidelines") << "Ctrl_hazard(1)"
+                                           << "FormHazard"
+                                           << "Ctrl_HazardGuide1" << -1;
+        QTest::newRow("Introduction") << "Ctrl_hazard(2)"
+                                      << "FormHazard"
+                                      << "Ctrl_Video1" << 0;
+        QTest::newRow("Assessment 1") << "Ctrl_hazard(7)"
+                                      << "FormAssessment"
+                                      << "" << 1;
+        QTest::newRow("Show me, Tell me") << "Ctrl_showme"
+                                          << "Form_Showme"
+                                          << "" << -1;
+    }
+
+    void hazard_and_showme_lights_open_their_windows()
+    {
+        QFETCH(QString, light);
+        QFETCH(QString, form);
+        QFETCH(QString, panel);
+        QFETCH(int, stage);
+        global_state.hazard_stage = 3;
+        FormMenu2* menu = chart_menu(QStringLiteral("Car"));
+        click_light(menu, light);
+        KForm* opened = find_form(form);
+        QVERIFY2(opened && opened->isVisible(), qPrintable(form));
+        QVERIFY(menu->is_unloading());
+        if (!panel.isEmpty())
+            QVERIFY(shown(opened, panel));
+        if (stage >= 0)
+            QCOMPARE(global_state.hazard_stage, stage);
+        if (light == QLatin1String("Ctrl_hazard(1)"))
+            QCOMPARE(opened->findChild<HelpSequence*>(panel)->sequence().page(), 1);
+    }
+
+    void a_stage_this_edition_lacks_says_so_on_the_chart_data()
+    {
+        QTest::addColumn<QString>("light");
+        QTest::addColumn<bool>("in_edition");
+        QTest::newRow("Training 1") << "Ctrl_hazard(3)" << resource_exists(training_video_name(1));
+        QTest::newRow("Assessment 2")
+            << "Ctrl_hazard(8)"
+            << stage_assessment_available(2, [](const QString& name) { return resource_exists(name); });
+    }
+
+    void a_stage_this_edition_lacks_says_so_on_the_chart()
+    {
+        QFETCH(QString, light);
+        QFETCH(bool, in_edition);
+        if (in_edition)
+            QSKIP("this edition has the stage");
+        FormMenu2* menu = chart_menu(QStringLiteral("Car"));
+        click_light(menu, light);
+        QCOMPARE(loaded_forms(), QList<KForm*>{menu});
+        QVERIFY(!last_reported_problem().isEmpty());
+        QVERIFY(!global_state.from_chart);
+        QVERIFY(chart(menu)->isVisible());
+    }
+
+    void hazard_test_starts_on_its_own()
+    {
+        FormMenu2* menu = chart_menu(QStringLiteral("Car"));
+        QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("Image_hazard")), Qt::LeftButton);
+        auto* test = find_form<Form_Hazard_Test>();
+        QVERIFY(test && test->isVisible());
+        QVERIFY(global_state.hazard_only);
         QVERIFY(menu->is_unloading());
     }
 };

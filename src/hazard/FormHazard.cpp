@@ -5,6 +5,7 @@
 #include "HazardEntries.h"
 #include "NavColumn.h"
 #include "assessment_steps.h"
+#include "help/Ctrl_HazardGuide.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/FormMenu2.h"
 #include "shell/PictureButton.h"
@@ -51,12 +52,18 @@ FormHazard::FormHazard() : KForm(QStringLiteral("FormHazard"))
     video_->setObjectName(QStringLiteral("Ctrl_Video1"));
     video_->set_host(this);
     place(video_, kWorkLeft, 0, kWorkWidth, kWorkHeight);
-    // The guideline pages come with the paged help; the place is held now.
-    guide_ = new QWidget(this);
-    guide_->setObjectName(QStringLiteral("Ctrl_HazardGuide1"));
-    paint_background(guide_, Qt::white);
-    place(guide_, kWorkLeft, 0, kWorkWidth, kWorkHeight);
-    guide_->installEventFilter(this);
+    auto* guide = new Ctrl_HazardGuide(this);
+    guide->setObjectName(QStringLiteral("Ctrl_HazardGuide1"));
+    paint_background(guide, Qt::white);
+    place(guide, kWorkLeft, 0, kWorkWidth, kWorkHeight);
+    guide->installEventFilter(this);
+    // The pointer over the pages returns the back and quit buttons to normal.
+    connect(guide, &HelpSequence::pointer_moved, this, [this] {
+        for (int i : {1, 2})
+            if (PictureButton* button = nav_button(i))
+                button->set_highlighted(false);
+    });
+    guide_ = guide;
 
     auto* quit = new Ctrl_QuitYesNo(this);
     quit->setObjectName(QStringLiteral("Ctrl_QuitYesNo1"));

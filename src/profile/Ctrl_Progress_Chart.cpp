@@ -1,7 +1,11 @@
 #include "Ctrl_Progress_Chart.h"
 
-#include "ChartEntries.h"
 #include "content/Dialog1.h"
+#include "content/resource_store.h"
+#include "hazard/FormHazard.h"
+#include "hazard/HazardEntries.h"
+#include "hazard/HazardTestEntry.h"
+#include "hazard/assessment_steps.h"
 #include "progress_chart.h"
 #include "shell/Ctrl_Driving_Wheel.h"
 #include "shell/Ctrl_light.h"
@@ -182,7 +186,17 @@ void Ctrl_Progress_Chart::refresh_chart()
         tile->setVisible(chart_light_shown(specs[i]));
         tile->setLight(chart_light_lit(specs[i]));
     }
-    next_step_->setText(chart_next_step_line(chart_next_step()));
+    // Sections whose clips this edition lacks are not suggested.
+    next_step_->setText(chart_next_step_line(chart_next_step([](const ChartLightSpec& light) {
+        if (light.kind != ChartLight::Hazard)
+            return true;
+        if (light.index >= 3 && light.index <= 6)
+            return resource_exists(training_video_name(light.index - 2));
+        if (light.index >= 7)
+            return stage_assessment_available(light.index - 6,
+                                              [](const QString& name) { return resource_exists(name); });
+        return true;
+    })));
 }
 
 void Ctrl_Progress_Chart::reset()
@@ -242,11 +256,11 @@ void Ctrl_Progress_Chart::close_menu()
         menu->unload();
 }
 
-void Ctrl_Progress_Chart::could_not_start(const QString& what)
+void Ctrl_Progress_Chart::could_not_start(const QString& why)
 {
     release_chart_lock();
-    if (!what.isEmpty())
-        report_problem(this, QStringLiteral("%1 is not part of this edition of Kerbo!.").arg(what));
+    if (!why.isEmpty())
+        report_problem(this, why);
 }
 
 void Ctrl_Progress_Chart::Ctrl_Theory_Click(int index)
@@ -281,23 +295,28 @@ void Ctrl_Progress_Chart::Ctrl_hazard_Click(int index)
 {
     if (index < 0 || index >= kChartHazardLights || !take_chart_lock())
         return;
-    bool opened = false;
+    QWidget* menu = window();
     if (index == 0) {
-        opened = open_hazard_help(window());
+        open_hazard_help(menu);
     } else if (index == 1) {
-        opened = open_hazard_host(window(), HazardEntry::Guidelines);
+        open_hazard_host(menu, HazardPanel::Guidelines);
     } else if (index == 2) {
         global_state.hazard_stage = 0;
-        opened = open_hazard_host(window(), HazardEntry::Introduction);
+        open_hazard_host(menu, HazardPanel::IntroductionVideo);
     } else if (index <= 6) {
         // Training 1 to 4 do what the training menu's Section 1 to 4 do.
-        opened = open_hazard_host(window(), HazardEntry::Training, index - 2);
+        const int section = index - 2;
+        if (!resource_exists(training_video_name(section))) {
+            could_not_start(section_unavailable_text(section));
+            return;
+        }
+        open_hazard_host(menu, HazardPanel::TrainingMenu)->play_training_video(section);
     } else {
-        global_state.hazard_stage = index - 6;
-        opened = open_stage_assessment(window(), index - 6);
+        const int stage = index - 6;
+        global_state.hazard_stage = stage;
+        if (!open_hazard_assessment(menu, stage))
+            could_not_start(stage_unavailable_text(stage));
     }
-    if (!opened)
-        could_not_start(light(QStringLiteral("Ctrl_hazard(%1)").arg(index))->Text());
 }
 
 void Ctrl_Progress_Chart::Ctrl_about_Click()
@@ -320,8 +339,7 @@ void Ctrl_Progress_Chart::Ctrl_showme_Click()
 {
     if (!take_chart_lock())
         return;
-    if (!open_showme_section(window()))
-        could_not_start(QStringLiteral("Show me, Tell me"));
+    open_showme_section(window());
 }
 
 void Ctrl_Progress_Chart::Ctrl_sign_Click()
@@ -370,10 +388,8 @@ void Ctrl_Progress_Chart::Image_hazard_Click()
     if (!take_chart_lock())
         return;
     global_state.hazard_only = true;
-    if (!open_hazard_test(window())) {
-        global_state.hazard_only = false;
-        could_not_start(QStringLiteral("The Orvan Hazard Test"));
-    }
+    start_hazard_test();
+    close_menu();
 }
 
 void Ctrl_Progress_Chart::Image_final_Click()

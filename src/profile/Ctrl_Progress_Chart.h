@@ -46,8 +46,9 @@ private:
     bool load_bank();
     FormTheoryTest2* fresh_theory_host();
     void close_menu();
-    // An action that could not start: the chart stays usable.
-    void could_not_start(const QString& what);
+    // An action that could not start: the chart stays usable; `why`, when
+    // given, is shown.
+    void could_not_start(const QString& why);
     void highlight_test_button(int which);
 
     QList<Ctrl_light*> lights_;

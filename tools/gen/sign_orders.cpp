@@ -96,8 +96,9 @@ void width_limit(QPainter& p, const QRectF& area)
 {
     Local l(p, area);
     fill(p, kBlack);
-    p.drawPolygon(QPolygonF({QPointF(4, 50), QPointF(22, 36), QPointF(22, 64)}));
-    p.drawPolygon(QPolygonF({QPointF(96, 50), QPointF(78, 36), QPointF(78, 64)}));
+    // The arrowheads point in at the figure, as on the real sign.
+    p.drawPolygon(QPolygonF({QPointF(22, 50), QPointF(4, 36), QPointF(4, 64)}));
+    p.drawPolygon(QPolygonF({QPointF(78, 50), QPointF(96, 36), QPointF(96, 64)}));
     fit_text(p, QRectF(24, 36, 52, 28), QStringLiteral("6\u20196\u201D"), kBlack);
 }
 
