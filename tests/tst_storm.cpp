@@ -76,6 +76,7 @@ private slots:
         init_content_resources();
         set_wait_time_scale(0);
         install_fake_players();
+        install_final_test_handover();
         install_storm_watch();
     }
 

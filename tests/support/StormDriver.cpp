@@ -12,20 +12,17 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QStyleHints>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyleHints>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
 
-#if __has_include("content/MediaPlayers.h")
 #include "content/MediaPlayers.h"
-#define KERBO_STORM_PLAYER_FACTORY 1
-#endif
 
 #include <array>
 #include <csignal>
@@ -105,7 +102,7 @@ bool harmless(const QString& text)
 {
     static const char* const notes[] = {
         "This plugin does not support propagateSizeHints()",
-        "This plugin does not support setParent!",
+        "This plugin does not support raise()",
     };
     for (const char* note : notes)
         if (text.contains(QLatin1String(note)))
@@ -157,15 +154,23 @@ struct KeyChoice {
     const char* name;
 };
 const KeyChoice kKeys[] = {
-    {Qt::Key_Return, {}, "Return"},       {Qt::Key_Enter, {}, "Enter"},
-    {Qt::Key_Escape, {}, "Escape"},       {Qt::Key_Tab, {}, "Tab"},
+    {Qt::Key_Return, {}, "Return"},
+    {Qt::Key_Enter, {}, "Enter"},
+    {Qt::Key_Escape, {}, "Escape"},
+    {Qt::Key_Tab, {}, "Tab"},
     {Qt::Key_Tab, Qt::ShiftModifier, "shift+Tab"},
-    {Qt::Key_Space, {}, "Space"},         {Qt::Key_Left, {}, "Left"},
-    {Qt::Key_Right, {}, "Right"},         {Qt::Key_Up, {}, "Up"},
-    {Qt::Key_Down, {}, "Down"},           {Qt::Key_Home, {}, "Home"},
-    {Qt::Key_End, {}, "End"},             {Qt::Key_PageUp, {}, "PgUp"},
-    {Qt::Key_PageDown, {}, "PgDn"},       {Qt::Key_Backspace, {}, "Backspace"},
-    {Qt::Key_Delete, {}, "Delete"},       {Qt::Key_F1, {}, "F1"},
+    {Qt::Key_Space, {}, "Space"},
+    {Qt::Key_Left, {}, "Left"},
+    {Qt::Key_Right, {}, "Right"},
+    {Qt::Key_Up, {}, "Up"},
+    {Qt::Key_Down, {}, "Down"},
+    {Qt::Key_Home, {}, "Home"},
+    {Qt::Key_End, {}, "End"},
+    {Qt::Key_PageUp, {}, "PgUp"},
+    {Qt::Key_PageDown, {}, "PgDn"},
+    {Qt::Key_Backspace, {}, "Backspace"},
+    {Qt::Key_Delete, {}, "Delete"},
+    {Qt::Key_F1, {}, "F1"},
     {Qt::Key_F4, Qt::AltModifier, "alt+F4"},
 };
 // Input goes through the window system layer directly, as a user's would:
@@ -237,13 +242,11 @@ QList<QPointer<FakeMediaPlayer>>& fake_players()
 
 void install_fake_players()
 {
-#ifdef KERBO_STORM_PLAYER_FACTORY
     set_media_player_factory([](QWidget*, QObject* owner) -> MediaPlayer* {
         auto* player = new FakeMediaPlayer(owner);
         fake_players().append(player);
         return player;
     });
-#endif
 }
 
 QString check_profile_file(const QString& path, const QStringList& kept)
@@ -621,8 +624,8 @@ void StormDriver::type_text(QWidget* window)
     for (int i = 0; i < length; ++i)
         text += QLatin1Char(kTyped[random_.bounded(qsizetype(sizeof kTyped - 1))]);
     const bool enter = random_.bounded(3) == 0;
-    note(QStringLiteral("%1 types \"%2\"%3").arg(widget_path(window), text,
-                                                 enter ? QStringLiteral(" + Return") : QString()));
+    note(QStringLiteral("%1 types \"%2\"%3")
+             .arg(widget_path(window), text, enter ? QStringLiteral(" + Return") : QString()));
     QPointer<QWidget> alive = window;
     for (QChar c : text) {
         if (!alive)

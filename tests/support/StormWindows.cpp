@@ -10,20 +10,15 @@
 #include "shell/UiHelpers.h"
 #include "shell/frmSplash.h"
 #include "shell/global_state.h"
+#include "showme/Form_Showme.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#if __has_include("hazard/HazardEntries.h")
 #include "hazard/HazardEntries.h"
-#define KERBO_STORM_HAZARD 1
-#endif
-#if __has_include("hazard/HazardTestEntry.h") && __has_include("content/MediaPlayers.h")
 #include "hazard/HazardTestEntry.h"
-#define KERBO_STORM_HAZARD_TEST 1
-#endif
 
 namespace {
 const char* const kTypes[] = {"Car", "Bike", "ADI"};
@@ -65,6 +60,21 @@ bool theory_host(QRandomGenerator& random, bool signs)
     else
         open_theory_section(nullptr);
     return find_form(QStringLiteral("FormTheoryTest2")) != nullptr;
+}
+
+// The state a mock hazard test leaves behind: fourteen clips scored.
+void finished_hazard_test(QRandomGenerator& random)
+{
+    GlobalState& g = global_state;
+    g.hazard_only = random.bounded(2) == 0;
+    g.final_test = !g.hazard_only;
+    g.final_theory_score = int(random.bounded(51));
+    g.hazard_total = 0;
+    for (int clip = 1; clip <= 14; ++clip) {
+        g.hazard_report_max[size_t(clip)] = 5;
+        g.hazard_report_scores[size_t(clip)] = int(random.bounded(6));
+        g.hazard_total += g.hazard_report_scores[size_t(clip)];
+    }
 }
 
 // A section entry of the home screen, opened from no window.
@@ -141,15 +151,17 @@ QList<StormWindow> storm_windows()
         {QStringLiteral("FormMenu2 guidelines"), [](QRandomGenerator& r) { return menu_on(r, 5); }},
         {QStringLiteral("FormMenu2 quit card"), [](QRandomGenerator& r) { return menu_on(r, 4); }},
         {QStringLiteral("FormTheoryTest2"), [](QRandomGenerator& r) { return theory_host(r, false); }},
-        {QStringLiteral("FormTheoryTest2 sign checker"), [](QRandomGenerator& r) { return theory_host(r, true); }},
+        {QStringLiteral("FormTheoryTest2 sign checker"),
+         [](QRandomGenerator& r) { return theory_host(r, true); }},
         {QStringLiteral("Form_Showme"),
          [](QRandomGenerator& r) {
-             return section(r, [] { open_showme_section(nullptr); }, QStringLiteral("Form_Showme"));
+             return section(
+                 r, [] { open_showme_section(nullptr); }, QStringLiteral("Form_Showme"));
          }},
     };
-#ifdef KERBO_STORM_HAZARD
     windows << StormWindow{QStringLiteral("FormHazard training menu"), [](QRandomGenerator& r) {
-                               return section(r, [] { open_hazard_host(nullptr); }, QStringLiteral("FormHazard"));
+                               return section(
+                                   r, [] { open_hazard_host(nullptr); }, QStringLiteral("FormHazard"));
                            }};
     windows << StormWindow{QStringLiteral("FormHazard introduction video"), [](QRandomGenerator& r) {
                                return section(
@@ -162,17 +174,21 @@ QList<StormWindow> storm_windows()
                                    QStringLiteral("FormHazard"));
                            }};
     windows << StormWindow{QStringLiteral("FormAssessment"), [](QRandomGenerator& r) {
-                               const int stage = 1 + int(r.bounded(4));
+                               // A stage this edition has clips for.
+                               const int first = int(r.bounded(4));
                                return section(
-                                   r, [stage] { open_hazard_assessment(nullptr, stage); },
+                                   r,
+                                   [first] {
+                                       for (int i = 0; i < 4; ++i)
+                                           if (open_hazard_assessment(nullptr, 1 + (first + i) % 4))
+                                               return;
+                                   },
                                    QStringLiteral("FormAssessment"));
                            }};
     windows << StormWindow{QStringLiteral("Form_HazardHelp"), [](QRandomGenerator& r) {
-                               return section(r, [] { open_hazard_help(nullptr); },
-                                              QStringLiteral("Form_HazardHelp"));
+                               return section(
+                                   r, [] { open_hazard_help(nullptr); }, QStringLiteral("Form_HazardHelp"));
                            }};
-#endif
-#ifdef KERBO_STORM_HAZARD_TEST
     windows << StormWindow{QStringLiteral("Form_Hazard_Test"), [](QRandomGenerator& r) {
                                return section(
                                    r,
@@ -182,12 +198,31 @@ QList<StormWindow> storm_windows()
                                    },
                                    QStringLiteral("Form_Hazard_Test"));
                            }};
-#endif
+    windows << StormWindow{QStringLiteral("FormTheoryTest2 hazard results"), [](QRandomGenerator& r) {
+                               return section(
+                                   r,
+                                   [&r] {
+                                       finished_hazard_test(r);
+                                       show_hazard_results();
+                                   },
+                                   QStringLiteral("FormTheoryTest2"));
+                           }};
+    windows << StormWindow{QStringLiteral("Form_results"), [](QRandomGenerator& r) {
+                               return section(
+                                   r,
+                                   [&r] {
+                                       finished_hazard_test(r);
+                                       show_hazard_results();
+                                       show_hazard_report();
+                                   },
+                                   QStringLiteral("Form_results"));
+                           }};
     return windows;
 }
 
 QString storm_program_check()
 {
+
     if (!global_state.profile_label.isEmpty())
         return {};
     for (KForm* form : loaded_forms()) {
