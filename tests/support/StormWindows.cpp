@@ -11,6 +11,10 @@
 #include "shell/frmSplash.h"
 #include "shell/global_state.h"
 #include "showme/Form_Showme.h"
+#include "theory/Ctrl_Num_Questions.h"
+#include "theory/Ctrl_Random_Topic.h"
+#include "theory/Ctrl_Test_Topics.h"
+#include "theory/FormTheoryTest2.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +64,28 @@ bool theory_host(QRandomGenerator& random, bool signs)
     else
         open_theory_section(nullptr);
     return find_form(QStringLiteral("FormTheoryTest2")) != nullptr;
+}
+
+// The theory host on the question screen of a random test, or of a practice
+// test of a random topic, as its set-up screens start them.
+bool theory_test(QRandomGenerator& random, bool mock)
+{
+    if (!theory_host(random, false))
+        return false;
+    FormTheoryTest2* host = find_form<FormTheoryTest2>();
+    auto* choice = host->findChild<Ctrl_Random_Topic*>();
+    if (!choice)
+        return false;
+    if (mock) {
+        choice->Image_random_Click(0);
+    } else {
+        choice->Image_topic_Click(0);
+        if (auto* topics = host->findChild<Ctrl_Test_Topics*>())
+            topics->Imgtestbytopic_Click(int(random.bounded(4)));
+    }
+    if (auto* count = host->findChild<Ctrl_Num_Questions*>())
+        count->Image_next_Click();
+    return find_form<FormTheoryTest2>() != nullptr;
 }
 
 // The state a mock hazard test leaves behind: fourteen clips scored.
@@ -153,6 +179,10 @@ QList<StormWindow> storm_windows()
         {QStringLiteral("FormTheoryTest2"), [](QRandomGenerator& r) { return theory_host(r, false); }},
         {QStringLiteral("FormTheoryTest2 sign checker"),
          [](QRandomGenerator& r) { return theory_host(r, true); }},
+        {QStringLiteral("FormTheoryTest2 mock test"),
+         [](QRandomGenerator& r) { return theory_test(r, true); }},
+        {QStringLiteral("FormTheoryTest2 practice test"),
+         [](QRandomGenerator& r) { return theory_test(r, false); }},
         {QStringLiteral("Form_Showme"),
          [](QRandomGenerator& r) {
              return section(
