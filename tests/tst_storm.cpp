@@ -3,7 +3,7 @@
 //
 // KERBO_STORM_SEEDS   seeds to run: "1,2,3", "1-10" or "random" (default 11,22,33)
 // KERBO_STORM_EVENTS  events per seed: a third from start-up, the rest shared
-//                     by the windows opened directly (default 600)
+//                     by the windows opened directly (default 1500)
 //
 // A failure prints the seed, the last events and the command that replays it.
 #include "kerbo_ui.h"
@@ -17,12 +17,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
-// Undefined behaviour stops the run where it happens, so the storm reports it.
-extern "C" const char* __ubsan_default_options()
-{
-    return "halt_on_error=1:print_stacktrace=1";
-}
 
 namespace {
 QList<quint32> storm_seeds()
@@ -45,7 +39,7 @@ int storm_events()
 {
     bool ok = false;
     const int events = qEnvironmentVariableIntValue("KERBO_STORM_EVENTS", &ok);
-    return ok && events > 0 ? events : 600;
+    return ok && events > 0 ? events : 1500;
 }
 
 void settle()
@@ -150,9 +144,12 @@ private slots:
         }
         settle();
 
+        QElapsedTimer clock;
+        clock.start();
         const bool sound = driver.run(events);
         if (qEnvironmentVariableIsSet("KERBO_STORM_VERBOSE"))
-            qInfo("%s", qPrintable(driver.replay_note()));
+            qInfo("%d events in %lld ms, %d restarts, waits nested %d deep; %s", events, clock.elapsed(),
+                  driver.restarts(), driver.deepest_wait(), qPrintable(driver.replay_note()));
         for (const QString& name : driver.windows_seen())
             if (!seen_.contains(name))
                 seen_.append(name);

@@ -73,8 +73,10 @@ std::string ring_text()
 
 void print_ring_on_death()
 {
-    if (g_ring_count == 0)
+    static bool printed = false;
+    if (g_ring_count == 0 || printed)
         return;
+    printed = true;
     write_err("\n*** storm: the program died; " + ring_text());
 }
 
@@ -395,6 +397,7 @@ void StormDriver::step()
     QTimer::singleShot(random_.bounded(20) == 0 ? int(random_.bounded(5, 120)) : 0, this, &StormDriver::step);
     ++sent_;
     ++depth_;
+    max_depth_ = qMax(max_depth_, depth_);
     act();
     --depth_;
     if (finished_)

@@ -35,6 +35,9 @@ public:
     // The seed and the last events, for a replay.
     QString replay_note() const;
     int restarts() const { return restarts_; }
+    // How many storm events were inside one another at most (handlers that
+    // wait let the next event in).
+    int deepest_wait() const { return max_depth_; }
     // objectNames of the windows the storm saw on top.
     QStringList windows_seen() const { return windows_seen_; }
 
