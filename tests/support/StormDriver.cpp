@@ -105,6 +105,9 @@ bool harmless(const QString& text)
     static const char* const notes[] = {
         "This plugin does not support propagateSizeHints()",
         "This plugin does not support raise()",
+        // A context menu (right click on a text box) grabs keyboard and mouse.
+        "This plugin does not support grabbing the keyboard",
+        "This plugin does not support grabbing the mouse",
     };
     for (const char* note : notes)
         if (text.contains(QLatin1String(note)))
