@@ -114,6 +114,7 @@ private slots:
     void x_ends_the_test_data();
     void x_ends_the_test();
     void the_final_test_hands_over_to_the_hazard_test();
+    void a_test_started_without_a_player_takes_the_factorys();
     void the_results_panel_data();
     void the_results_panel();
     void the_report_shows_each_clip_of_this_test();
@@ -456,6 +457,28 @@ void TestHazardScreens::the_final_test_hands_over_to_the_hazard_test()
     QCOMPARE(label_of(results, "Label_score")->text(), QStringLiteral("7"));
     QCOMPARE(label_of(results, "Label_qcount")->text(), QStringLiteral("10"));
     QCOMPARE(label_of(results, "Label_Fail")->text(), QStringLiteral("Fail"));
+}
+
+// The chart and the final test start the test without a player; it must come
+// from the one factory, or no test could ever script it.
+void TestHazardScreens::a_test_started_without_a_player_takes_the_factorys()
+{
+    QList<QPointer<FakeMediaPlayer>> made;
+    set_media_player_factory([&made](QWidget*, QObject* owner) -> MediaPlayer* {
+        auto* player = new FakeMediaPlayer(owner);
+        made.append(player);
+        return player;
+    });
+    global_state.hazard_only = true;
+    Form_Hazard_Test* form = start_hazard_test();
+    set_media_player_factory({});
+    QVERIFY(form);
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(form->player(), made.constFirst().data());
+    // Out of the break, the countdown plays the first clip on that player.
+    form->Image1_MouseDown();
+    run_countdown(form);
+    QVERIFY(made.constFirst()->log.join(' ').contains(QLatin1String("url ")));
 }
 
 void TestHazardScreens::the_results_panel_data()

@@ -1,5 +1,6 @@
 #include "Form_Hazard_Test.h"
 
+#include "content/MediaPlayers.h"
 #include "content/QtMediaPlayer.h"
 #include "content/extract_media.h"
 #include "content/random_between.h"
@@ -87,14 +88,13 @@ Form_Hazard_Test::Form_Hazard_Test(MediaPlayer* player)
         if (!player_->parent())
             player_->setParent(this);
     } else {
-        auto* qt_player = new QtMediaPlayer(this, this);
-        qt_player->setStretchToFit(true);
-        qt_player->setEnableContextMenu(false);
+        // From the one factory, so tests can put a scripted player here.
         // Presses on the picture belong to the click area beneath.
-        qt_player->setEnabled(false);
-        connect(qt_player, &QtMediaPlayer::MouseMove, this, [this] { move_pointer_to_bar(100); });
-        player_ = qt_player;
-        picture_ = qt_player->videoWidget();
+        player_ = create_media_player(this, this);
+        set_clip_player_look(player_);
+        picture_ = media_picture(player_);
+        if (auto* qt_player = qobject_cast<QtMediaPlayer*>(player_))
+            connect(qt_player, &QtMediaPlayer::MouseMove, this, [this] { move_pointer_to_bar(100); });
     }
     player_->setVolume(50);
     connect(player_, &MediaPlayer::EndOfStream, this, [this] {

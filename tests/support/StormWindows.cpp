@@ -1,0 +1,274 @@
+#include "StormWindows.h"
+
+#include "content/Dialog1.h"
+#include "content/random_between.h"
+#include "profile/ini_file.h"
+#include "shell/FormMenu2.h"
+#include "shell/FormRegistry.h"
+#include "shell/FormSplash1.h"
+#include "shell/SectionEntries.h"
+#include "shell/UiHelpers.h"
+#include "shell/frmSplash.h"
+#include "shell/global_state.h"
+#include "showme/Form_Showme.h"
+#include "theory/Ctrl_Num_Questions.h"
+#include "theory/Ctrl_Random_Topic.h"
+#include "theory/Ctrl_Test_Topics.h"
+#include "theory/FormTheoryTest2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "hazard/HazardEntries.h"
+#include "hazard/HazardTestEntry.h"
+
+namespace {
+const char* const kTypes[] = {"Car", "Bike", "ADI"};
+
+void fresh_state(QRandomGenerator& random)
+{
+    global_state = GlobalState{};
+    initialise_global_state();
+    seed_random(random.generate());
+}
+
+bool menu_on(QRandomGenerator& random, int nav_index)
+{
+    if (nav_index >= 0)
+        choose_storm_profile(random);
+    else
+        fresh_state(random);
+    auto* menu = load_form<FormMenu2>();
+    menu->show();
+    if (nav_index >= 0)
+        menu->Image_navbuttons_Click(nav_index);
+    return true;
+}
+
+bool theory_host(QRandomGenerator& random, bool signs)
+{
+    // A profile whose bank this build holds.
+    for (int attempt = 0; attempt < 8 && global_state.question_count <= 0; ++attempt) {
+        choose_storm_profile(random);
+        global_state.signs_mode = signs;
+        global_state.random_test = false;
+        global_state.question_count = load_question_bank(nullptr);
+    }
+    clear_reported_problem();
+    if (global_state.question_count <= 0)
+        return false;
+    if (signs)
+        open_sign_checker();
+    else
+        open_theory_section(nullptr);
+    return find_form(QStringLiteral("FormTheoryTest2")) != nullptr;
+}
+
+// The theory host on the question screen of a random test, or of a practice
+// test of a random topic, as its set-up screens start them.
+bool theory_test(QRandomGenerator& random, bool mock)
+{
+    if (!theory_host(random, false))
+        return false;
+    FormTheoryTest2* host = find_form<FormTheoryTest2>();
+    auto* choice = host->findChild<Ctrl_Random_Topic*>();
+    if (!choice)
+        return false;
+    if (mock) {
+        choice->Image_random_Click(0);
+    } else {
+        choice->Image_topic_Click(0);
+        if (auto* topics = host->findChild<Ctrl_Test_Topics*>())
+            topics->Imgtestbytopic_Click(int(random.bounded(4)));
+    }
+    if (auto* count = host->findChild<Ctrl_Num_Questions*>())
+        count->Image_next_Click();
+    return find_form<FormTheoryTest2>() != nullptr;
+}
+
+// The state a mock hazard test leaves behind: fourteen clips scored.
+void finished_hazard_test(QRandomGenerator& random)
+{
+    GlobalState& g = global_state;
+    g.hazard_only = random.bounded(2) == 0;
+    g.final_test = !g.hazard_only;
+    g.final_theory_score = int(random.bounded(51));
+    g.hazard_total = 0;
+    for (int clip = 1; clip <= 14; ++clip) {
+        g.hazard_report_max[size_t(clip)] = 5;
+        g.hazard_report_scores[size_t(clip)] = int(random.bounded(6));
+        g.hazard_total += g.hazard_report_scores[size_t(clip)];
+    }
+}
+
+// A section entry of the home screen, opened from no window.
+bool section(QRandomGenerator& random, const std::function<void()>& open, const QString& form)
+{
+    choose_storm_profile(random);
+    open();
+    return find_form(form) != nullptr;
+}
+} // namespace
+
+void choose_storm_profile(QRandomGenerator& random)
+{
+    fresh_state(random);
+    const QString type = QString::fromLatin1(kTypes[random.bounded(3)]);
+    const QString name = QStringLiteral("Storm%1").arg(random.bounded(3));
+    const QString key = type.left(1) + name;
+    QString progress = read_ini_value(global_state.profile_path, QStringLiteral("orvan"), key);
+    if (progress.isEmpty()) {
+        progress = QString(33, QLatin1Char('f'));
+        for (int i = 0; i < 33; ++i)
+            if (random.bounded(3) == 0)
+                progress[i] = QLatin1Char('t');
+        write_ini_value(global_state.profile_path, QStringLiteral("orvan"), key, progress);
+    }
+    global_state.profile_type = type;
+    global_state.profile_label = name;
+    global_state.progress_string = progress;
+}
+
+void start_program_from_splash(QRandomGenerator& random)
+{
+    global_state = GlobalState{};
+    auto* splash = new frmSplash;
+    seed_random(random.generate());
+    splash->show();
+}
+
+QStringList seed_profile_file(const QString& path, QRandomGenerator& random)
+{
+    QFile::remove(path);
+    const quint32 kind = random.bounded(3);
+    if (kind == 0)
+        return {};
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QByteArray bytes = "[orvan]\r\n";
+    QStringList kept;
+    if (kind == 2) {
+        bytes += "CLearner=" + QByteArray(33, 'f') + "\r\n";
+        bytes += "BRider=t" + QByteArray(32, 'f') + "\r\n";
+        bytes += "ATutor=" + QByteArray(16, 't') + QByteArray(17, 'f') + "\r\n";
+        kept << QStringLiteral("cLower=") + QString(33, QLatin1Char('f'));
+        bytes += kept.constLast().toLatin1() + "\r\n";
+    }
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return kept;
+}
+
+QList<StormWindow> storm_windows()
+{
+    QList<StormWindow> windows{
+        {QStringLiteral("FormSplash1"),
+         [](QRandomGenerator& r) {
+             fresh_state(r);
+             load_form<FormSplash1>()->show();
+             return true;
+         }},
+        {QStringLiteral("FormMenu2 login"), [](QRandomGenerator& r) { return menu_on(r, -1); }},
+        {QStringLiteral("FormMenu2 home"), [](QRandomGenerator& r) { return menu_on(r, 0); }},
+        {QStringLiteral("FormMenu2 profile chart"), [](QRandomGenerator& r) { return menu_on(r, 1); }},
+        {QStringLiteral("FormMenu2 help"), [](QRandomGenerator& r) { return menu_on(r, 2); }},
+        {QStringLiteral("FormMenu2 guidelines"), [](QRandomGenerator& r) { return menu_on(r, 5); }},
+        {QStringLiteral("FormMenu2 quit card"), [](QRandomGenerator& r) { return menu_on(r, 4); }},
+        {QStringLiteral("FormTheoryTest2"), [](QRandomGenerator& r) { return theory_host(r, false); }},
+        {QStringLiteral("FormTheoryTest2 sign checker"),
+         [](QRandomGenerator& r) { return theory_host(r, true); }},
+        {QStringLiteral("FormTheoryTest2 mock test"),
+         [](QRandomGenerator& r) { return theory_test(r, true); }},
+        {QStringLiteral("FormTheoryTest2 practice test"),
+         [](QRandomGenerator& r) { return theory_test(r, false); }},
+        {QStringLiteral("Form_Showme"),
+         [](QRandomGenerator& r) {
+             return section(
+                 r, [] { open_showme_section(nullptr); }, QStringLiteral("Form_Showme"));
+         }},
+    };
+    windows << StormWindow{QStringLiteral("FormHazard training menu"), [](QRandomGenerator& r) {
+                               return section(
+                                   r, [] { open_hazard_host(nullptr); }, QStringLiteral("FormHazard"));
+                           }};
+    windows << StormWindow{QStringLiteral("FormHazard introduction video"), [](QRandomGenerator& r) {
+                               return section(
+                                   r, [] { open_hazard_host(nullptr, HazardPanel::IntroductionVideo); },
+                                   QStringLiteral("FormHazard"));
+                           }};
+    windows << StormWindow{QStringLiteral("FormHazard guidelines"), [](QRandomGenerator& r) {
+                               return section(
+                                   r, [] { open_hazard_host(nullptr, HazardPanel::Guidelines); },
+                                   QStringLiteral("FormHazard"));
+                           }};
+    windows << StormWindow{QStringLiteral("FormAssessment"), [](QRandomGenerator& r) {
+                               // A stage this edition has clips for.
+                               const int first = int(r.bounded(4));
+                               return section(
+                                   r,
+                                   [first] {
+                                       for (int i = 0; i < 4; ++i)
+                                           if (open_hazard_assessment(nullptr, 1 + (first + i) % 4))
+                                               return;
+                                   },
+                                   QStringLiteral("FormAssessment"));
+                           }};
+    windows << StormWindow{QStringLiteral("Form_HazardHelp"), [](QRandomGenerator& r) {
+                               return section(
+                                   r, [] { open_hazard_help(nullptr); }, QStringLiteral("Form_HazardHelp"));
+                           }};
+    windows << StormWindow{QStringLiteral("Form_Hazard_Test"), [](QRandomGenerator& r) {
+                               return section(
+                                   r,
+                                   [] {
+                                       global_state.hazard_only = true;
+                                       start_hazard_test();
+                                   },
+                                   QStringLiteral("Form_Hazard_Test"));
+                           }};
+    windows << StormWindow{QStringLiteral("FormTheoryTest2 hazard results"), [](QRandomGenerator& r) {
+                               return section(
+                                   r,
+                                   [&r] {
+                                       finished_hazard_test(r);
+                                       show_hazard_results();
+                                   },
+                                   QStringLiteral("FormTheoryTest2"));
+                           }};
+    windows << StormWindow{QStringLiteral("Form_results"), [](QRandomGenerator& r) {
+                               return section(
+                                   r,
+                                   [&r] {
+                                       finished_hazard_test(r);
+                                       show_hazard_results();
+                                       show_hazard_report();
+                                   },
+                                   QStringLiteral("Form_results"));
+                           }};
+    return windows;
+}
+
+QString storm_program_check()
+{
+
+    if (!global_state.profile_label.isEmpty())
+        return {};
+    for (KForm* form : loaded_forms()) {
+        const QString name = form->objectName();
+        if (name != QLatin1String("frmSplash") && name != QLatin1String("FormSplash1") &&
+            name != QLatin1String("FormMenu2"))
+            return QStringLiteral("%1 opened without a profile").arg(name);
+    }
+    if (last_reported_problem().startsWith(QLatin1String("Please choose a user")))
+        return QStringLiteral("the home screen acted without a profile: ") + last_reported_problem();
+    auto* menu = find_form<FormMenu2>();
+    QWidget* focus = QApplication::focusWidget();
+    if (menu && focus && focus != menu && focus->window() == menu) {
+        QWidget* login = child_named(menu, QStringLiteral("Ctrl_User_Login1"));
+        if (!login || !login->isAncestorOf(focus))
+            return QStringLiteral("without a profile the focus reached %1").arg(focus->objectName());
+    }
+    return {};
+}
