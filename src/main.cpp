@@ -1,9 +1,12 @@
 #include "kerbo_ui.h"
+#include "shell/ExitWhenShown.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +61,12 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    // Launch measurements: "1" ends the run when the first window shows, a
+    // window's name when that one does.
+    if (qEnvironmentVariableIsSet("KERBO_EXIT_WHEN_SHOWN")) {
+        const QString name = qEnvironmentVariable("KERBO_EXIT_WHEN_SHOWN");
+        app.installEventFilter(new ExitWhenShown(name == QLatin1String("1") ? QString() : name));
+    }
     QApplication::setApplicationName(QStringLiteral("kerbo"));
     QApplication::setOrganizationName(QStringLiteral("kerbo"));
     QApplication::setApplicationVersion(QStringLiteral(KERBO_VERSION));
@@ -65,8 +74,13 @@ int main(int argc, char** argv)
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("uk.orvan.Kerbo"));
     init_content_resources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/uk.orvan.Kerbo.png")));
+    // Read as PNG by Qt's own reader: probing the image-format plugins for it
+    // would load every one of them before the first window.
+    QImageReader icon(QStringLiteral(":/art/uk.orvan.Kerbo.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
+    init_window_scale();
     auto* splash = new frmSplash;
     splash->show();
     return app.exec();

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
-#include <QVideoWidget>
 #include <QtTest>
 
 #include <memory>
