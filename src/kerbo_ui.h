@@ -5,6 +5,11 @@
 
 #include "content/Dialog1.h"
 #include "content/QtMediaPlayer.h"
+#include "hazard/Ctrl_ResultsH.h"
+#include "hazard/Form_Hazard_Test.h"
+#include "hazard/Form_results.h"
+#include "hazard/HazardTestEntry.h"
+#include "hazard/HazardTimeline.h"
 #include "help/Ctrl_Help_Sign_Checker1.h"
 #include "profile/Ctrl_User_Login.h"
 #include "shell/ArtPicture.h"

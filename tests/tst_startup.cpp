@@ -96,6 +96,9 @@ private slots:
         QWidget* menu = find_form(QStringLiteral("FormMenu2"));
         QVERIFY(menu && menu->isVisible());
         QCOMPARE(menu->size(), QSize(kFormClientWidth, kFormClientHeight));
+        // Nothing on the way to the menu plays a sound: the multimedia
+        // library stays unloaded.
+        QVERIFY(!QtMediaPlayer::engine_loaded());
     }
 
     void close_box_of_the_intro_ends_the_program()

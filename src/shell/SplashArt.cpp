@@ -120,7 +120,10 @@ QPixmap draw_brand_logo(const QSize& size)
     p.setBrush(Qt::white);
     p.drawEllipse(r.adjusted(r.width() * 0.18, r.height() * 0.18, -r.width() * 0.18, -r.height() * 0.18));
     p.setPen(QColor(240, 118, 0));
-    p.setFont(arial(qMax(6.0, size.height() * 0.28), true));
+    // Sized by the picture, which already follows the layout scale.
+    QFont letters = arial(10, true);
+    letters.setPixelSize(qMax(8, qRound(size.height() * 0.37)));
+    p.setFont(letters);
     p.drawText(r, Qt::AlignCenter, QStringLiteral("K!"));
     return pixmap;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hazard/hazard_record.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -79,6 +81,13 @@ struct GlobalState {
     bool hazard_only = false;
     bool chart_question_test = false;
     bool from_chart = false;
+    // Every click of the clip in progress, its scoring click per window (an
+    // index into the log, -1 for none) and why it was void.
+    QVector<double> hazard_click_log;
+    std::array<int, 2> hazard_scoring_click{-1, -1};
+    HazardVoid hazard_void;
+    // The mock test's clips as the report shows them (entries 1..14).
+    std::array<HazardClipRecord, 15> hazard_report_clips{};
 };
 
 extern GlobalState global_state;

@@ -7,6 +7,7 @@
 #include "Ctrl_Test_Topics.h"
 #include "Ctrl_Theory_Questions.h"
 #include "Ctrl_Theory_Review.h"
+#include "hazard/Ctrl_ResultsH.h"
 #include "help/Ctrl_Help_Sign_Checker1.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/FormMenu2.h"
@@ -178,7 +179,7 @@ void FormTheoryTest2::build_panels()
     choice->setObjectName(kChoiceScreen);
     in_work_area(choice);
 
-    auto* hazard_results = new QWidget(this);
+    auto* hazard_results = new Ctrl_ResultsH(this);
     hazard_results->setObjectName(kHazardResults);
     in_work_area(hazard_results);
     in_work_area(help_placeholder(kTrainingHelp, this));
@@ -369,6 +370,19 @@ void FormTheoryTest2::end_test()
         show_panel(kResultsPanel, true);
     }
     show_panel(kQuestionScreen, false);
+}
+
+void FormTheoryTest2::show_hazard_results()
+{
+    for (const QString& name :
+         {kQuestionScreen, kInformationHelp, kTrainingHelp, kCountScreen, kReviewPanel, kResultsPanel,
+          kChoiceScreen, kTopicList, kSignCheckerHelp, kEndTestConfirmation, kQuitConfirmation})
+        show_panel(name, false);
+    show_panel(kHazardResults, true);
+    if (auto* results = child_named<Ctrl_ResultsH>(this, kHazardResults)) {
+        results->raise();
+        results->init();
+    }
 }
 
 void FormTheoryTest2::hide_review()

@@ -30,6 +30,8 @@ public:
     // Navigation ran off the slots, or Review was pressed.
     void end_test();
     void hide_review();
+    // Every panel hidden but the hazard results, filled from the last test.
+    void show_hazard_results();
     // All strip buttons back to their normal pictures.
     void reset();
     void resetnav() { reset(); }

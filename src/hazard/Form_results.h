@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/FormRegistry.h"
+
+#include <array>
+
+class HazardTimeline;
+class QLabel;
+
+// "Hazard Report": the points of each clip of the last mock test, with a strip
+// showing where its windows lay, every click, the one that scored and why a
+// clip was void.
+class Form_results : public KForm {
+    Q_OBJECT
+public:
+    Form_results();
+
+    // Reads the report of the last test into the rows.
+    void fill();
+    void Command1_Click();
+
+private:
+    std::array<QLabel*, 14> results_{};
+    std::array<HazardTimeline*, 14> timelines_{};
+};

@@ -1,0 +1,159 @@
+#include "click_scoring.h"
+
+#include "hazard/hazard_windows.h"
+#include "shell/global_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Seconds to whole hundredths, rounded: window times are whole frames, so
+// they are exact here and every comparison below is one of integers.
+qint64 hundredths_rounded(double seconds)
+{
+    if (!std::isfinite(seconds))
+        return 0;
+    return qint64(std::llround(std::clamp(seconds, -1e9, 1e9) * 100.0));
+}
+
+// The play position to the hundredth below it. A position read in
+// milliseconds carries binary noise (22.68 is stored as 22.67999...), which
+// must not cost a hundredth.
+qint64 hundredths_truncated(double seconds)
+{
+    if (!std::isfinite(seconds) || seconds <= 0)
+        return 0;
+    return qint64(std::floor(std::min(seconds, 1e9) * 100.0 + 1e-6));
+}
+
+int window_slot(int index)
+{
+    return std::clamp(index, 0, 1);
+}
+} // namespace
+
+void prepare_clip(ClickRing& ring)
+{
+    GlobalState& g = global_state;
+    for (int i = 0; i <= 1; ++i)
+        g.hazard_band_width[size_t(i)] =
+            (g.hazard_window_end[size_t(i)] - g.hazard_window_start[size_t(i)]) / 5;
+    ring.click_times.fill(0);
+    ring.ring_pos = 0;
+    g.hazard_window_points = {};
+    g.hazard_click_count = 0;
+    g.hazard_rhythm_detected = false;
+    g.score_count = has_second_window() ? 10 : 5;
+    g.hazard_click_log.clear();
+    g.hazard_scoring_click = {-1, -1};
+    g.hazard_void = HazardVoid{};
+}
+
+int evaluate_points(double position)
+{
+    GlobalState& g = global_state;
+    const qint64 t = hundredths_truncated(position);
+    const int w = t > hundredths_rounded(g.hazard_window_end[0]) ? 1 : 0;
+    g.hazard_window_index = w;
+    const qint64 start = hundredths_rounded(g.hazard_window_start[size_t(w)]);
+    const qint64 end = hundredths_rounded(g.hazard_window_end[size_t(w)]);
+    if (t < start || t >= end)
+        return 0;
+    // Five equal bands of (end - start) / 5; with d the offset into the
+    // window, the band is floor(5d / length). An offset exactly on an inner
+    // edge belongs to the later band.
+    const qint64 band = (5 * (t - start)) / (end - start);
+    return int(5 - band);
+}
+
+void register_click(ClickRing& ring, int points_now, double click_time, int rhythm_clicks)
+{
+    GlobalState& g = global_state;
+    g.hazard_click_count += 1;
+    const int w = window_slot(g.hazard_window_index);
+    const bool scores = points_now > 0 && g.hazard_window_points[size_t(w)] == 0;
+    if (scores)
+        g.hazard_window_points[size_t(w)] = std::clamp(points_now, 0, 5);
+    if (g.hazard_click_log.size() < kClickLogLimit) {
+        if (scores)
+            g.hazard_scoring_click[size_t(w)] = int(g.hazard_click_log.size());
+        g.hazard_click_log.append(click_time);
+    }
+
+    const int pos = std::clamp(ring.ring_pos, 0, 5);
+    ring.click_times[size_t(pos)] = click_time;
+    ring.ring_pos = pos + 1 == 6 ? 0 : pos + 1;
+
+    int n = 0;
+    double lo = 99;
+    double hi = 0;
+    for (int i = 0; i < 6; ++i) {
+        const double c = ring.click_times[size_t(i)];
+        if (!(c > 0))
+            continue;
+        ++n;
+        lo = std::min(lo, c);
+        hi = std::max(hi, c);
+    }
+    // Compared in whole milliseconds: 12.1 - 10.1 is a hair over 2.0 in binary.
+    const bool close = std::llround((hi - lo) * 1000.0) <= std::llround(kRhythmSpanSeconds * 1000.0);
+    if (close && n == rhythm_clicks && !g.hazard_rhythm_detected) {
+        g.hazard_rhythm_detected = true;
+        g.hazard_void.clicks = n;
+        g.hazard_void.span = std::max(0.0, hi - lo);
+    }
+}
+
+bool clip_is_void(int r)
+{
+    GlobalState& g = global_state;
+    const bool too_many = g.hazard_click_count > kClicksNeverVoid + r;
+    if (g.hazard_rhythm_detected) {
+        g.hazard_void.reason = HazardVoidReason::Rhythm;
+        return true;
+    }
+    if (too_many) {
+        g.hazard_void.reason = HazardVoidReason::TooManyClicks;
+        g.hazard_void.clicks = g.hazard_click_count;
+        g.hazard_void.span = 0;
+        return true;
+    }
+    g.hazard_void = HazardVoid{};
+    return false;
+}
+
+HazardClipRecord current_clip_record()
+{
+    const GlobalState& g = global_state;
+    HazardClipRecord record;
+    record.played = true;
+    for (int i = 0; i <= 1; ++i) {
+        record.window_start[size_t(i)] = g.hazard_window_start[size_t(i)];
+        record.window_end[size_t(i)] = g.hazard_window_end[size_t(i)];
+        record.window_points[size_t(i)] = g.hazard_window_points[size_t(i)];
+    }
+    record.click_times = g.hazard_click_log;
+    record.scoring_click = g.hazard_scoring_click;
+    record.max_points = has_second_window() ? 10 : 5;
+    record.void_info = g.hazard_void;
+    record.points = record.void_info.reason == HazardVoidReason::None
+                        ? record.window_points[0] + record.window_points[1]
+                        : 0;
+    return record;
+}
+
+QString hazard_void_text(const HazardVoid& info)
+{
+    switch (info.reason) {
+    case HazardVoidReason::Rhythm: {
+        // Rounded up to the tenth: "within" must stay true.
+        const double tenths = std::ceil(info.span * 10.0 - 1e-6) / 10.0;
+        return QStringLiteral("%1 clicks within %2 seconds").arg(info.clicks).arg(tenths, 0, 'f', 1);
+    }
+    case HazardVoidReason::TooManyClicks:
+        return QStringLiteral("%1 clicks in one clip").arg(info.clicks);
+    case HazardVoidReason::None:
+        break;
+    }
+    return {};
+}
