@@ -215,7 +215,7 @@ void QtMediaPlayer::engine_end_of_stream()
 
 bool QtMediaPlayer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == video_ && event->type() == QEvent::MouseMove)
+    if (event->type() == QEvent::MouseMove && watched == video_)
         emit MouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     return MediaPlayer::eventFilter(watched, event);
 }
