@@ -1,9 +1,12 @@
 #include "kerbo_ui.h"
+#include "shell/ExitWhenShown.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +63,12 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    // Launch measurements: "1" ends the run when the first window shows, a
+    // window's name when that one does.
+    if (qEnvironmentVariableIsSet("KERBO_EXIT_WHEN_SHOWN")) {
+        const QString name = qEnvironmentVariable("KERBO_EXIT_WHEN_SHOWN");
+        app.installEventFilter(new ExitWhenShown(name == QLatin1String("1") ? QString() : name));
+    }
     QApplication::setApplicationName(QStringLiteral("kerbo"));
     QApplication::setOrganizationName(QStringLiteral("kerbo"));
     QApplication::setApplicationVersion(QStringLiteral(KERBO_VERSION));
@@ -67,7 +76,11 @@ int main(int argc, char** argv)
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("uk.orvan.Kerbo"));
     init_content_resources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/uk.orvan.Kerbo.png")));
+    // Read as PNG by Qt's own reader: probing the image-format plugins for it
+    // would load every one of them before the first window.
+    QImageReader icon(QStringLiteral(":/art/uk.orvan.Kerbo.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // Folders of runs that were killed; then this run's own, ended cleanly
     // on the usual termination signals too.
     remove_stale_scratch_dirs();
@@ -76,6 +89,7 @@ int main(int argc, char** argv)
         QCoreApplication::quit();
     });
     install_final_test_handover();
+    init_window_scale();
 
     // Until the progress chart offers it: the mock hazard test on its own.
     if (QCoreApplication::arguments().contains(QStringLiteral("--hazard-test"))) {

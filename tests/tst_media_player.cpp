@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
-#include <QVideoWidget>
 #include <QtTest>
 
 #include <memory>
@@ -204,6 +203,37 @@ private slots:
         QCOMPARE(player.status(), QStringLiteral("Ready"));
         QCOMPARE(player.duration(), 0.0);
         QCOMPARE(player.URL(), QString());
+    }
+
+    // The picture is painted from the sink's frames in a plain widget: a
+    // frame of the clip shows in colour, neither black nor one flat tint.
+    void the_picture_shows_the_clip_in_colour()
+    {
+        QWidget host;
+        host.resize(352, 288);
+        QtMediaPlayer player(&host);
+        player.videoWidget()->setGeometry(host.rect());
+        host.show();
+        QVERIFY(!player.videoWidget()->grab().isNull());
+        player.setURL(extract(QStringLiteral("08.MPG")));
+        player.setCurrentPosition(5.0);
+        QTRY_VERIFY_WITH_TIMEOUT(player.currentPosition() > 6.0, 15000);
+        const QImage shot = player.videoWidget()->grab().toImage();
+        QSet<QRgb> colours;
+        int dark = 0;
+        for (int y = 0; y < shot.height(); y += 8)
+            for (int x = 0; x < shot.width(); x += 8) {
+                const QRgb c = shot.pixel(x, y);
+                colours.insert(c & 0xF0F0F0);
+                dark += qGray(c) < 16;
+            }
+        const int samples = (shot.height() / 8) * (shot.width() / 8);
+        QVERIFY2(dark < samples / 2, "the picture is mostly black");
+        QVERIFY2(colours.size() > 20, "the picture is one flat tint");
+        bool has_colour = false;
+        for (QRgb c : colours)
+            has_colour = has_colour || qAbs(qRed(c) - qBlue(c)) > 40 || qAbs(qGreen(c) - qBlue(c)) > 40;
+        QVERIFY2(has_colour, "the picture has no colour");
     }
 
     void a_file_that_cannot_be_played_is_an_error_not_a_hang()

@@ -1,11 +1,12 @@
 #include "kerbo_ui.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVideoWidget>
 #include <QtTest>
 
 #include <csignal>
@@ -114,6 +115,9 @@ private slots:
         QWidget* menu = find_form(QStringLiteral("FormMenu2"));
         QVERIFY(menu && menu->isVisible());
         QCOMPARE(menu->size(), QSize(kFormClientWidth, kFormClientHeight));
+        // Nothing on the way to the menu plays a sound: the multimedia
+        // library stays unloaded.
+        QVERIFY(!QtMediaPlayer::engine_loaded());
     }
 
     void close_box_of_the_intro_ends_the_program()
@@ -137,6 +141,62 @@ private slots:
         QCOMPARE(twips(9000), 600);
         QCOMPARE(twips(-15), -1);
         QCOMPARE(to_twips(795), 11925);
+    }
+
+    void fitted_windows_follow_the_layout_scale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("laid-out size") << 1.0 << QSize(795, 570);
+        QTest::newRow("one and a half") << 1.5 << QSize(1193, 855);
+        QTest::newRow("double") << 2.0 << QSize(1590, 1140);
+    }
+
+    void fitted_windows_follow_the_layout_scale()
+    {
+        QFETCH(double, scale);
+        QFETCH(QSize, client);
+        set_layout_scale(scale);
+        KForm form(QStringLiteral("Scaled"));
+        fit_form(&form);
+        auto* child = new QLabel(&form);
+        place(child, 900, 420, 11100, 600);
+        const QFont font = arial(14.25);
+        set_layout_scale(1.0);
+        QCOMPARE(form.size(), client);
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // Neighbours stay flush: the right edge lands where the scaled
+        // left edge of the next one would.
+        QCOMPARE(child->geometry().right() + 1, qRound(12000 * scale / 15));
+        QCOMPARE(font.pointSizeF(), 14.25 * scale);
+    }
+
+    void zoom_keys_resize_open_windows_and_are_remembered()
+    {
+        QSettings().remove(QStringLiteral("window/layout_scale"));
+        set_layout_scale(0.75);
+        auto* menu = load_form<FormMenu2>();
+        const QSize before = menu->size();
+        auto* label = menu->findChildren<QLabel*>().value(0);
+        QVERIFY(label);
+        const int label_width = label->width();
+
+        change_window_scale(1);
+        QCOMPARE(layout_scale(), 0.875);
+        QCOMPARE(menu->size(), QSize(qRound(795 * 0.875), qRound(570 * 0.875)));
+        QVERIFY(menu->width() > before.width());
+        QVERIFY(qAbs(label->width() - qRound(label_width * 0.875 / 0.75)) <= 1);
+        QCOMPARE(QSettings().value(QStringLiteral("window/layout_scale")).toDouble(), 0.875);
+
+        change_window_scale(-1);
+        QCOMPARE(layout_scale(), 0.75);
+        QCOMPARE(menu->size(), before);
+
+        // Back to the screen's own size, and nothing remembered.
+        change_window_scale(0);
+        QVERIFY(!QSettings().contains(QStringLiteral("window/layout_scale")));
+        set_layout_scale(1.0);
     }
 
     void registry_loads_once_and_unloads_by_name()
@@ -249,8 +309,9 @@ private slots:
         QSignalSpy moves(player, &QtMediaPlayer::MouseMove);
         QTest::mouseMove(player->videoWidget(), QPoint(10, 10));
         QCoreApplication::processEvents();
+        QPointer<QWidget> picture = player->videoWidget();
         delete player;
-        QVERIFY(screen.findChildren<QVideoWidget*>().isEmpty());
+        QVERIFY(picture.isNull());
     }
 };
 

@@ -137,6 +137,10 @@ filter+="${mix}amix=inputs=$n:duration=longest:normalize=0,apad=whole_dur=$start
 echo "== question pictures"
 "$gen" pictures "$out/pictures"
 
+echo "== start-up picture"
+mkdir -p "$out/art"
+"$gen" splash "$out/art/splash.png"
+
 echo "== checks"
 status=0
 for clip in "$out"/clips/*.MPG; do
@@ -147,7 +151,7 @@ for clip in "$out"/clips/*.MPG; do
     fi
 done
 if [ "$verify" -eq 1 ]; then
-    for f in $(cd "$out" && find lists voice clips pictures -type f | sort); do
+    for f in $(cd "$out" && find lists voice clips pictures art/splash.png -type f | sort); do
         if ! cmp -s "$out/$f" "$root/assets/$f"; then
             echo "differs: assets/$f" >&2
             status=1

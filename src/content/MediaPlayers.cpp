@@ -2,8 +2,6 @@
 
 #include "QtMediaPlayer.h"
 
-#include <QVideoWidget>
-
 namespace {
 MediaPlayerFactory& factory()
 {

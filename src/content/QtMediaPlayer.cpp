@@ -1,63 +1,124 @@
 #include "QtMediaPlayer.h"
 
-#include <QAudio>
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QMouseEvent>
-#include <QTimer>
-#include <QUrl>
-#include <QVideoWidget>
+#include <QPalette>
+#include <QWidget>
+
+namespace {
+
+QStringList engine_candidates()
+{
+    QStringList paths;
+    // Installed: a private folder of the library directory, found from the
+    // executable so that the package may be relocated.
+    const QString app_dir = QCoreApplication::applicationDirPath();
+    paths << QDir::cleanPath(app_dir +
+                             QStringLiteral("/" KERBO_MEDIA_ENGINE_RELATIVE "/" KERBO_MEDIA_ENGINE_FILE));
+    // Run from the build tree (the program, tests and benchmarks); an installed
+    // copy never looks there.
+    const QString build_tree = QStringLiteral(KERBO_BUILD_TREE);
+    if (app_dir == build_tree || app_dir.startsWith(build_tree + QLatin1Char('/')))
+        paths << QStringLiteral(KERBO_MEDIA_ENGINE_BUILD_DIR "/" KERBO_MEDIA_ENGINE_FILE);
+    return paths;
+}
+
+struct EngineLibrary {
+    CreateMediaEngine create = nullptr;
+    QString problem;
+};
+
+// Loaded once and kept for the rest of the run: its code backs every player.
+const EngineLibrary& engine_library()
+{
+    static const EngineLibrary loaded = [] {
+        EngineLibrary result;
+        QStringList problems;
+        for (const QString& path : engine_candidates()) {
+            if (!QFileInfo::exists(path))
+                continue;
+            QLibrary library(path);
+            auto create = reinterpret_cast<CreateMediaEngine>(library.resolve(KERBO_MEDIA_ENGINE_ENTRY));
+            if (create) {
+                result.create = create;
+                return result;
+            }
+            problems << library.errorString();
+        }
+        result.problem = problems.isEmpty()
+                             ? QStringLiteral("the media player library (%1) is not installed")
+                                   .arg(QStringLiteral(KERBO_MEDIA_ENGINE_FILE))
+                             : QStringLiteral("the media player library could not be loaded: %1")
+                                   .arg(problems.join(QStringLiteral("; ")));
+        return result;
+    }();
+    return loaded;
+}
+
+bool g_engine_loaded = false;
+
+} // namespace
 
 QtMediaPlayer::QtMediaPlayer(QWidget* video_parent, QObject* parent)
-    : MediaPlayer(parent ? parent : video_parent), player_(new QMediaPlayer(this)),
-      audio_(new QAudioOutput(this))
+    : MediaPlayer(parent ? parent : video_parent)
 {
-    player_->setAudioOutput(audio_);
-    setVolume(volume_);
     if (video_parent) {
-        video_ = new QVideoWidget(video_parent);
+        video_ = new QWidget(video_parent);
         video_->setObjectName(QStringLiteral("video"));
-        video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        // Black until the first frame arrives.
+        QPalette black = video_->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        video_->setPalette(black);
+        video_->setAutoFillBackground(true);
         video_->setMouseTracking(true);
         video_->installEventFilter(this);
-        player_->setVideoOutput(video_.data());
     }
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus s) { on_media_status(int(s)); });
-    connect(player_, &QMediaPlayer::playbackStateChanged, this,
-            [this](QMediaPlayer::PlaybackState s) { on_playback_state(int(s)); });
-    connect(player_, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error error, const QString& text) {
-                if (error == QMediaPlayer::NoError)
-                    return;
-                error_ = text.isEmpty() ? QStringLiteral("the media could not be played") : text;
-                if (state_ == Playing || state_ == Paused)
-                    set_state(Stopped);
-            });
 }
 
 QtMediaPlayer::~QtMediaPlayer()
 {
     // Quietly: nobody should hear about a player that is going away.
     blockSignals(true);
-    player_->stop();
-    player_->setSource(QUrl());
-    // The filter must be gone before the widget: its destruction sends events.
-    if (video_) {
+    if (video_)
         video_->removeEventFilter(this);
-        delete video_.data();
-    }
+    engine_.reset();
+    delete video_.data();
 }
 
-QVideoWidget* QtMediaPlayer::videoWidget() const
+bool QtMediaPlayer::engine_loaded()
+{
+    return g_engine_loaded;
+}
+
+bool QtMediaPlayer::ensure_engine()
+{
+    if (engine_)
+        return true;
+    const EngineLibrary& library = engine_library();
+    if (!library.create) {
+        load_error_ = library.problem;
+        return false;
+    }
+    engine_.reset(library.create(video_.data(), this));
+    g_engine_loaded = true;
+    engine_->set_volume(volume_);
+    engine_->set_stretch_to_fit(stretch_);
+    return true;
+}
+
+QWidget* QtMediaPlayer::videoWidget() const
 {
     return video_.data();
 }
 
 void QtMediaPlayer::setStretchToFit(bool on)
 {
-    if (video_)
-        video_->setAspectRatioMode(on ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+    stretch_ = on;
+    if (engine_)
+        engine_->set_stretch_to_fit(on);
 }
 
 void QtMediaPlayer::setEnableContextMenu(bool on)
@@ -74,178 +135,86 @@ void QtMediaPlayer::setEnabled(bool on)
 
 void QtMediaPlayer::setURL(const QString& path)
 {
-    if (state_ == Playing || state_ == Paused) {
-        player_->stop();
-        set_state(Stopped);
-    }
     url_ = path;
-    error_.clear();
-    pending_seek_ = -1;
-    player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
-    if (!path.isEmpty())
-        player_->play();
+    load_error_.clear();
+    if (engine_)
+        engine_->set_url(path);
+    else if (!path.isEmpty() && ensure_engine())
+        engine_->set_url(path);
 }
 
 void QtMediaPlayer::play()
 {
-    if (!url_.isEmpty())
-        player_->play();
+    if (engine_)
+        engine_->play();
 }
 
 void QtMediaPlayer::pause()
 {
-    if (!url_.isEmpty())
-        player_->pause();
+    if (engine_)
+        engine_->pause();
 }
 
 void QtMediaPlayer::stop()
 {
-    player_->stop();
-    if (state_ == Playing || state_ == Paused)
-        set_state(Stopped);
+    if (engine_)
+        engine_->stop();
 }
 
 double QtMediaPlayer::currentPosition() const
 {
-    if (pending_seek_ >= 0)
-        return pending_seek_;
-    return double(player_->position()) / 1000.0;
-}
-
-bool QtMediaPlayer::seekable_now() const
-{
-    switch (player_->mediaStatus()) {
-    case QMediaPlayer::BufferingMedia:
-    case QMediaPlayer::BufferedMedia:
-    case QMediaPlayer::EndOfMedia:
-        return true;
-    case QMediaPlayer::LoadedMedia:
-        return player_->playbackState() != QMediaPlayer::StoppedState;
-    default:
-        return false;
-    }
+    return engine_ ? engine_->position() : 0.0;
 }
 
 void QtMediaPlayer::setCurrentPosition(double seconds)
 {
-    if (url_.isEmpty())
-        return;
-    seconds = qMax(0.0, seconds);
-    // The pipeline drops a seek made before it has its first buffers.
-    if (!seekable_now()) {
-        pending_seek_ = seconds;
-        return;
-    }
-    pending_seek_ = -1;
-    player_->setPosition(qint64(seconds * 1000.0 + 0.5));
+    if (engine_)
+        engine_->set_position(seconds);
 }
 
 double QtMediaPlayer::duration() const
 {
-    return url_.isEmpty() ? 0.0 : double(player_->duration()) / 1000.0;
+    return engine_ ? engine_->duration() : 0.0;
+}
+
+MediaPlayer::PlayState QtMediaPlayer::playState() const
+{
+    return engine_ ? PlayState(engine_->play_state()) : Undefined;
 }
 
 QString QtMediaPlayer::status() const
 {
-    if (!error_.isEmpty())
+    if (!load_error_.isEmpty())
         return QStringLiteral("Error");
-    switch (state_) {
-    case Playing:
-        return QStringLiteral("Playing");
-    case Paused:
-        return QStringLiteral("Paused");
-    default:
-        break;
-    }
-    if (url_.isEmpty())
-        return QStringLiteral("Ready");
-    switch (player_->mediaStatus()) {
-    case QMediaPlayer::LoadingMedia:
-        return QStringLiteral("Opening media");
-    case QMediaPlayer::EndOfMedia:
-        return QStringLiteral("Media ended");
-    default:
-        return QStringLiteral("Stopped");
-    }
+    return engine_ ? engine_->status() : QStringLiteral("Ready");
+}
+
+QString QtMediaPlayer::errorText() const
+{
+    if (!load_error_.isEmpty())
+        return load_error_;
+    return engine_ ? engine_->error_text() : QString();
 }
 
 void QtMediaPlayer::setVolume(int volume)
 {
     volume_ = qBound(0, volume, 100);
-    audio_->setVolume(float(
-        QAudio::convertVolume(volume_ / 100.0, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale)));
+    if (engine_)
+        engine_->set_volume(volume_);
 }
 
-void QtMediaPlayer::set_state(PlayState state)
+void QtMediaPlayer::engine_state_changed(int state)
 {
-    if (state_ == state)
-        return;
-    state_ = state;
-    emit PlayStateChange(int(state));
+    emit PlayStateChange(state);
 }
 
-void QtMediaPlayer::on_media_status(int status)
+void QtMediaPlayer::engine_end_of_stream()
 {
-    switch (QMediaPlayer::MediaStatus(status)) {
-    case QMediaPlayer::BufferedMedia:
-        if (pending_seek_ >= 0) {
-            const double seconds = pending_seek_;
-            pending_seek_ = -1;
-            player_->setPosition(qint64(seconds * 1000.0 + 0.5));
-        }
-        break;
-    case QMediaPlayer::EndOfMedia:
-        finish_media();
-        break;
-    case QMediaPlayer::InvalidMedia:
-        if (error_.isEmpty())
-            error_ = QStringLiteral("the media could not be opened");
-        if (state_ == Playing || state_ == Paused)
-            set_state(Stopped);
-        break;
-    default:
-        break;
-    }
-}
-
-void QtMediaPlayer::on_playback_state(int state)
-{
-    switch (QMediaPlayer::PlaybackState(state)) {
-    case QMediaPlayer::PlayingState:
-        set_state(Playing);
-        break;
-    case QMediaPlayer::PausedState:
-        set_state(Paused);
-        break;
-    case QMediaPlayer::StoppedState:
-        // The end of the media or an error stopped it; the status that says
-        // which follows from the same pipeline message.
-        if (state_ == Playing || state_ == Paused) {
-            QTimer::singleShot(0, this, [this] {
-                if (player_->mediaStatus() == QMediaPlayer::EndOfMedia)
-                    finish_media();
-                else if (player_->playbackState() == QMediaPlayer::StoppedState &&
-                         (state_ == Playing || state_ == Paused))
-                    set_state(Stopped);
-            });
-        }
-        break;
-    }
-}
-
-void QtMediaPlayer::finish_media()
-{
-    if (state_ != Playing && state_ != Paused)
-        return;
-    set_state(MediaEnded);
     emit EndOfStream(0);
-    set_state(Stopped);
 }
 
 bool QtMediaPlayer::eventFilter(QObject* watched, QEvent* event)
 {
-    // The type first: a widget being destroyed is no longer a QVideoWidget,
-    // and comparing with video_ casts to one.
     if (event->type() == QEvent::MouseMove && watched == video_)
         emit MouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     return MediaPlayer::eventFilter(watched, event);

@@ -1,25 +1,26 @@
 #pragma once
 
+#include "content/MediaEngine.h"
 #include "content/media_player.h"
 
 #include <QPoint>
 #include <QPointer>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoWidget;
+#include <memory>
+
 class QWidget;
 
-// MediaPlayer on Qt Multimedia. Given a widget, the picture shows in a video
-// widget made inside it (placed and shown by the host); without one it plays
-// sound only.
-class QtMediaPlayer : public MediaPlayer {
+// MediaPlayer on Qt Multimedia. Given a widget, the picture shows in a widget
+// made inside it (placed and shown by the host); without one it plays sound
+// only. The multimedia library is loaded when the first file is set, so a
+// player that is made but never used costs nothing.
+class QtMediaPlayer : public MediaPlayer, private MediaEngine::Listener {
     Q_OBJECT
 public:
     explicit QtMediaPlayer(QWidget* video_parent = nullptr, QObject* parent = nullptr);
     ~QtMediaPlayer() override;
 
-    QVideoWidget* videoWidget() const;
+    QWidget* videoWidget() const;
 
     // On: the picture fills the widget; off: it keeps its proportions.
     void setStretchToFit(bool on);
@@ -35,11 +36,14 @@ public:
     double currentPosition() const override;
     void setCurrentPosition(double seconds) override;
     double duration() const override;
-    PlayState playState() const override { return state_; }
+    PlayState playState() const override;
     QString status() const override;
-    QString errorText() const override { return error_; }
+    QString errorText() const override;
     void setVolume(int volume) override;
     int volume() const override { return volume_; }
+
+    // Whether the multimedia library is loaded in this process.
+    static bool engine_loaded();
 
 signals:
     // The mouse moved over the picture (screen coordinates).
@@ -49,18 +53,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void set_state(PlayState state);
-    void on_media_status(int status);
-    void on_playback_state(int state);
-    void finish_media();
-    bool seekable_now() const;
+    void engine_state_changed(int state) override;
+    void engine_end_of_stream() override;
+    bool ensure_engine();
 
-    QMediaPlayer* player_;
-    QAudioOutput* audio_;
-    QPointer<QVideoWidget> video_;
+    std::unique_ptr<MediaEngine> engine_;
+    QPointer<QWidget> video_;
     QString url_;
-    QString error_;
-    PlayState state_ = Undefined;
-    double pending_seek_ = -1;
+    QString load_error_;
+    bool stretch_ = true;
     int volume_ = 50;
 };

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QtDebug>
 
+#include <cstring>
+
 namespace {
 
 QSet<QString>& reported()
@@ -26,13 +28,23 @@ void report_once(const QString& key, const QString& text)
 }
 
 // A player may still hold the file from the last extraction; leaving identical
-// bytes alone keeps it from reading a half-rewritten file.
+// bytes alone keeps it from reading a half-rewritten file. Compared a block at
+// a time, so a clip is never held twice in memory.
 bool holds_bytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
         return false;
-    return file.readAll() == bytes;
+    constexpr qint64 kBlock = 256 * 1024;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 want = qMin(kBlock, bytes.size() - done);
+        if (file.read(block.data(), want) != want ||
+            std::memcmp(block.constData(), bytes.constData() + done, size_t(want)))
+            return false;
+        done += want;
+    }
+    return true;
 }
 
 } // namespace

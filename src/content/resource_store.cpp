@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QResource>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -43,10 +44,15 @@ std::optional<QByteArray> read_resource(const QString& name)
 {
     if (name.isEmpty() || name.contains(QLatin1Char('/')))
         return std::nullopt;
-    QFile file(resource_path(name));
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(resource_path(name));
+    if (!resource.isValid())
         return std::nullopt;
-    return file.readAll();
+    // Stored as is (clips, pictures, sounds): the bytes are read in place from
+    // the program's mapped image, never copied.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       qsizetype(resource.size()));
+    return resource.uncompressedData();
 }
 
 namespace {

@@ -12,6 +12,8 @@ void init_content_resources();
 
 QString resource_path(const QString& name);
 bool resource_exists(const QString& name);
+// The bytes of a resource; those stored uncompressed are not copied (the
+// array refers to the program's own read-only data).
 std::optional<QByteArray> read_resource(const QString& name);
 
 // The run's private scratch directory (mode 0700, removed at exit).

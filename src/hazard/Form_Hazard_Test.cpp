@@ -18,7 +18,6 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
-#include <QVideoWidget>
 
 namespace {
 constexpr int kBarTwips = 500;
@@ -207,13 +206,14 @@ void Form_Hazard_Test::lay_out()
     for (int i = 0; i < markers_.size(); ++i)
         markers_[i]->move(twips(kMarkerWidthTwips + kMarkerGapTwips) * i, h - bar + twips(kMarkerDropTwips));
     click_area_->setGeometry(rect());
-    const int text_width = qMin(w - 40, 640);
-    label_start_->setGeometry((w - text_width) / 2, h / 2 - 90, text_width, 180);
-    label_time_->setGeometry(24, 16, 240, 70);
-    label1_->setGeometry(0, h / 2 - 120, w, 240);
-    label2_->setGeometry(w - 60, 8, 52, 48);
-    label_error_[1]->setGeometry(0, h / 2 - 220, w, 180);
-    label_error_[0]->setGeometry((w - text_width) / 2, h / 2 - 30, text_width, 120);
+    // In twips, so the texts keep their room at any layout scale.
+    const int text_width = qMin(w - twips(600), twips(9600));
+    label_start_->setGeometry((w - text_width) / 2, h / 2 - twips(1350), text_width, twips(2700));
+    label_time_->setGeometry(twips(360), twips(240), twips(3600), twips(1050));
+    label1_->setGeometry(0, h / 2 - twips(1800), w, twips(3600));
+    label2_->setGeometry(w - twips(900), twips(120), twips(780), twips(720));
+    label_error_[1]->setGeometry(0, h / 2 - twips(3300), w, twips(2700));
+    label_error_[0]->setGeometry((w - text_width) / 2, h / 2 - twips(450), text_width, twips(1800));
     for (QLabel* marker : markers_)
         marker->raise();
     label2_->raise();

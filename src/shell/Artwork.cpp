@@ -1,6 +1,7 @@
 #include "Artwork.h"
 
 #include "UiHelpers.h"
+#include "twips.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -67,7 +68,7 @@ void paint_button_art(QPainter& painter, const QRectF& area, const QString& capt
     const QColor ink = dark_text ? QColor(40, 40, 40) : Qt::white;
     QRectF text_area = box.adjusted(radius * 0.6, 0, -radius * 0.6, 0);
     if (art.arrow != ArtArrow::None) {
-        const qreal size = qMin(box.height() * 0.42, 14.0);
+        const qreal size = qMin(box.height() * 0.42, 14.0 * layout_scale());
         const qreal cy = box.center().y();
         QPolygonF tri;
         if (art.arrow == ArtArrow::Right) {

@@ -9,8 +9,14 @@
 #include <QLabel>
 
 namespace {
-const QSize kTileSize = twips_size(920, 900);
-const QSize kLampSize = twips_size(780, 285);
+QSize tile_size()
+{
+    return twips_size(920, 900);
+}
+QSize lamp_size()
+{
+    return twips_size(780, 285);
+}
 
 // The chart holding the tiles puts every tile back to normal.
 void reset_host(QWidget* tile)
@@ -41,7 +47,7 @@ Ctrl_light::Ctrl_light(QWidget* parent, const QString& text, bool light) : QWidg
     connect(click_area_, &PictureButton::hovered, this, &Ctrl_light::hover);
     connect(click_area_, &PictureButton::clicked, this, &Ctrl_light::Click);
 
-    setFixedSize(kTileSize);
+    setFixedSize(tile_size());
     setLight(light);
     name_for_screen_readers();
 }
@@ -101,7 +107,7 @@ void Ctrl_light::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     label_->setGeometry(twips(10), 0, twips(910), twips(600));
-    lamp_->setGeometry(width() / 2 - kLampSize.width() / 2, twips(600), kLampSize.width(),
-                       kLampSize.height());
+    lamp_->setGeometry(width() / 2 - lamp_size().width() / 2, twips(600), lamp_size().width(),
+                       lamp_size().height());
     click_area_->setGeometry(rect());
 }

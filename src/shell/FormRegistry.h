@@ -55,8 +55,15 @@ void unload_all_forms();
 // Every loaded form but `keep`.
 void unload_other_forms(QWidget* keep);
 
-// Gives a full-size window its fixed size, centred on the screen.
+// Gives a full-size window its fixed size at the layout scale, centred on the
+// screen.
 void fit_form(QWidget* form);
+// The layout scale at start: the one the user chose last time (kept in the
+// program's settings), or the largest that fits the screen comfortably.
+void init_window_scale();
+// Ctrl++ (1), Ctrl+- (-1), Ctrl+0 (0: back to the screen's own size): every
+// full-size window follows at once, and the choice is remembered.
+void change_window_scale(int step);
 
 // Finds a child by objectName anywhere below `root`.
 template <class T = QWidget> T* child_named(QObject* root, const QString& name)

@@ -51,9 +51,7 @@ FormSplash1::FormSplash1() : KForm(QStringLiteral("FormSplash1"))
     frame_->setObjectName(QStringLiteral("Image1(0)"));
     place(frame_, 2700, 3000, 7200, 5400);
     frame_->installEventFilter(this);
-    for (int i = 1; i <= 10; ++i)
-        frames_[size_t(i)] = draw_learner_car_frame(i, frame_->size());
-    frame_->setPixmap(frames_[1]);
+    frame_->setPixmap(draw_learner_car_frame(1, frame_->size()));
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -76,7 +74,7 @@ void FormSplash1::Timer2_Timer()
         timer2_->stop();
         return;
     }
-    frame_->setPixmap(frames_[size_t(animation_step_)]);
+    frame_->setPixmap(draw_learner_car_frame(animation_step_, frame_->size()));
 }
 
 void FormSplash1::leave_intro()

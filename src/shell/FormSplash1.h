@@ -2,9 +2,6 @@
 
 #include "FormRegistry.h"
 
-#include <QPixmap>
-#include <array>
-
 class QLabel;
 class QTimer;
 
@@ -23,8 +20,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Frames are drawn as they are shown: only the one on screen is held.
     QLabel* frame_ = nullptr;
-    std::array<QPixmap, 11> frames_;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     int animation_step_ = 0;

@@ -3,6 +3,7 @@
 #include "UiHelpers.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -76,29 +77,22 @@ void draw_car_front(QPainter& p, const QRectF& r)
 }
 } // namespace
 
-QPixmap draw_startup_picture(const QSize& size)
+QPixmap load_startup_picture(const QSize& size)
 {
-    QPixmap pixmap = drawing_surface(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(QPointF(0, 0), QSizeF(size));
-    p.fillRect(r, QColor(0xC0, 0x40, 0x00));
-    // road fading to the horizon
-    QPainterPath road;
-    road.moveTo(r.width() * 0.1, r.height());
-    road.lineTo(r.width() * 0.47, r.height() * 0.45);
-    road.lineTo(r.width() * 0.53, r.height() * 0.45);
-    road.lineTo(r.width() * 0.9, r.height());
-    road.closeSubpath();
-    p.fillPath(road, QColor(70, 30, 20, 150));
-    p.setPen(QPen(QColor(255, 220, 170), 3, Qt::DashLine));
-    p.drawLine(QPointF(r.width() / 2, r.height()), QPointF(r.width() / 2, r.height() * 0.47));
-    p.setPen(Qt::white);
-    p.setFont(arial(24, true));
-    p.drawText(QRectF(0, 12, r.width(), 44), Qt::AlignCenter, QStringLiteral("Kerbo!"));
-    p.setFont(arial(13, false));
-    p.drawText(QRectF(0, 52, r.width(), 26), Qt::AlignCenter, QStringLiteral("with Orvan"));
-    draw_l_plate(p, QRectF(r.width() / 2 - 22, r.height() - 62, 44, 40));
+    // Drawn by the content generator with its text already set: the first
+    // window then needs no font, and the font system loads after it shows.
+    QImageReader reader(QStringLiteral(":/art/splash.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    const qreal dpr = qMax<qreal>(1.0, qApp ? qApp->devicePixelRatio() : 1.0);
+    const QSize pixels = (QSizeF(size) * dpr).toSize();
+    reader.setScaledSize(pixels);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        image = QImage(pixels, QImage::Format_RGB32);
+        image.fill(QColor(0xC0, 0x40, 0x00));
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
 
@@ -126,7 +120,10 @@ QPixmap draw_brand_logo(const QSize& size)
     p.setBrush(Qt::white);
     p.drawEllipse(r.adjusted(r.width() * 0.18, r.height() * 0.18, -r.width() * 0.18, -r.height() * 0.18));
     p.setPen(QColor(240, 118, 0));
-    p.setFont(arial(qMax(6.0, size.height() * 0.28), true));
+    // Sized by the picture, which already follows the layout scale.
+    QFont letters = arial(10, true);
+    letters.setPixelSize(qMax(8, qRound(size.height() * 0.37)));
+    p.setFont(letters);
     p.drawText(r, Qt::AlignCenter, QStringLiteral("K!"));
     return pixmap;
 }

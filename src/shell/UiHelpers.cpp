@@ -24,14 +24,15 @@ QFont arial(double points, bool bold)
     QFont font(QStringLiteral("Arial"));
     font.setFamilies(
         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
+    font.setPointSizeF(scaled_points(points));
     font.setBold(bold);
     return font;
 }
 
 QPixmap drawing_surface(const QSize& size)
 {
-    const qreal dpr = qMax<qreal>(2.0, qApp ? qApp->devicePixelRatio() : 1.0);
+    // The screen's own density: more would only cost memory the screen cannot show.
+    const qreal dpr = qMax<qreal>(1.0, qApp ? qApp->devicePixelRatio() : 1.0);
     QPixmap pixmap(size * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);

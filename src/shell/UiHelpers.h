@@ -20,8 +20,8 @@ void place(QWidget* widget, int left, int top, int width, int height);
 // Arial at a point size (Liberation Sans stands in where Arial is missing).
 QFont arial(double points, bool bold = false);
 
-// A transparent pixmap of a logical size, at twice the pixel density or more,
-// for pictures drawn in code.
+// A transparent pixmap of a logical size, at the screen's pixel density, for
+// pictures drawn in code.
 QPixmap drawing_surface(const QSize& size);
 
 // How a label of the screens looks. An invalid colour keeps the palette's.

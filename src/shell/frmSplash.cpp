@@ -19,7 +19,7 @@ frmSplash::frmSplash()
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(rect());
-    picture->setPixmap(draw_startup_picture(size()));
+    picture->setPixmap(load_startup_picture(size()));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

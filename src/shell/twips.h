@@ -4,22 +4,30 @@
 #include <QSize>
 #include <QtMath>
 
-// Layouts are written in twips; the screen works in logical pixels.
+// Layouts are written in twips; the screen works in logical pixels. At scale 1
+// a pixel is 15 twips; the scale enlarges every layout written in twips in
+// proportion, so the windows can fill a large screen.
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int twips(int t)
+double layout_scale();
+// Takes effect for everything placed from now on.
+void set_layout_scale(double scale);
+
+inline int twips(int t)
 {
-    return t >= 0 ? (t + kTwipsPerPixel / 2) / kTwipsPerPixel : -((-t + kTwipsPerPixel / 2) / kTwipsPerPixel);
+    return qRound(double(t) * layout_scale() / kTwipsPerPixel);
 }
 
-constexpr int to_twips(int px)
+inline int to_twips(int px)
 {
-    return px * kTwipsPerPixel;
+    return qRound(double(px) * kTwipsPerPixel / layout_scale());
 }
 
 inline QRect twips_rect(int left, int top, int width, int height)
 {
-    return QRect(twips(left), twips(top), twips(width), twips(height));
+    // Edges, not sizes, are rounded, so neighbours stay flush at any scale.
+    const int x = twips(left), y = twips(top);
+    return QRect(x, y, twips(left + width) - x, twips(top + height) - y);
 }
 
 inline QSize twips_size(int width, int height)
@@ -27,6 +35,13 @@ inline QSize twips_size(int width, int height)
     return QSize(twips(width), twips(height));
 }
 
-// Inner area of a fitted full-size window (12015 x 9000 twips outside).
+// Font sizes follow the layout.
+inline double scaled_points(double points)
+{
+    return points * layout_scale();
+}
+
+// Inner area of a fitted full-size window (12015 x 9000 twips outside), at
+// scale 1.
 constexpr int kFormClientWidth = 795;
 constexpr int kFormClientHeight = 570;

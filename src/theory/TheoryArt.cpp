@@ -1,6 +1,7 @@
 #include "TheoryArt.h"
 
 #include "shell/UiHelpers.h"
+#include "shell/twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -211,7 +212,7 @@ void fit_label_font(QLabel* label, double points, double smallest)
 {
     QFont font = label->font();
     const QRect box = label->contentsRect();
-    for (double size = points; size >= smallest; size -= 0.5) {
+    for (double size = scaled_points(points); size >= scaled_points(smallest); size -= 0.5) {
         font.setPointSizeF(size);
         const QRect needed = QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, label->text());
         if (needed.height() <= box.height() && needed.width() <= box.width())

@@ -15,6 +15,7 @@
 
 int make_pictures(const QString& dir, const QString& only);
 int intro_frames(const QStringList& args);
+int make_splash(const QString& path, int scale);
 
 namespace {
 
@@ -37,6 +38,7 @@ int usage()
                  "       kerbo_gen still <assessment|mock> <seconds> <out.png> [commentary]\n"
                  "       kerbo_gen seconds <assessment|mock>\n"
                  "       kerbo_gen pictures <dir> [name]\n"
+                 "       kerbo_gen splash <out.png>                         the start-up picture, at 2x\n"
                  "       kerbo_gen intro <six section lengths in seconds>      raw RGB frames to stdout\n";
     return 2;
 }
@@ -111,6 +113,8 @@ int main(int argc, char** argv)
         std::cout << drive_named(args.at(1)).seconds << "\n";
         return 0;
     }
+    if (cmd == QLatin1String("splash") && args.size() >= 2)
+        return make_splash(args.at(1), 2);
     if (cmd == QLatin1String("pictures") && args.size() >= 2)
         return make_pictures(args.at(1), args.size() > 2 ? args.at(2) : QString());
     if (cmd == QLatin1String("intro"))

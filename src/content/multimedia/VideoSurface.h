@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class QVideoFrame;
+class QVideoSink;
+
+// Paints the player's frames in a plain widget: the frames are converted to
+// RGB on the processor and drawn with the raster engine, so a machine without
+// a graphics card never starts a software OpenGL renderer for a clip.
+class VideoSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit VideoSurface(QWidget* parent);
+
+    QVideoSink* sink() const { return sink_; }
+    void set_stretch_to_fit(bool on);
+    // Forgets the last picture (no media).
+    void clear();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void take_frame(const QVideoFrame& frame);
+
+    QVideoSink* sink_;
+    QImage picture_;
+    bool stretch_ = true;
+};
