@@ -266,8 +266,13 @@ QString storm_program_check()
     auto* menu = find_form<FormMenu2>();
     QWidget* focus = QApplication::focusWidget();
     if (menu && focus && focus != menu && focus->window() == menu) {
+        // The login panel, the Quit button and the quit card it opens are all
+        // the user may reach before choosing a profile.
         QWidget* login = child_named(menu, QStringLiteral("Ctrl_User_Login1"));
-        if (!login || !login->isAncestorOf(focus))
+        QWidget* quit = child_named(menu, QStringLiteral("Image_navbuttons(4)"));
+        QWidget* card = child_named(menu, QStringLiteral("Ctrl_QuitYesNo1"));
+        const auto holds = [focus](QWidget* w) { return w && (w == focus || w->isAncestorOf(focus)); };
+        if (!holds(login) && !holds(quit) && !holds(card))
             return QStringLiteral("without a profile the focus reached %1").arg(focus->objectName());
     }
     return {};
