@@ -29,7 +29,8 @@ fi
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR="$here"
+    # Paths relative to the checkout, so another clone of it hits the cache too.
+    export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@"
 cmake --build "$build" --parallel "$(nproc)"

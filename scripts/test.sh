@@ -19,8 +19,13 @@ chmod 0700 "$XDG_RUNTIME_DIR"
 if [ "${KERBO_SKIP_SANITIZERS:-0}" != 1 ]; then
     sanitize="${KERBO_SANITIZE_BUILD_DIR:-$here/build-sanitize}"
     started=$SECONDS
+    launcher=()
+    if command -v ccache >/dev/null 2>&1; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
+    fi
     cmake -S "$here" -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-        -DKERBO_SANITIZE=ON
+        -DKERBO_SANITIZE=ON "${launcher[@]}"
     cmake --build "$sanitize" --parallel "$(nproc)"
     (cd "$sanitize" && ctest --output-on-failure --timeout 900 "$@")
     echo "Sanitizer build and run: $((SECONDS - started)) s"

@@ -34,8 +34,6 @@ int answer_on_terminal(int argc, char** argv)
         "Kerbo! with Orvan: a trainer for the UK driving theory and hazard perception tests."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(QCommandLineOption(QStringLiteral("hazard-test"),
-                                        QStringLiteral("Go straight to the mock hazard perception test.")));
     parser.process(app); // prints and exits for --help and --version
     return 0;
 }
@@ -90,14 +88,6 @@ int main(int argc, char** argv)
     });
     install_final_test_handover();
     init_window_scale();
-
-    // Until the progress chart offers it: the mock hazard test on its own.
-    if (QCoreApplication::arguments().contains(QStringLiteral("--hazard-test"))) {
-        initialise_global_state();
-        global_state.hazard_only = true;
-        start_hazard_test();
-        return app.exec();
-    }
 
     auto* splash = new frmSplash;
     splash->show();
