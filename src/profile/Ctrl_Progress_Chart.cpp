@@ -83,11 +83,11 @@ Ctrl_Progress_Chart::Ctrl_Progress_Chart(QWidget* parent) : QWidget(parent)
         place(heading, 90, top, 1410, bottom - top);
     }
 
-    for (const ChartLightSpec& spec : chart_lights()) {
-        auto* tile = new Ctrl_light(this, chart_caption(spec));
-        tile->setObjectName(spec.object_name);
-        tile->move(twips(kColumnX[size_t(spec.column - 1)]), twips(kRowY[size_t(spec.row - 1)]));
-        const ChartLightSpec copy = spec;
+    for (const ChartLightSpec& entry : chart_lights()) {
+        auto* tile = new Ctrl_light(this, chart_caption(entry));
+        tile->setObjectName(entry.object_name);
+        tile->move(twips(kColumnX[size_t(entry.column - 1)]), twips(kRowY[size_t(entry.row - 1)]));
+        const ChartLightSpec copy = entry;
         connect(tile, &Ctrl_light::Click, this, [this, copy] {
             switch (copy.kind) {
             case ChartLight::Theory:
