@@ -124,7 +124,7 @@ SECTIONS = [
           "watch for debris, especially round bends.",
           "SG17"),
         q(22, ["b"], WHAT,
-          ["Hump bridge", "Uneven road", "Road humps", "Slippery road"],
+          ["Hump bridge", "Uneven road", "Loose chippings", "Slippery road"],
           "This triangle warns of an uneven road surface. Slow down so that you keep full control.",
           "SG18"),
         q(23, ["a"], WHAT,
@@ -166,18 +166,18 @@ SECTIONS = [
           "waiting to cross or already on it.",
           "SG24"),
         q(30, ["d"], WHAT,
-          ["Road humps", "Uneven road", "Steep hill", "Hump bridge"],
+          ["Level crossing", "Uneven road", "Steep hill", "Hump bridge"],
           "This triangle warns of a humped bridge. Slow down: you may not see oncoming traffic over the hump, "
           "and a fast car can lose contact with the road.",
           "SG25"),
         q(31, ["a"], "This sign warns of side winds. Who is most likely to be affected?",
-          ["Motorcyclists, cyclists and high-sided vehicles", "Only cars towing nothing",
+          ["Motorcyclists, cyclists and high-sided vehicles", "Only learner drivers",
            "Only vehicles going uphill", "Nobody while the road is dry"],
           "A windsock warns that strong gusts may blow across the road, often on open stretches and bridges. "
           "Two-wheelers and high-sided vehicles can be blown off course, so give them room.",
           "SG26"),
         q(32, ["b"], WHAT,
-          ["Tramway ahead, give way to trams", "Trams crossing ahead", "Railway station", "Bus lane ahead"],
+          ["Overhead electric cables", "Trams crossing ahead", "Railway station", "Bus lane ahead"],
           "This triangle warns that trams cross the road ahead. Trams cannot steer round you, so look out "
           "for them and never stop on their tracks.",
           "TS4587"),
@@ -392,7 +392,7 @@ SECTIONS = [
           "SG50"),
         q(2, ["c"], WHAT,
           ["T-junction ahead", "No entry", "No through road", "Road closed"],
-          "A blue rectangle with a red bar across a white stem means no through road. The road ends ahead "
+          "A blue rectangle with a white upright topped by a red bar means no through road. The road ends ahead "
           "and you will need to turn round to come back.",
           "SG51"),
         q(3, ["b"], WHAT,
@@ -438,7 +438,7 @@ SECTIONS = [
           "Motorway signs are blue with white lettering; this blue sign marks the start of a motorway. "
           "Green signs are for primary routes.",
           "SG55"),
-        q(11, ["c"], "You see this sign at the end of a road you are about to turn into. What should you expect?",
+        q(11, ["c"], "You see this sign at the entrance to a road you are about to turn into. What should you expect?",
           ["A motorway entrance", "A one-way street the other way", "The road does not lead through",
            "A T-junction with a major road"],
           "No through road means the road ends ahead. It may still have side roads or turning space, "
@@ -486,8 +486,8 @@ SECTIONS = [
         q(6, ["a"], "What are white diagonal stripes painted in the middle of the road for?",
           ["To separate lanes of traffic or protect traffic turning right", "To mark a parking area",
            "To show an overtaking lane", "To mark a place where buses may stop"],
-          "Hatched areas keep traffic apart. If they are bordered by solid white lines you must not enter them "
-          "except in an emergency; with a broken border, enter only when necessary and safe.",
+          "Hatched areas keep traffic apart. With a broken border, do not enter unless it is necessary and you "
+          "can see it is safe. Chevrons bordered by solid white lines must not be entered except in an emergency.",
           "SG65"),
         q(7, ["c"], "What do these markings outside a school mean?",
           ["Parking for parents only", "Bus stop", "Do not wait or park on them", "Cycle lane"],
