@@ -37,8 +37,8 @@ Ctrl_Help_Guidelines::Ctrl_Help_Guidelines(QWidget* parent)
     add_page(QStringLiteral("Ctrl_Help_Theory_Test_Guidelines2"), kHeading,
              QStringLiteral("Part 1 - Multiple-Choice Questions"), true)
         ->paragraphs(
-            {QStringLiteral("The first part has 35 questions, chosen by the computer from an official bank "
-                            "of nearly 900. "
+            {QStringLiteral("The first part has 35 questions, chosen by the computer from a large official "
+                            "bank. "
                             "You have 40 minutes to answer them, and to pass you need at least 30 right."),
              QStringLiteral(
                  "One question is shown at a time with its possible answers. Each question says how many "

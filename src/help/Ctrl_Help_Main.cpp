@@ -19,7 +19,7 @@ Ctrl_Help_Main::Ctrl_Help_Main(QWidget* parent)
                  "profile, "
                  "to these help pages and to the Theory Test guidelines."),
              QStringLiteral(
-                 "Theory Questions holds the multiple-choice questions of the 2004/2005 theory test for the "
+                 "Theory Questions holds multiple-choice questions for the 2004/2005 theory test for the "
                  "type of test you chose when you made your profile: Car, Bike or ADI (approved driving "
                  "instructor). You can work through them in two ways."),
              QStringLiteral(

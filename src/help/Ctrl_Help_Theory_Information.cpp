@@ -156,10 +156,10 @@ Ctrl_Help_Theory_Information::Ctrl_Help_Theory_Information(QWidget* parent)
                  "multiple-choice questions, of which you need 30 right, and the hazard perception test. "
                  "Both must be passed at the same sitting."),
              QStringLiteral(
-                 "The questions come from an official bank of nearly 900 for each type of test, and every "
+                 "The questions come from a large official bank for each type of test, and every "
                  "one "
                  "of them belongs to one of fourteen topics. No topic can be left out: the computer picks "
-                 "questions from all of them, so a test may ask about motorway breakdowns, the documents you "
+                 "questions from right across them, so a test may ask about motorway breakdowns, the documents you "
                  "need and how to help at an accident, all in the same sitting."),
              QStringLiteral(
                  "The pages that follow take you through the syllabus one topic at a time: what each topic "

@@ -227,7 +227,7 @@ const QList<QStringList>& showme_guide_pages()
              "These oral questions are intended to ensure that drivers know how to check their "
              "vehicle is safe for use. While candidates will be expected to open the car's bonnet, "
              "they won't be expected to have the knowledge of a garage mechanic."),
-         QStringLiteral("Candidates will be asked two questions, one 'show me' and one 'tell me'."),
+         QStringLiteral("Candidates will be asked two of these questions."),
          QStringLiteral("One or both questions answered incorrectly will result in one driving fault being "
                         "recorded before the candidate has even got into the driving seat."),
          QStringLiteral(
