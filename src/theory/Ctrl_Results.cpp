@@ -73,11 +73,11 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
     image_review_ =
         new PictureButton(QStringLiteral("Image_review"), QStringLiteral("Review incorrect"), this);
     image_review_->set_art(button_art(ArtStyle::Blue, ArtArrow::Right, 12));
-    place(image_review_, 600, 7380, 3300, 720);
+    place(image_review_, 600, 7560, 3300, 720);
     connect(image_review_, &PictureButton::clicked, this, &Ctrl_Results::Image_review_Click);
     image_again_ = new PictureButton(QStringLiteral("Image_again"), QStringLiteral("Try again"), this);
     image_again_->set_art(button_art(ArtStyle::Green, ArtArrow::Right, 12));
-    place(image_again_, 4200, 7380, 3300, 720);
+    place(image_again_, 4200, 7560, 3300, 720);
     connect(image_again_, &PictureButton::clicked, this, &Ctrl_Results::Image_again_Click);
     image_again_->hide();
 
