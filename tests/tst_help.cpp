@@ -158,6 +158,9 @@ private slots:
             << QStringList(12, QStringLiteral("theoryinfo"));
         QTest::newRow("information: End from page 1 records")
             << info << "se" << 15 << true << false << QStringList{"theoryinfo"};
+        QTest::newRow("ADI information: Next hides on the fourth band's page")
+            << HelpSequenceKind::AdiInformation << "snnnn" << 5 << true << false
+            << QStringList(2, QStringLiteral("theoryinfo"));
     }
 
     void paging_rules()
@@ -187,6 +190,9 @@ private slots:
         QTest::newRow("information") << HelpSequenceKind::TheoryInformation << 15
                                      << "Ctrl_Help_Theory_Information1"
                                      << "Ctrl_Help_Theory_Information15";
+        QTest::newRow("ADI information")
+            << HelpSequenceKind::AdiInformation << 5 << "Ctrl_Help_Theory_Information1"
+            << "Ctrl_Help_Theory_Information5";
         QTest::newRow("training: the general advice first, the one-way street last")
             << HelpSequenceKind::TheoryTraining << 5 << "Ctrl_Help_Theory_Training6"
             << "Ctrl_Help_Theory_Training5";

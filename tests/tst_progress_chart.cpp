@@ -90,6 +90,7 @@ private slots:
     {
         unload_all_forms();
         settle();
+        set_layout_scale(1.0);
     }
 
     void lights_show_the_progress_letters_data()
@@ -147,6 +148,40 @@ private slots:
                  QStringLiteral("Alertness: passed"));
         QCOMPARE(chart(menu)->light(QStringLiteral("Ctrl_Theory(4)"))->focus_target()->accessibleName(),
                  QStringLiteral("Attitude: not passed yet"));
+    }
+
+    // The explanation under the lights ends inside the window and its text
+    // fits its box at every size the window is laid out at.
+    void explanation_fits_at_every_size_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("laid-out size") << 1.0;
+        QTest::newRow("1280 x 800") << 1.25;
+        QTest::newRow("1366 x 768") << 1.125;
+        QTest::newRow("1920 x 1080") << 1.75;
+    }
+
+    void explanation_fits_at_every_size()
+    {
+        QFETCH(double, scale);
+        set_layout_scale(scale);
+        FormMenu2* menu = chart_menu(QStringLiteral("Car"));
+        auto fits = [&] {
+            settle();
+            auto* explain = menu->findChild<QLabel*>(QStringLiteral("Label_explain"));
+            QVERIFY(explain && explain->isVisible());
+            const QRect in_window(explain->mapTo(menu, QPoint(0, 0)), explain->size());
+            QVERIFY2(in_window.bottom() < menu->height(), qPrintable(QString::number(in_window.bottom())));
+            const QRect box = explain->contentsRect();
+            const QRect needed =
+                QFontMetrics(explain->font()).boundingRect(box, Qt::TextWordWrap, explain->text());
+            QVERIFY2(needed.height() <= box.height(),
+                     qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(box.height())));
+        };
+        fits();
+        // A step of the zoom keys refits it.
+        change_window_scale(-1);
+        fits();
     }
 
     void tab_walks_the_grid_then_the_tests()

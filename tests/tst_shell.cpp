@@ -251,6 +251,7 @@ private slots:
         QCOMPARE(list->item(0)->text(), QStringLiteral("Learner - Bike"));
 
         // With nothing selected a double-click chooses nothing.
+        list->clearSelection();
         qobject_cast<Ctrl_User_Login*>(child(menu, QStringLiteral("Ctrl_User_Login1")))
             ->List_names_DblClick();
         QVERIFY(global_state.profile_label.isEmpty());
@@ -266,6 +267,49 @@ private slots:
         QCOMPARE(read_all(path_), file);
         QVERIFY(!child(menu, QStringLiteral("Ctrl_User_Login1"))->isVisible());
         QVERIFY(child(menu, QStringLiteral("Ctrl_Driving_Wheel1"))->isVisible());
+    }
+
+    // The keyboard starts on the first name: Enter signs in at once, the
+    // panel says how to go on, and home shows who is signed in.
+    void enter_signs_in_with_the_first_name_data()
+    {
+        QTest::addColumn<int>("downs"); // Down presses before Enter
+        QTest::addColumn<QString>("signed_in");
+        QTest::newRow("first name") << 0 << "Signed in: Learner (Bike)";
+        QTest::newRow("second name") << 1 << "Signed in: Learner (Car)";
+    }
+
+    void enter_signs_in_with_the_first_name()
+    {
+        QFETCH(int, downs);
+        QFETCH(QString, signed_in);
+        write_all(path_,
+                  "[orvan]\r\nBLearner=" + kFresh.toLatin1() + "\r\nCLearner=" + kFresh.toLatin1() + "\r\n");
+        auto* menu = open_menu();
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        auto* list = child<QListWidget>(menu, QStringLiteral("List_names"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(list->item(0)->isSelected());
+        auto* hint = child<QLabel>(menu, QStringLiteral("Label_hint"));
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QStringLiteral("Double-click your name or press Enter to sign in."));
+        QVERIFY(child<QLabel>(menu, QStringLiteral("Label_signed_in"))->text().isEmpty());
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(global_state.profile_label, QStringLiteral("Learner"));
+        QVERIFY(child(menu, QStringLiteral("Ctrl_Driving_Wheel1"))->isVisible());
+        auto* label = child<QLabel>(menu, QStringLiteral("Label_signed_in"));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), signed_in);
+    }
+
+    void no_names_no_hint()
+    {
+        auto* menu = open_menu();
+        QVERIFY(!child(menu, QStringLiteral("Label_hint"))->isVisible());
     }
 
     void a_name_already_used_data()
@@ -369,6 +413,52 @@ private slots:
         QVERIFY(child(menu, QStringLiteral("Ctrl_Help_Main1"))->isVisible());
         QTest::keyClick(child(menu, QStringLiteral("Image_navbuttons(0)")), Qt::Key_Space);
         QVERIFY(child(menu, QStringLiteral("Ctrl_Driving_Wheel1"))->isVisible());
+    }
+
+    // The focus ring shows plainly on a button of every colour and on the
+    // white page around it: it differs from the unfocused button and holds
+    // both a light and a dark line.
+    void focus_ring_is_plain_on_every_button_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("blue") << int(ArtStyle::Blue);
+        QTest::newRow("orange") << int(ArtStyle::Orange);
+        QTest::newRow("green") << int(ArtStyle::Green);
+        QTest::newRow("grey") << int(ArtStyle::Grey);
+    }
+
+    void focus_ring_is_plain_on_every_button()
+    {
+        QFETCH(int, style);
+        QWidget page;
+        page.setStyleSheet(QStringLiteral("background: white;"));
+        page.resize(300, 120);
+        auto* button = new PictureButton(QStringLiteral("Image_test"), QStringLiteral("Review"), &page);
+        button->set_art(button_art(ArtStyle(style), ArtArrow::Right, 12));
+        button->setGeometry(40, 30, 200, 48);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        button->clearFocus();
+        QVERIFY(!button->hasFocus());
+        const QImage plain = button->grab().toImage();
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        const QImage ringed = button->grab().toImage();
+        // Along the left edge, where the ring runs.
+        int light = 0, dark = 0;
+        for (int y = ringed.height() / 4; y < ringed.height() * 3 / 4; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const QColor c = ringed.pixelColor(x, y);
+                if (c == plain.pixelColor(x, y))
+                    continue;
+                if (qGray(c.rgb()) > 220)
+                    ++light;
+                if (qGray(c.rgb()) < 40)
+                    ++dark;
+            }
+        QVERIFY2(light > 10 && dark > 5,
+                 qPrintable(QStringLiteral("light %1, dark %2").arg(light).arg(dark)));
     }
 
     void bottom_buttons_end_at_the_inner_edge()

@@ -414,7 +414,7 @@ private slots:
         QTest::addColumn<int>("then");
         QTest::addColumn<bool>("entered_after");
         const int enter = int(QuestionPress::Enter), next = int(QuestionPress::Next),
-                  previous = int(QuestionPress::Previous);
+                  previous = int(QuestionPress::Previous), ret = int(QuestionPress::Return);
         const int prompt = int(FlashText::Prompt), practice = int(FlashText::PracticePrompt);
         using A = AfterPress;
         QTest::newRow("Enter, right")
@@ -436,6 +436,20 @@ private slots:
             << next << true << 0 << false << 2 << "cd" << QList<int>{} << int(A::MoveNext) << false;
         QTest::newRow("review of incorrect answers: Next just moves")
             << next << true << int(kReviewIncorrect) << false << 2 << "" << QList<int>{} << int(A::MoveNext)
+            << false;
+        // Return marks while the question is open to marking, wherever the focus sits.
+        QTest::newRow("Return on a practice question marks it right")
+            << ret << false << 0 << false << 2 << "ab" << QList<int>{} << int(A::ShowRight) << true;
+        QTest::newRow("Return on a practice question marks it wrong")
+            << ret << false << 0 << false << 2 << "ac" << QList<int>{} << int(A::ShowWrong) << true;
+        QTest::newRow("Return, too few: one flash, Enter again")
+            << ret << false << 0 << false << 2 << "a" << QList<int>{prompt} << int(A::ReopenEnter) << false;
+        QTest::newRow("Return after marking is the focused button's")
+            << ret << false << 0 << true << 2 << "ab" << QList<int>{} << int(A::PassOn) << true;
+        QTest::newRow("Return in a random test is the focused button's")
+            << ret << true << 0 << false << 2 << "ab" << QList<int>{} << int(A::PassOn) << false;
+        QTest::newRow("Return in a review of incorrect answers is the focused button's")
+            << ret << true << int(kReviewIncorrect) << false << 2 << "" << QList<int>{} << int(A::PassOn)
             << false;
         QTest::newRow("Previous from slot 2")
             << previous << true << 0 << false << 2 << "a" << QList<int>{} << int(A::MovePrevious) << false;
@@ -469,10 +483,11 @@ private slots:
         QCOMPARE(shown, flashes);
         QCOMPARE(int(plan.then), then);
         QCOMPARE(plan.entered, entered_after);
-        if (press != int(QuestionPress::Enter))
+        if (press == int(QuestionPress::Next) || press == int(QuestionPress::Previous))
             QCOMPARE(g().nav_step, press == int(QuestionPress::Previous) ? -1 : 1);
-        // What was on screen is kept in the slot, except in a review, where the answers are locked.
-        if (mode != kReviewIncorrect)
+        // What was on screen is kept in the slot, except in a review, where the answers are locked,
+        // and when the key was left to a button.
+        if (mode != kReviewIncorrect && then != int(AfterPress::PassOn))
             QCOMPARE(global_state.test_slots[size_t(current)].selected, g().answer_selection);
     }
 
@@ -616,7 +631,9 @@ private slots:
             << "Car" << true << false << 7 << 10 << none << "Pass" << true << "random";
         QTest::newRow("6 of 10 random") << "Car" << true << false << 6 << 10 << none << "Fail" << true << "";
         QTest::newRow("2 of 3 by topic")
-            << "Car" << false << false << 2 << 3 << none << "Pass" << false << "theory";
+            << "Car" << false << false << 2 << 3 << none << "Pass" << true << "theory";
+        QTest::newRow("3 of 3 by topic")
+            << "Car" << false << false << 3 << 3 << none << "Pass" << false << "theory";
         QTest::newRow("10 of 10 random")
             << "Bike" << true << false << 10 << 10 << none << "Pass" << false << "random";
         QTest::newRow("33 of 50 is exactly 66%")
@@ -635,7 +652,67 @@ private slots:
         QTest::newRow("ADI exactly 85%") << "ADI" << true << false << 85 << 100 << QList<int>{21, 21, 21, 22}
                                          << "Pass" << true << "random";
         QTest::newRow("ADI by topic: 66% only")
-            << "ADI" << false << false << 2 << 3 << QList<int>{0, 0, 0, 0} << "Pass" << false << "theory";
+            << "ADI" << false << false << 2 << 3 << QList<int>{0, 0, 0, 0} << "Pass" << true << "theory";
+    }
+
+    // Before ending: what is still open, counted as Review incomplete and
+    // Review flagged would visit it, and the question End test asks.
+    void end_test_tally_data()
+    {
+        QTest::addColumn<QString>("chosen"); // per slot: letters chosen, "-" for none; one answer wanted
+        QTest::addColumn<QList<int>>("flagged");
+        QTest::addColumn<int>("seconds"); // real test's time left; 0: no clock
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("nothing open")
+            << "a a b" << QList<int>{} << 0 << "Unanswered or incomplete: 0 questions.  Flagged: 0 questions."
+            << "";
+        QTest::newRow("none chosen and two chosen both count")
+            << "- ab a" << QList<int>{} << 0
+            << "Unanswered or incomplete: 2 questions.  Flagged: 0 questions."
+            << "2 questions are unanswered or incomplete and 0 are flagged. End the test now?";
+        QTest::newRow("a flagged answered question asks too")
+            << "a a a" << QList<int>{2} << 0 << "Unanswered or incomplete: 0 questions.  Flagged: 1 question."
+            << "0 questions are unanswered or incomplete and 1 is flagged. End the test now?";
+        QTest::newRow("real test: the time left")
+            << "- a a" << QList<int>{1, 3} << 125
+            << "Unanswered or incomplete: 1 question.  Flagged: 2 questions.  Time left 02:05."
+            << "1 question is unanswered or incomplete and 2 are flagged. End the test now?";
+    }
+
+    void end_test_tally()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QList<int>, flagged);
+        QFETCH(int, seconds);
+        const QStringList per_slot = chosen.split(' ');
+        set_up_test(int(per_slot.size()));
+        for (int n = 1; n <= per_slot.size(); ++n) {
+            for (QChar c : per_slot[n - 1])
+                if (c != '-')
+                    slot(n).selected[size_t(c.unicode() - 'a')] = true;
+            slot(n).flagged = flagged.contains(n);
+        }
+        const TestTally tally = test_tally();
+        QTEST(review_summary(tally, seconds > 0, seconds), "summary");
+        QTEST(end_test_question(tally), "question");
+    }
+
+    // The heading counts the wrong answers in a review of them.
+    void question_heading_in_a_review()
+    {
+        set_up_test(5);
+        for (int n = 1; n <= 5; ++n)
+            answer_right(n);
+        answer_wrong(2);
+        answer_wrong(4);
+        g().answer_count_mismatch = true;
+        QCOMPARE(question_heading(3), QStringLiteral("Question 3 of 5"));
+        g().review_mode = kReviewIncorrect;
+        QCOMPARE(question_heading(2), QStringLiteral("Incorrect 1 of 2"));
+        QCOMPARE(question_heading(4), QStringLiteral("Incorrect 2 of 2"));
+        // Counting leaves the flag of the slot on screen as it was.
+        QVERIFY(g().answer_count_mismatch);
     }
 
     void verdict()
@@ -660,6 +737,8 @@ private slots:
         QCOMPARE(r.verdict, verdict);
         QCOMPARE(r.pass, verdict == QLatin1String("Pass"));
         QCOMPARE(r.offer_review, review);
+        // Only a topic test is offered again as it was.
+        QCOMPARE(r.offer_retry, !random && !signs && length > 0);
         QCOMPARE(r.progress_word, word);
         QCOMPARE(r.show_bands, profile == QLatin1String("ADI") && random);
         double percent = 0;

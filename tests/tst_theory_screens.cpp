@@ -1,6 +1,8 @@
 #include "kerbo_ui.h"
 #include "profile/ini_file.h"
+#include "shell/ConfirmationCard.h"
 #include "shell/Ctrl_prev_next.h"
+#include "shell/PictureButton.h"
 #include "support/bank_fixture.h"
 #include "theory/Ctrl_ADI_result.h"
 #include "theory/Ctrl_EndTest.h"
@@ -9,6 +11,7 @@
 #include "theory/Ctrl_Theory_Review.h"
 #include "theory/FormTheoryTest2.h"
 #include "theory/TheoryArt.h"
+#include "theory/topic_table.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -538,7 +541,9 @@ private slots:
         QCOMPARE(text_of(results(), "Label_score"), QStringLiteral("2"));
         QCOMPARE(text_of(results(), "Label_qcount"), QStringLiteral("3"));
         QCOMPARE(text_of(results(), "Label_Fail"), QStringLiteral("Pass"));
-        QVERIFY(!shown(child_named(results(), "Image_review")));
+        // A wrong answer to go back to, and the topic to take again.
+        QVERIFY(shown(child_named(results(), "Image_review")));
+        QVERIFY(shown(child_named(results(), "Image_again")));
     }
 
     // --- random tests ----------------------------------------------------
@@ -561,7 +566,7 @@ private slots:
 
     void random_test_started_from_the_set_up_screens()
     {
-        panel("Ctrl_Help_Theory_Information1")->hide();
+        host_->Image_nav_Click(kNavTakeTest);
         click(child_named(panel("Ctrl_Random"), "Image_random"));
         QWidget* count = panel("Ctrl_Num_Questions1");
         QVERIFY(shown(count));
@@ -636,7 +641,9 @@ private slots:
         click_on_screen("Image_next");
         click_answer(0);
         click_on_screen("Image_next");
+        // The first answer is incomplete: End test asks first.
         click(child_named(panel("Ctrl_Review"), "Image_endtest"));
+        click(child_named<ConfirmationCard>(panel("Ctrl_Review"), "Ctrl_EndTestAsk")->yes_button());
         QCOMPARE(text_of(results(), "Label_score"), QStringLiteral("2"));
 
         click(child_named(results(), "Image_review"));
@@ -692,6 +699,7 @@ private slots:
         start_test(true, {kTwoOfSix});
         click_on_screen("Image_next");
         click(child_named(panel("Ctrl_Review"), "Image_endtest"));
+        click(child_named<ConfirmationCard>(panel("Ctrl_Review"), "Ctrl_EndTestAsk")->yes_button());
         click(child_named(results(), "Image_review"));
         QVERIFY(!on_screen("Image_click(5)")->isEnabled());
         click_on_screen("Image_next");
@@ -703,6 +711,205 @@ private slots:
         QCOMPARE(selection(), (QList<bool>{false, false, false, false, true, true}));
         QVERIFY(!shown_on_screen("Image_wrong"));
         QCOMPARE(screen_text("Label_info"), QStringLiteral("One and six."));
+    }
+
+    // After the end, the review of incorrect answers counts only those and
+    // drops what belongs to a running test; Review goes back to the results.
+    void review_of_incorrect_answers_drops_the_running_test_data()
+    {
+        QTest::addColumn<bool>("random");
+        QTest::newRow("random test") << true;
+        QTest::newRow("topic test") << false;
+    }
+    void review_of_incorrect_answers_drops_the_running_test()
+    {
+        QFETCH(bool, random);
+        const int a = kSimpleFirst;
+        start_test(random, {a, a + 1, a + 2, a + 3});
+        for (int right : {false, true, false, false}) {
+            click_answer(right ? 0 : 1);
+            if (!random)
+                click_on_screen("Image_enter");
+            click_on_screen("Image_next");
+        }
+        if (random)
+            click(child_named(panel("Ctrl_Review"), "Image_endtest"));
+        QVERIFY(shown(results()));
+        click(child_named(results(), "Image_review"));
+        QCOMPARE(screen_text("Label_qnum"), QStringLiteral("Incorrect 1 of 3"));
+        for (const char* gone : {"Image_flag", "Image_enter"})
+            QVERIFY2(!shown_on_screen(gone), gone);
+        QCOMPARE(on_screen<PictureButton>("Image_review")->caption(), QStringLiteral("Results"));
+        // The explanation takes the band; the keys give way to it.
+        QVERIFY(shown_on_screen("Label_info") && !shown_on_screen("Label_keys"));
+        click_on_screen("Image_next");
+        QCOMPARE(global_state.current_slot, 3);
+        QCOMPARE(screen_text("Label_qnum"), QStringLiteral("Incorrect 2 of 3"));
+        QVERIFY(shown_on_screen("Image_previous"));
+        // Return belongs to the button with the focus: nothing is marked again.
+        QTest::keyClick(screen(), Qt::Key_Return);
+        QCOMPARE(global_state.current_slot, 3);
+        click_on_screen("Image_review");
+        QVERIFY(shown(results()));
+        QCOMPARE(text_of(results(), "Label_score"), QStringLiteral("1"));
+    }
+
+    // A topic test's results offer the same topic again.
+    void try_again_draws_the_topic_afresh()
+    {
+        global_state.current_topic = 2;
+        global_state.topic_first[2] = kSimpleFirst;
+        global_state.topic_last[2] = kSimpleFirst + kSimpleCount - 1;
+        global_state.requested_test_length = 3;
+        start_test(false, {kSimpleFirst, kSimpleFirst + 1, kSimpleFirst + 2});
+        for (int slot = 1; slot <= 3; ++slot) {
+            click_answer(1);
+            click_on_screen("Image_enter");
+            click_on_screen("Image_next");
+        }
+        QVERIFY(shown(results()));
+        QCOMPARE(text_of(results(), "Label_Fail"), QStringLiteral("Fail"));
+        click(child_named(results(), "Image_again"));
+        QVERIFY(!shown(results()));
+        QVERIFY(shown(screen()));
+        QCOMPARE(global_state.review_mode, 0);
+        QCOMPARE(global_state.test_length, 3);
+        QCOMPARE(global_state.current_slot, 1);
+        QCOMPARE(screen_text("Label_qnum"), qnum(1));
+        QVERIFY(shown_on_screen("Image_enter"));
+        for (int n = 1; n <= 3; ++n) {
+            const int q = global_state.test_slots[size_t(n)].question;
+            QVERIFY(q >= kSimpleFirst && q < kSimpleFirst + kSimpleCount);
+            QVERIFY(!global_state.test_slots[size_t(n)].selected[1]);
+        }
+    }
+
+    // End test asks first while questions are unanswered or flagged, and
+    // says how many; the review panel shows the counts all along.
+    void end_test_asks_while_questions_are_open_data()
+    {
+        QTest::addColumn<QString>("answers"); // per slot: a right, b wrong, - none
+        QTest::addColumn<QList<int>>("flagged");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("tally");
+        QTest::newRow("all answered: ends at once")
+            << "aba" << QList<int>{} << ""
+            << "Unanswered or incomplete: 0 questions.  Flagged: 0 questions.";
+        QTest::newRow("one unanswered")
+            << "a-a" << QList<int>{}
+            << "1 question is unanswered or incomplete and 0 are flagged. End the test now?"
+            << "Unanswered or incomplete: 1 question.  Flagged: 0 questions.";
+        QTest::newRow("all answered, two flagged")
+            << "aab" << QList<int>{1, 3}
+            << "0 questions are unanswered or incomplete and 2 are flagged. End the test now?"
+            << "Unanswered or incomplete: 0 questions.  Flagged: 2 questions.";
+    }
+    void end_test_asks_while_questions_are_open()
+    {
+        QFETCH(QString, answers);
+        QFETCH(QList<int>, flagged);
+        QFETCH(QString, question);
+        QFETCH(QString, tally);
+        start_test(true, {kSimpleFirst, kSimpleFirst + 1, kSimpleFirst + 2});
+        for (int slot = 1; slot <= 3; ++slot) {
+            const QChar c = answers[slot - 1];
+            if (c != '-')
+                click_answer(c.unicode() - 'a');
+            if (flagged.contains(slot))
+                click_on_screen("Image_flag");
+            click_on_screen("Image_next");
+        }
+        QWidget* review = panel("Ctrl_Review");
+        QVERIFY(shown(review));
+        QCOMPARE(text_of(review, "Label_tally"), tally);
+        click(child_named(review, "Image_endtest"));
+        auto* ask = child_named<ConfirmationCard>(review, "Ctrl_EndTestAsk");
+        QVERIFY(ask);
+        if (question.isEmpty()) {
+            QVERIFY(!shown(ask));
+            QVERIFY(shown(results()));
+            return;
+        }
+        QVERIFY(shown(ask));
+        QCOMPARE(text_of(ask, "Label_ask"), question);
+        QVERIFY(!shown(results()));
+        // Cancel keeps the test as it was; Yes ends it.
+        click(ask->cancel_button());
+        QVERIFY(!shown(ask));
+        QVERIFY(shown(review));
+        click(child_named(review, "Image_endtest"));
+        click(ask->yes_button());
+        QVERIFY(shown(results()));
+        QVERIFY(!shown(review));
+        QCOMPARE(global_state.score_count, int(answers.count('a')));
+    }
+
+    // Return marks a question open to marking, whichever of the screen's
+    // buttons has the focus (as Next has after Tab, or after a click that
+    // moved it there).
+    void return_marks_whatever_has_the_focus_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the screen") << "Ctrl_theory";
+        QTest::newRow("Next") << "Image_next";
+        QTest::newRow("Enter") << "Image_enter";
+    }
+    void return_marks_whatever_has_the_focus()
+    {
+        QFETCH(QString, focus);
+        host_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host_));
+        start_test(false, {kSimpleFirst, kSimpleFirst + 1, kSimpleFirst + 2});
+        auto focus_on = [&] {
+            QWidget* w = focus == "Ctrl_theory" ? static_cast<QWidget*>(screen()) : on_screen(focus);
+            w->setFocus(Qt::TabFocusReason);
+            return w;
+        };
+        for (int slot = 1; slot <= 2; ++slot) {
+            QCOMPARE(global_state.current_slot, slot);
+            QTest::keyClick(screen(), Qt::Key_A);
+            QTest::keyClick(focus_on(), Qt::Key_Return);
+            QVERIFY2(shown_on_screen("Image_right"), "Return did not mark the question");
+            QCOMPARE(global_state.current_slot, slot);
+            QVERIFY(flashes().isEmpty());
+            // Marked: the key now moves on through Next, from wherever it can.
+            QTest::keyClick(screen(), Qt::Key_Right);
+        }
+        QCOMPARE(global_state.current_slot, 3);
+    }
+
+    // The keys are shown once on the question screen, for what it offers.
+    void question_screen_shows_its_keys_data()
+    {
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("not_offered");
+        QTest::newRow("practice") << false << QStringList{"A to F", "Return marks", "N or"}
+                                  << QStringList{"flag", "R review", "previous"};
+        QTest::newRow("random") << true << QStringList{"A to F", "N or", "P or", "F flag", "R review"}
+                                << QStringList{"Return"};
+    }
+    void question_screen_shows_its_keys()
+    {
+        QFETCH(bool, random);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, not_offered);
+        start_test(random, {kSimpleFirst, kSimpleFirst + 1});
+        QVERIFY(shown_on_screen("Label_keys"));
+        const QString line = screen_text("Label_keys");
+        for (const QString& key : keys)
+            QVERIFY2(line.contains(key), qPrintable(line));
+        for (const QString& key : not_offered)
+            QVERIFY2(!line.contains(key), qPrintable(line));
+        QVERIFY(on_screen("Label_keys")->geometry().bottom() < screen()->height());
+        // An explanation takes the band: the keys give way until the next question.
+        if (!random) {
+            click_answer(1);
+            QTest::keyClick(screen(), Qt::Key_Return);
+            QVERIFY(shown_on_screen("Label_info") && !shown_on_screen("Label_keys"));
+            QTest::keyClick(screen(), Qt::Key_Right);
+            QVERIFY(!shown_on_screen("Label_info") && shown_on_screen("Label_keys"));
+        }
     }
 
     // --- waits --------------------------------------------------------------
@@ -831,7 +1038,8 @@ private slots:
         QCOMPARE(g.progress_string, want);
         QCOMPARE(stored_progress(), position ? want : QString());
         QCOMPARE(shown(child_named(results(), "Ctrl_prev_next1")), signs);
-        QCOMPARE(shown(child_named(results(), "Image_review")), random && right < 10);
+        QCOMPARE(shown(child_named(results(), "Image_review")), !signs && right < 10);
+        QCOMPARE(shown(child_named(results(), "Image_again")), !random && !signs);
     }
 
     void sign_checker_next_goes_back_to_the_menu()
@@ -897,8 +1105,44 @@ private slots:
             QCOMPARE(label->text(), QString::number(bands[b]));
             const QColor colour = bands[b] > 19 ? QColor(0, 0, 128) : QColor(255, 0, 0);
             QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-            QCOMPARE(text_of(adi, indexed("Label_section", b)), QStringLiteral("Section %1").arg(b + 1));
+            // Each band is named, so a weak one says what to practise.
+            QCOMPARE(text_of(adi, indexed("Label_section", b)), QStringLiteral("Band %1").arg(b + 1));
+            QCOMPARE(text_of(adi, indexed("Label_band", b)), adi_band_name(b + 1));
         }
+    }
+
+    // The ADI random test names the band of the question on screen; no
+    // other test shows a band.
+    void adi_question_shows_its_band_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("random");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("band");
+        QTest::newRow("ADI random, topic 1") << "ADI" << true << 1 << "Band 1 of 4: Road procedure";
+        QTest::newRow("ADI random, topic 4 is band 2")
+            << "ADI" << true << 4
+            << "Band 2 of 4: Traffic signs and signals, car control, pedestrians, mechanical knowledge";
+        QTest::newRow("ADI random, topic 10 is band 4")
+            << "ADI" << true << 10 << "Band 4 of 4: Publications, instructional techniques";
+        QTest::newRow("ADI by topic") << "ADI" << false << 4 << "";
+        QTest::newRow("Car random") << "Car" << true << 4 << "";
+    }
+    void adi_question_shows_its_band()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, random);
+        QFETCH(int, section);
+        QFETCH(QString, band);
+        global_state.profile_type = profile;
+        global_state.question_table[kSimpleFirst].section = section;
+        start_test(random, {kSimpleFirst, kSimpleFirst + 1});
+        QCOMPARE(shown_on_screen("Label_band"), !band.isEmpty());
+        if (!band.isEmpty())
+            QCOMPARE(screen_text("Label_band"), band);
+        // The explanation keeps clear of the band line.
+        QVERIFY(on_screen("Label_info")->geometry().top() >= on_screen("Label_band")->geometry().bottom() ||
+                band.isEmpty());
     }
 
     // --- keyboard ---------------------------------------------------------

@@ -1,6 +1,9 @@
+#include "help/HelpSequence.h"
 #include "kerbo_ui.h"
+#include "shell/ConfirmationCard.h"
 #include "support/adi_bank_fixture.h"
 #include "theory/Ctrl_Theory_Questions.h"
+#include "theory/Ctrl_Theory_Review.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -39,6 +42,13 @@ class TestTheorySetup : public QObject {
         host_ = new FormTheoryTest2;
         host_->show();
         QVERIFY(QTest::qWaitForWindowExposed(host_));
+    }
+
+    // The host as a plain entry opens it, then Take a Test.
+    void open_choice()
+    {
+        open_host();
+        click(host_->nav_button(kNavTakeTest));
     }
 
     QWidget* panel(const char* name) const { return host_->panel(QLatin1String(name)); }
@@ -142,8 +152,28 @@ private slots:
 
     // --- opening the host -------------------------------------------------------
 
-    void plain_entry_opens_on_the_choice_screen()
+    void plain_entry_opens_on_the_test_information_alone_data()
     {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("facts");
+        QTest::addColumn<QString>("syllabus");
+        QTest::newRow("Car") << "Car"
+                             << "35 multiple-choice questions"
+                             << "The Syllabus: Car and Motorcycle Theory Test Topics";
+        QTest::newRow("Bike") << "Bike"
+                              << "35 multiple-choice questions"
+                              << "The Syllabus: Car and Motorcycle Theory Test Topics";
+        QTest::newRow("ADI") << "ADI"
+                             << "100 multiple-choice questions, in four bands of 25"
+                             << "The Syllabus: ADI Theory Test Bands";
+    }
+
+    void plain_entry_opens_on_the_test_information_alone()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, facts);
+        QFETCH(QString, syllabus);
+        global_state.profile_type = profile;
         global_state.from_chart = true;
         global_state.end_confirmed = true;
         global_state.review_mode = 3;
@@ -153,8 +183,24 @@ private slots:
         QVERIFY(!global_state.from_chart);
         QVERIFY(!global_state.end_confirmed);
         QCOMPARE(global_state.review_mode, 0);
-        QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Random", "Ctrl_Help_Theory_Information1"}));
+        // One page at a time: the information, not the choice beneath it.
+        QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Help_Theory_Information1"}));
         QCOMPARE(strip_on_show(), (QList<int>{0, 1, 2, 3, 4, 6}));
+        // Facts that hold for the profile's test, and the keys work on the page at once.
+        QWidget* info = panel("Ctrl_Help_Theory_Information1");
+        host_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host_));
+        QCOMPARE(QApplication::focusWidget(), info);
+        auto page_text = [&] {
+            QStringList texts;
+            for (QLabel* l : static_cast<HelpSequence*>(info)->current_page()->findChildren<QLabel*>())
+                texts << l->text();
+            return texts.join('\n');
+        };
+        QVERIFY2(page_text().contains(facts), qPrintable(page_text()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(static_cast<HelpSequence*>(info)->sequence().page(), 2);
+        QVERIFY2(page_text().contains(syllabus), qPrintable(page_text()));
         // Quit at the foot, the web page just above it.
         QCOMPARE(host_->nav_button(4)->geometry().bottom(), host_->height() - 1);
         QVERIFY(host_->nav_button(6)->geometry().bottom() < host_->nav_button(4)->geometry().top());
@@ -189,10 +235,7 @@ private slots:
         QCOMPARE(strip_on_show(), (QList<int>{0, 4, 6}));
         for (int line = 2; line <= 4; ++line)
             QVERIFY(!child_named(host_, QStringLiteral("Line1(%1)").arg(line))->isVisibleTo(host_));
-        QStringList expected{"Ctrl_Num_Questions1", "Ctrl_Help_Sign_Checker11"};
-        if (!signs)
-            expected.insert(1, "Ctrl_Help_Theory_Information1");
-        QCOMPARE(panels_on_show(), expected);
+        QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Num_Questions1", "Ctrl_Help_Sign_Checker11"}));
         QCOMPARE(global_state.current_topic, 1);
         if (signs) {
             // Ten sign questions: the minimum of 10 meets the maximum.
@@ -209,10 +252,10 @@ private slots:
 
     void by_topic_for_a_car_profile()
     {
-        open_host();
+        open_choice();
         click("Image_topic");
         QVERIFY(!global_state.random_test);
-        QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Test_Topics1", "Ctrl_Help_Theory_Information1"}));
+        QCOMPARE(panels_on_show(), QStringList{"Ctrl_Test_Topics1"});
         for (int i = 0; i < 14; ++i)
             QVERIFY(shown(tile(i)));
         QCOMPARE(tile(0)->caption(), QStringLiteral("Alertness"));
@@ -251,10 +294,10 @@ private slots:
 
     void random_test_for_a_car_profile()
     {
-        open_host();
+        open_choice();
         click("Image_random");
         QVERIFY(global_state.random_test);
-        QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Num_Questions1", "Ctrl_Help_Theory_Information1"}));
+        QCOMPARE(panels_on_show(), QStringList{"Ctrl_Num_Questions1"});
         QVERIFY(shown(child_named(count_screen(), QStringLiteral("Ctrl_Help_Take_a_test_random1"))));
         QVERIFY(!shown(count_screen()->bytopic()));
         QVERIFY(!shown(child_named(count_screen(), QStringLiteral("Ctrl_ADIRandom1"))));
@@ -281,7 +324,7 @@ private slots:
 
     void the_slider_never_offers_more_than_the_bank_holds()
     {
-        open_host();
+        open_choice();
         click("Image_random");
         drag_handle(20000);
         QCOMPARE(slider()->val, 42);
@@ -296,12 +339,22 @@ private slots:
     // the test by itself, with the real test's verdict beside the program's.
     void real_test_conditions_end_on_the_clock()
     {
-        open_host();
+        open_choice();
         click("Image_random");
         QCheckBox* real = count_screen()->real_conditions();
         QVERIFY(shown(real));
+        QWidget* how_many = child_named(count_screen(), QStringLiteral("Label_howmany"));
+        QWidget* summary = child_named(count_screen(), QStringLiteral("Label_real_summary"));
+        QVERIFY(shown(how_many) && !shown(summary));
         real->setChecked(true);
-        QVERIFY(!shown(slider()));
+        // No question over an empty gap: what the real test is, in the slider's place.
+        QVERIFY(!shown(slider()) && !shown(how_many));
+        QVERIFY(shown(summary));
+        QCOMPARE(summary->geometry().top(), slider()->geometry().top());
+        QCOMPARE(
+            label(count_screen(), "Label_real_summary"),
+            QStringLiteral("The test will be 35 questions with 40 minutes on the clock. You need 30 right to "
+                           "pass."));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
         QVERIFY(global_state.real_conditions);
         QCOMPARE(global_state.test_length, 35);
@@ -343,7 +396,7 @@ private slots:
 
     void question_test_from_the_chart_has_ten_questions()
     {
-        open_host();
+        open_choice();
         global_state.chart_question_test = true;
         click("Image_random");
         drag_handle(20000);
@@ -355,7 +408,7 @@ private slots:
     {
         global_state.profile_type = "ADI";
         global_state.question_count = parse_question_bank(adi_bank_fixture());
-        open_host();
+        open_choice();
         click("Image_topic");
         for (int i = 0; i < 14; ++i)
             QCOMPARE(shown(tile(i)), i < 10);
@@ -378,7 +431,7 @@ private slots:
     {
         global_state.profile_type = "ADI";
         global_state.question_count = parse_question_bank(adi_bank_fixture());
-        open_host();
+        open_choice();
         click("Image_random");
         QVERIFY(shown(child_named(count_screen(), QStringLiteral("Ctrl_ADIRandom1"))));
         QVERIFY(!shown(slider()));
@@ -403,7 +456,7 @@ private slots:
         global_state.topic_first[14] = 0;
         global_state.topic_last[14] = 11;
         global_state.question_count = parse_question_bank(bank_bytes(lines));
-        open_host();
+        open_choice();
         click("Image_topic");
         click(tile(13));
         QCOMPARE(slider()->max, 0);
@@ -418,7 +471,7 @@ private slots:
 
     void slider_moves_only_while_a_button_is_held()
     {
-        open_host();
+        open_choice();
         click("Image_random");
         const int start = slider()->handle_left();
         const int start_value = slider()->val;
@@ -437,7 +490,7 @@ private slots:
 
     void slider_answers_the_keyboard()
     {
-        open_host();
+        open_choice();
         click("Image_random");
         slider()->setFocus();
         const int start = slider()->val;
@@ -480,7 +533,7 @@ private slots:
 
     void shift_right_click_on_the_right_cap_rereads_the_maximum()
     {
-        open_host();
+        open_choice();
         click("Image_topic");
         click(tile(0));
         QCOMPARE(slider()->max, 3);
@@ -495,7 +548,7 @@ private slots:
 
     void strip_asks_before_leaving_a_running_test()
     {
-        open_host();
+        open_choice();
         click("Image_random");
         click(child_named(count_screen(), QStringLiteral("Image_next")));
         QVERIFY(shown("Ctrl_theory"));
@@ -533,7 +586,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(QStringList, after);
         global_state.topic_name = "Attitude";
-        open_host();
+        open_choice();
         click("Image_topic");
         global_state.review_mode = 2;
         click(host_->nav_button(button));
@@ -545,7 +598,7 @@ private slots:
 
     void strip_leaves_a_review_of_incorrect_answers_at_once()
     {
-        open_host();
+        open_choice();
         click("Image_random");
         click(child_named(count_screen(), QStringLiteral("Image_next")));
         global_state.review_mode = 3;
@@ -579,6 +632,53 @@ private slots:
         QVERIFY(!home->highlighted());
     }
 
+    // The close box during a test asks as Quit does; otherwise it ends the program.
+    void closing_the_window_asks_during_a_test_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("question screen") << "question" << true;
+        QTest::newRow("review panel") << "review" << true;
+        QTest::newRow("results") << "results" << false;
+        QTest::newRow("review of incorrect answers") << "incorrect" << false;
+    }
+
+    void closing_the_window_asks_during_a_test()
+    {
+        QFETCH(QString, where);
+        QFETCH(bool, asks);
+        open_choice();
+        click("Image_random");
+        click(child_named(count_screen(), QStringLiteral("Image_next")));
+        if (where == "review") {
+            QTest::keyClick(panel("Ctrl_theory"), Qt::Key_R);
+        } else if (where != "question") {
+            global_state.current_slot = global_state.test_length + 1;
+            host_->end_test();
+            child_named<Ctrl_Theory_Review>(host_, QStringLiteral("Ctrl_Review"))->Image_endtest_Click();
+            if (where == "incorrect")
+                click(child_named(panel("Ctrl_Results1"), QStringLiteral("Image_review")));
+        }
+        const QStringList before = panels_on_show();
+        QVERIFY(!before.contains("Ctrl_QuitYesNo1"));
+        host_->close();
+        settle();
+        if (!asks) {
+            QVERIFY(loaded_forms().isEmpty());
+            return;
+        }
+        QVERIFY(host_);
+        QCOMPARE(panels_on_show(), before + QStringList{"Ctrl_QuitYesNo1"});
+        // Cancel keeps the test; Yes on the card ends the program as Quit does.
+        auto* quit = child_named<ConfirmationCard>(host_, QStringLiteral("Ctrl_QuitYesNo1"));
+        click(quit->cancel_button());
+        QCOMPARE(panels_on_show(), before);
+        host_->close();
+        click(quit->yes_button());
+        settle();
+        QVERIFY(loaded_forms().isEmpty());
+    }
+
     void closing_the_window_ends_the_program()
     {
         open_host();
@@ -605,7 +705,7 @@ private slots:
         QFETCH(bool, random);
         QFETCH(int, mode);
         QFETCH(QString, panel);
-        open_host();
+        open_choice();
         click(random ? "Image_random" : "Image_topic");
         if (!random)
             click(tile(0));
@@ -633,7 +733,7 @@ private slots:
         QVERIFY(!find_form<FormMenu2>());
         host_ = find_form<FormTheoryTest2>();
         QVERIFY(host_);
-        QVERIFY(shown("Ctrl_Random"));
+        QCOMPARE(panels_on_show(), QStringList{"Ctrl_Help_Theory_Information1"});
     }
 };
 

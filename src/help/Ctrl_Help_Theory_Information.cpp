@@ -1,6 +1,8 @@
 #include "Ctrl_Help_Theory_Information.h"
 
 #include "HelpPage.h"
+#include "shell/global_state.h"
+#include "theory/topic_table.h"
 
 namespace {
 const QString kHeading = QStringLiteral("Test Information");
@@ -143,12 +145,64 @@ constexpr Topic kTopics[] = {
      "overloading; securing loads; roof racks; towing trailers and caravans; carrying passengers and "
      "children"},
 };
+struct Band {
+    const char* text;
+    const char* points;
+    const char* topics; // the band's tiles on the By Topic screen
+};
+
+// The ADI test's four bands, in the order of adi_band_name.
+constexpr Band kBands[] = {
+    {"Road procedure is the largest part of the syllabus: how a driver should use the road, and how you "
+     "would explain it to a pupil. It covers the mirrors, signal, manoeuvre routine, position and lane "
+     "discipline, junctions, roundabouts and crossings, overtaking, stopping distances and following gaps, "
+     "driving at night and in bad weather, and motorway driving. Many questions are put from the "
+     "instructor's side: what your pupil should do, and why.",
+     "the mirrors, signal, manoeuvre routine; junctions and roundabouts; overtaking; stopping distances; "
+     "motorways; night and bad weather",
+     "Road procedure"},
+    {"This band joins four topics. Traffic signs and signals: what signs, road markings, traffic lights and "
+     "the signals of police officers mean. Car control: smooth use of the steering, gears, clutch and "
+     "brakes, moving off and stopping, skids, and driving economically. Pedestrians: the needs of children, "
+     "older people and people with disabilities, and the rules at crossings. Mechanical knowledge: how the "
+     "main parts of a car work, and the faults a driver should recognise, such as worn tyres, brakes or "
+     "steering.",
+     "signs and markings; use of the controls; skids; pedestrians and crossings; how a car works; faults and "
+     "checks",
+     "Signs, Car control, Pedestrians and Mechanical"},
+    {"Driving test: how the practical test is conducted, what the examiner looks for and which faults lead "
+     "to a fail, so that you can prepare your pupils for it. Disabilities: teaching people with a physical "
+     "disability, and the adaptations to a car's controls that let them drive. The law: licences, "
+     "insurance, the MOT, vehicle registration and tax, the rules for supervising a learner, penalty "
+     "points, and the law on drink-driving and speed limits.",
+     "the practical test and its faults; drivers with disabilities and adapted controls; licences and "
+     "documents; learners and their supervisors; penalties",
+     "Driving test, Mobility and Law"},
+    {"Publications: the books a driving instructor is expected to know, above all the Highway Code and the "
+     "official guides to driving and to the driving test. Instructional techniques: how people learn and "
+     "how to teach them: setting goals for each lesson, giving clear instructions and explanations, "
+     "demonstrating, correcting faults, asking questions, and giving feedback that builds a pupil's "
+     "confidence.",
+     "the Highway Code and the official guides; how people learn; lesson goals; instructions, "
+     "demonstrations and questions; correcting faults; feedback",
+     "Publications and Instruction"},
+};
+
+bool adi_profile_shown()
+{
+    return global_state.profile_type == QLatin1String("ADI");
+}
 } // namespace
 
 Ctrl_Help_Theory_Information::Ctrl_Help_Theory_Information(QWidget* parent)
-    : HelpSequence(HelpSequenceKind::TheoryInformation, QStringLiteral("Ctrl_Help_Theory_Information"),
-                   parent)
+    : HelpSequence(adi_profile_shown() ? HelpSequenceKind::AdiInformation
+                                       : HelpSequenceKind::TheoryInformation,
+                   QStringLiteral("Ctrl_Help_Theory_Information"), parent)
 {
+    if (adi_profile_shown()) {
+        add_adi_pages();
+        return;
+    }
     add_page(QStringLiteral("Ctrl_Help_Theory_Information1"), kHeading, QStringLiteral("The Facts"))
         ->paragraphs(
             {QStringLiteral(
@@ -159,7 +213,8 @@ Ctrl_Help_Theory_Information::Ctrl_Help_Theory_Information(QWidget* parent)
                  "The questions come from a large official bank for each type of test, and every "
                  "one "
                  "of them belongs to one of fourteen topics. No topic can be left out: the computer picks "
-                 "questions from right across them, so a test may ask about motorway breakdowns, the documents you "
+                 "questions from right across them, so a test may ask about motorway breakdowns, the "
+                 "documents you "
                  "need and how to help at an accident, all in the same sitting."),
              QStringLiteral(
                  "The pages that follow take you through the syllabus one topic at a time: what each topic "
@@ -182,6 +237,40 @@ Ctrl_Help_Theory_Information::Ctrl_Help_Theory_Information(QWidget* parent)
                                        "<i>%1</i>. Each answer is marked as you go, with an explanation "
                                        "whenever you get one wrong.")
                             .arg(QString::fromLatin1(topic.tile)))
+            ->finish();
+    }
+}
+
+void Ctrl_Help_Theory_Information::add_adi_pages()
+{
+    add_page(QStringLiteral("Ctrl_Help_Theory_Information1"), kHeading, QStringLiteral("The Facts"))
+        ->paragraphs(
+            {QStringLiteral(
+                 "The ADI theory test is the first of the three examinations to qualify as an approved "
+                 "driving instructor. It has 100 multiple-choice questions, in four bands of 25."),
+             QStringLiteral(
+                 "To pass you need at least 85 of the 100 right overall, and at least 20 of the 25 "
+                 "in every band. A high total cannot make up for a weak band: 24, 24, 24 and 19 "
+                 "comes to 91, but fails."),
+             QStringLiteral("The four bands are: 1 %1; 2 %2; 3 %3; 4 %4. The pages that follow take you "
+                            "through them one band at a time.")
+                 .arg(adi_band_name(1), adi_band_name(2).toLower(), adi_band_name(3).toLower(),
+                      adi_band_name(4).toLower()),
+             QStringLiteral("Practise a band's topics with Take a Test and By Topic, then take Random: 100 "
+                            "questions, 25 from each band, marked as the real test is.")})
+        ->finish();
+    int page = 2;
+    for (int band = 1; band <= 4; ++band) {
+        const Band& b = kBands[band - 1];
+        add_page(QStringLiteral("Ctrl_Help_Theory_Information%1").arg(page++), kHeading,
+                 QStringLiteral("The Syllabus: ADI Theory Test Bands"))
+            ->title(QStringLiteral("Band %1: %2").arg(band).arg(adi_band_name(band)))
+            ->paragraph(QString::fromLatin1(b.text))
+            ->key_points(QString::fromLatin1(b.points))
+            ->paragraph(QStringLiteral("<b>Practise it:</b> press Take a Test, then By Topic, and choose "
+                                       "<i>%1</i>. Each answer is marked as you go, with an explanation "
+                                       "whenever you get one wrong.")
+                            .arg(QString::fromLatin1(b.topics)))
             ->finish();
     }
 }

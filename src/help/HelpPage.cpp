@@ -1,4 +1,5 @@
 #include "HelpPage.h"
+#include "shell/twips.h"
 
 #include "shell/UiHelpers.h"
 #include "shell/WebLinks.h"
@@ -121,5 +122,5 @@ void HelpPage::resizeEvent(QResizeEvent* event)
 {
     InstructionPage::resizeEvent(event);
     if (brand_)
-        brand_->setGeometry(width() - 260, 14, 240, 30);
+        brand_->setGeometry(width() - twips(3900), twips(210), twips(3600), twips(450));
 }

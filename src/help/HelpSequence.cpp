@@ -93,8 +93,8 @@ void HelpSequence::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     start();
-    if (window()->isActiveWindow())
-        setFocus(Qt::OtherFocusReason);
+    // Also while the window is still opening: the keys work on the page at once.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void HelpSequence::resizeEvent(QResizeEvent* event)

@@ -23,6 +23,9 @@ HelpSequenceRules help_sequence_rules(HelpSequenceKind kind)
     case HelpSequenceKind::TheoryInformation:
         return {15, QStringLiteral("theoryinfo"), 3,
                 numbered(QStringLiteral("Ctrl_Help_Theory_Information"), 15)};
+    case HelpSequenceKind::AdiInformation:
+        return {5, QStringLiteral("theoryinfo"), 3,
+                numbered(QStringLiteral("Ctrl_Help_Theory_Information"), 5)};
     case HelpSequenceKind::TheoryTraining:
         // The general advice is the sixth control but comes first.
         return {5,

@@ -8,7 +8,17 @@
 
 // ShowmeGuide: the guide to "Show me, Tell me", which records nothing (its
 // question pages mark the section).
-enum class HelpSequenceKind { Main, Guidelines, TheoryInformation, TheoryTraining, HazardGuide, ShowmeGuide };
+// AdiInformation: the test information of an ADI profile, a page of facts
+// and one page for each of the four bands.
+enum class HelpSequenceKind {
+    Main,
+    Guidelines,
+    TheoryInformation,
+    AdiInformation,
+    TheoryTraining,
+    HazardGuide,
+    ShowmeGuide
+};
 
 struct HelpSequenceRules {
     int page_count = 0;

@@ -19,13 +19,18 @@
 #include "theory/Ctrl_Random_Topic.h"
 #include "theory/Ctrl_Test_Topics.h"
 #include "theory/FormTheoryTest2.h"
+#include "theory/TheoryArt.h"
 #include "theory/test_routing.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 
 namespace {
+// The chart fills the menu's work area down to the window's foot.
+constexpr int kChartWidth = 9435;
+constexpr int kChartHeight = 8550 - 480;
 constexpr std::array<int, 7> kColumnX{1620, 2725, 3830, 4935, 6040, 7145, 8250};
 constexpr std::array<int, 6> kRowY{630, 1578, 2526, 3474, 4422, 5370};
 constexpr int kLightWidth = 915;
@@ -65,7 +70,7 @@ Ctrl_Progress_Chart::Ctrl_Progress_Chart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Ctrl_Progress_Chart"));
     setMouseTracking(true);
-    resize(twips_size(9435, 8445));
+    resize(twips_size(kChartWidth, kChartHeight));
 
     auto* title = text_label(this, QStringLiteral("Label_title"), QStringLiteral("progress report"), 20.25,
                              true, kBlue);
@@ -126,7 +131,9 @@ Ctrl_Progress_Chart::Ctrl_Progress_Chart(QWidget* parent) : QWidget(parent)
             "prepared for the real test."),
         8.25, false, QColor(40, 40, 40));
     explain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(explain, 150, 6720, 5100, 1650);
+    // Down to the window's foot, and no further.
+    place(explain, 150, 6720, 5100, kChartHeight - 6720 - 45);
+    explain_ = explain;
 
     const std::array<const char*, 3> names{"Image_theory", "Image_hazard", "Image_final"};
     const std::array<const char*, 3> captions{"Orvan Question Test", "Orvan Hazard Test", "Orvan Final Test"};
@@ -219,6 +226,20 @@ void Ctrl_Progress_Chart::mouseMoveEvent(QMouseEvent* event)
     reset();
     highlight_test_button(-1);
     QWidget::mouseMoveEvent(event);
+}
+
+void Ctrl_Progress_Chart::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Text does not grow quite in step with the layout: the explanation is
+    // fitted to its box at every size, once a change of scale has placed it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (explain_)
+                fit_label_font(explain_, 8.25, 6.75);
+        },
+        Qt::QueuedConnection);
 }
 
 void Ctrl_Progress_Chart::paintEvent(QPaintEvent*)

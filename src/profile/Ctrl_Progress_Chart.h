@@ -41,6 +41,7 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     FormMenu2* host() const;
@@ -57,4 +58,5 @@ private:
     std::array<PictureButton*, 3> tests_{};
     QLabel* uname_ = nullptr;
     QLabel* next_step_ = nullptr;
+    QLabel* explain_ = nullptr;
 };

@@ -55,9 +55,15 @@ Ctrl_User_Login::Ctrl_User_Login(QWidget* parent) : QWidget(parent)
         QStringLiteral("QListWidget { border: 2px solid #f07600; border-radius: 4px; padding: 2px; }"
                        "QListWidget::item { padding: 3px; }"
                        "QListWidget::item:selected { background: #104aa0; color: white; }"));
-    place(list_, 960, 1140, 6000, 2700);
+    place(list_, 960, 1140, 6000, 2460);
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { List_names_DblClick(); });
+
+    // A single click only highlights a name: say how to go on.
+    hint_ = text_label(this, QStringLiteral("Label_hint"),
+                       QStringLiteral("Double-click your name or press Enter to sign in."), 9, false, blue);
+    hint_->setAlignment(Qt::AlignCenter);
+    place(hint_, 480, 3630, 6960, 360);
 
     for (int i = 0; i < 3; ++i) {
         const QString type = QString::fromLatin1(kTypeWords[i]);
@@ -216,7 +222,10 @@ void Ctrl_User_Login::finish()
 void Ctrl_User_Login::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The keyboard starts on the profiles, not on Quit.
+    // The keyboard starts on the first profile, not on Quit: Enter signs in at once.
+    hint_->setVisible(list_->count() > 0);
+    if (list_->count() > 0 && list_->selectedItems().isEmpty())
+        list_->setCurrentRow(0);
     list_->setFocus(Qt::OtherFocusReason);
 }
 

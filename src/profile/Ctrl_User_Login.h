@@ -40,6 +40,7 @@ private:
     QLineEdit* name_box_ = nullptr;
     std::array<QLabel*, 2> prompts_{};
     QLabel* refusal_ = nullptr;
+    QLabel* hint_ = nullptr;
     std::array<PictureButton*, 3> new_tiles_{};
     QString pending_type_;
 };

@@ -69,6 +69,11 @@ FormMenu2::FormMenu2() : KForm(QStringLiteral("FormMenu2"))
     place(strip, 0, 420, 2280, 825);
     strip->setPixmap(draw_brand_logo(twips_size(720, 720)));
     strip->setAlignment(Qt::AlignCenter);
+    // Who is signed in, on the bar over every panel.
+    signed_in_ = make_label(this, QStringLiteral("Label_signed_in"), QString(),
+                            {arial(9.75, true), Qt::white, Qt::AlignRight | Qt::AlignVCenter, false, true});
+    place(signed_in_, 2460, 30, 9375, 360);
+    show_signed_in();
     for (QLabel* bar : {bar_top, bar_left, strip}) {
         bar->setMouseTracking(true);
         bar->installEventFilter(this);
@@ -96,7 +101,7 @@ FormMenu2::FormMenu2() : KForm(QStringLiteral("FormMenu2"))
     chart_ = new Ctrl_Progress_Chart(this);
     chart_->setObjectName(QStringLiteral("Ctrl_Progress_Chart1"));
     QWidget* chart = chart_;
-    place(chart, 2460, 480, 9435, 8445);
+    place(chart, 2460, 480, 9435, 8550 - 480);
     auto* wheel = new Ctrl_Driving_Wheel(this);
     wheel->setObjectName(QStringLiteral("Ctrl_Driving_Wheel1"));
     place(wheel, 4020, 1290, 5970, 6555);
@@ -156,6 +161,14 @@ void FormMenu2::showEvent(QShowEvent* event)
     place_bottom_buttons();
 }
 
+void FormMenu2::show_signed_in()
+{
+    const GlobalState& g = global_state;
+    signed_in_->setText(g.profile_label.isEmpty()
+                            ? QString()
+                            : QStringLiteral("Signed in: %1 (%2)").arg(g.profile_label, g.profile_type));
+}
+
 void FormMenu2::Image_navbuttons_Click(int index)
 {
     if (index < 0 || index >= kNavCount)
@@ -170,6 +183,7 @@ void FormMenu2::Image_navbuttons_Click(int index)
     // Nothing but Quit opens before a profile is chosen.
     if (global_state.profile_label.isEmpty())
         return;
+    show_signed_in();
     for (PictureButton* button : nav_)
         button->show();
     if (index == kNavWebPage) {

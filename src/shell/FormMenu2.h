@@ -7,6 +7,7 @@
 
 class Ctrl_Progress_Chart;
 class PictureButton;
+class QLabel;
 
 // The main menu: the navigation column and, beside it, one panel at a time
 // (home screen, progress chart, help, guidelines, or the login panel while
@@ -39,8 +40,10 @@ protected:
 
 private:
     void place_bottom_buttons();
+    void show_signed_in();
     QWidget* panel(const char* name) const;
 
     std::array<PictureButton*, kNavCount> nav_{};
     Ctrl_Progress_Chart* chart_ = nullptr;
+    QLabel* signed_in_ = nullptr;
 };

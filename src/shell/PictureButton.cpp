@@ -63,10 +63,15 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), picture);
     }
     if (hasFocus()) {
+        // A dark line on a white one: plain on the white pages and on the
+        // blue, orange and green buttons alike.
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(20, 90, 200), 2, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+        const QRectF ring = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+        painter.setPen(QPen(Qt::white, 5));
+        painter.drawRoundedRect(ring, 6, 6);
+        painter.setPen(QPen(QColor(10, 10, 10), 2, Qt::DashLine));
+        painter.drawRoundedRect(ring, 6, 6);
     }
 }
 

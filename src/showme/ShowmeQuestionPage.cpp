@@ -5,6 +5,7 @@
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
+#include "shell/twips.h"
 #include "showme_questions.h"
 
 #include <QHBoxLayout>
@@ -47,13 +48,13 @@ ShowmeQuestionPage::ShowmeQuestionPage(const QString& name, int number, const Sh
     setObjectName(name);
     setMouseTracking(true);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(28, 14, 28, 4);
-    column->setSpacing(6);
+    column->setContentsMargins(twips(420), twips(210), twips(420), twips(60));
+    column->setSpacing(twips(90));
     column->addWidget(text_label(this, QStringLiteral("Label_heading"), QStringLiteral("Show me, Tell me"),
                                  24, true, kBlue));
     column->addWidget(text_label(this, QStringLiteral("Label_subheading"), QStringLiteral("The Orvan Guide"),
                                  15.75, true, vb_colour(kColourOrange)));
-    column->addSpacing(4);
+    column->addSpacing(twips(60));
     column->addWidget(text_label(this, QStringLiteral("Label_caption"),
                                  QStringLiteral("Question %1").arg(number), 12, true,
                                  vb_colour(kColourOrange)));
@@ -68,7 +69,7 @@ ShowmeQuestionPage::ShowmeQuestionPage(const QString& name, int number, const Sh
     answer_->button()->setToolTip(QStringLiteral("Show the answer (A)"));
     connect(answer_, &Ctrl_Answer::answer_click, this, [this] { show_answer(true); });
     column->addWidget(answer_);
-    column->addSpacing(4);
+    column->addSpacing(twips(60));
 
     answer_text_ = text_label(this, QStringLiteral("Label_answer"), question.answer, 10.5, false, kInk);
     answer_text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -84,14 +85,14 @@ ShowmeQuestionPage::ShowmeQuestionPage(const QString& name, int number, const Sh
     if (question.pictures.size() > 1) {
         column->addWidget(answer_text_);
         auto* row = new QHBoxLayout;
-        row->setSpacing(16);
+        row->setSpacing(twips(240));
         row->addWidget(pictures_[0]);
         row->addWidget(pictures_[1]);
         row->addStretch(1);
         column->addLayout(row);
     } else {
         auto* row = new QHBoxLayout;
-        row->setSpacing(16);
+        row->setSpacing(twips(240));
         row->addWidget(answer_text_, 1);
         row->addWidget(pictures_[0], 0, Qt::AlignTop);
         column->addLayout(row);

@@ -5,12 +5,14 @@
 #include "shell/twips.h"
 #include "test_model.h"
 #include "test_scoring.h"
+#include "topic_table.h"
 
 #include <QFrame>
 #include <QLabel>
 
 namespace {
 constexpr int kColumnWidth = 1920;
+constexpr int kHeight = 1725;
 constexpr quint32 kDarkBlue = 0x00800000;
 constexpr quint32 kRed = 0x000000FF;
 
@@ -34,21 +36,27 @@ QLabel* column_label(QWidget* parent, const QString& name, const QString& text, 
 Ctrl_ADI_result::Ctrl_ADI_result(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Ctrl_ADI_result1"));
-    resize(twips_size(kColumnWidth * 4, 1440));
+    resize(twips_size(kColumnWidth * 4, kHeight));
     for (int i = 0; i < 4; ++i) {
         const int left = i * kColumnWidth;
-        column_label(this, QStringLiteral("Label_section(%1)").arg(i),
-                     QStringLiteral("Section %1").arg(i + 1), arial(10, true), left, 0, 330);
+        column_label(this, QStringLiteral("Label_section(%1)").arg(i), QStringLiteral("Band %1").arg(i + 1),
+                     arial(10, true), left, 0, 285);
+        // What the band covers, so a weak band says what to practise.
+        QLabel* name = column_label(this, QStringLiteral("Label_band(%1)").arg(i), adi_band_name(i + 1),
+                                    arial(7.5), left + 60, 285, 540);
+        name->setWordWrap(true);
+        name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        place(name, left + 60, 285, kColumnWidth - 120, 540);
         scores_[size_t(i)] = column_label(this, QStringLiteral("Label_score(%1)").arg(i), QStringLiteral("0"),
-                                          arial(18, true), left, 330, 510);
+                                          arial(16, true), left, 825, 435);
         auto* rule = new QFrame(this);
         rule->setObjectName(QStringLiteral("Line_rule(%1)").arg(i));
         rule->setFrameShape(QFrame::NoFrame);
         rule->setAutoFillBackground(true);
         paint_background(rule, vb_colour(kDarkBlue));
-        place(rule, left + 600, 870, kColumnWidth - 1200, 30);
-        column_label(this, QStringLiteral("Label_out_of(%1)").arg(i), QStringLiteral("25"), arial(18, true),
-                     left, 900, 510);
+        place(rule, left + 600, 1260, kColumnWidth - 1200, 30);
+        column_label(this, QStringLiteral("Label_out_of(%1)").arg(i), QStringLiteral("25"), arial(16, true),
+                     left, 1290, 435);
     }
 }
 

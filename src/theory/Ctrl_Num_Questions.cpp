@@ -7,6 +7,7 @@
 #include "Ctrl_bytopic.h"
 #include "FormTheoryTest2.h"
 #include "real_test.h"
+#include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -14,6 +15,7 @@
 #include "test_model.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 namespace {
 constexpr int kInstructionsHeight = 6330;
@@ -61,7 +63,26 @@ Ctrl_Num_Questions::Ctrl_Num_Questions(QWidget* parent) : QWidget(parent)
     real_->setStyleSheet(QStringLiteral("color: #10469f;"));
     place(real_, 300, kNextTop, kNextLeft - 420, 645);
     real_->hide();
-    connect(real_, &QCheckBox::toggled, this, [this](bool on) { slider_->setVisible(!on); });
+    real_summary_ =
+        make_label(this, QStringLiteral("Label_real_summary"),
+                   QStringLiteral("The test will be %1 questions with %2 minutes on the clock. "
+                                  "You need %3 right to pass.")
+                       .arg(kRealTestLength)
+                       .arg(kRealTestSeconds / 60)
+                       .arg(kRealTestPassMark),
+                   {arial(12, true), QColor(16, 70, 160), Qt::AlignLeft | Qt::AlignVCenter, true, true});
+    place(real_summary_, 420, kSliderTop, FormTheoryTest2::kWorkWidth - 840, 1020);
+    real_summary_->hide();
+    connect(real_, &QCheckBox::toggled, this, &Ctrl_Num_Questions::show_real_conditions);
+}
+
+void Ctrl_Num_Questions::show_real_conditions(bool on)
+{
+    // The count is fixed: the slider and its question give way to what the real test is.
+    slider_->setVisible(!on);
+    real_summary_->setVisible(on);
+    if (QWidget* how_many = child_named(random_, QStringLiteral("Label_howmany")))
+        how_many->setVisible(!on);
 }
 
 void Ctrl_Num_Questions::showEvent(QShowEvent* event)
@@ -79,6 +100,7 @@ void Ctrl_Num_Questions::init()
     if (adi_random_test()) {
         // The ADI random test is always 100 questions.
         real_->hide();
+        real_summary_->hide();
         adi_->show();
         slider_->hide();
         random_->hide();
@@ -86,6 +108,7 @@ void Ctrl_Num_Questions::init()
     }
     adi_->hide();
     real_->setChecked(false);
+    show_real_conditions(false);
     real_->setVisible(real_conditions_offered());
     slider_->show();
     slider_->min = 10;

@@ -8,6 +8,7 @@ class Ctrl_Image_Slider;
 class Ctrl_bytopic;
 class PictureButton;
 class QCheckBox;
+class QLabel;
 
 // The question-count screen: instructions for the chosen kind of test, the
 // slider and the Next button that starts the test.
@@ -34,4 +35,7 @@ private:
     Ctrl_ADIRandom* adi_;
     PictureButton* next_;
     QCheckBox* real_;
+    // In the slider's place under real conditions: what the real test is.
+    QLabel* real_summary_;
+    void show_real_conditions(bool on);
 };

@@ -67,14 +67,19 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
     label_real_->hide();
 
     adi_result_ = new Ctrl_ADI_result(this);
-    place(adi_result_, 300, 5700, 7680, 1440);
+    place(adi_result_, 300, 5640, 7680, 1725);
     adi_result_->hide();
 
     image_review_ =
         new PictureButton(QStringLiteral("Image_review"), QStringLiteral("Review incorrect"), this);
     image_review_->set_art(button_art(ArtStyle::Blue, ArtArrow::Right, 12));
-    place(image_review_, 600, 7380, 3300, 720);
+    place(image_review_, 600, 7560, 3300, 720);
     connect(image_review_, &PictureButton::clicked, this, &Ctrl_Results::Image_review_Click);
+    image_again_ = new PictureButton(QStringLiteral("Image_again"), QStringLiteral("Try again"), this);
+    image_again_->set_art(button_art(ArtStyle::Green, ArtArrow::Right, 12));
+    place(image_again_, 4200, 7560, 3300, 720);
+    connect(image_again_, &PictureButton::clicked, this, &Ctrl_Results::Image_again_Click);
+    image_again_->hide();
 
     prev_next_ = new Ctrl_prev_next(this, false, true);
     prev_next_->setObjectName(QStringLiteral("Ctrl_prev_next1"));
@@ -95,6 +100,7 @@ void Ctrl_Results::init()
     label_score_->setText(QString::number(result.score));
     label_qcount_->setText(QString::number(result.length));
     image_review_->setVisible(result.offer_review);
+    image_again_->setVisible(result.offer_retry);
     label_fail_->setText(result.verdict);
     label_real_->setVisible(!result.real_verdict.isEmpty());
     label_real_->setText(QStringLiteral("Real test (%1 of %2 to pass): %3")
@@ -110,11 +116,13 @@ void Ctrl_Results::init()
 void Ctrl_Results::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The main action has the focus: Review incorrect when offered, else Next.
+    // The main action has the focus: Review incorrect when offered, then Try again, else Next.
     if (!window()->isActiveWindow())
         return;
     if (image_review_->isVisibleTo(this))
         image_review_->setFocus(Qt::OtherFocusReason);
+    else if (image_again_->isVisibleTo(this))
+        image_again_->setFocus(Qt::OtherFocusReason);
     else if (prev_next_->isVisibleTo(this) && prev_next_->next_button()->isVisibleTo(this))
         prev_next_->next_button()->setFocus(Qt::OtherFocusReason);
 }
@@ -130,6 +138,17 @@ void Ctrl_Results::Image_review_Click()
     }
 }
 
+void Ctrl_Results::Image_again_Click()
+{
+    // The same topic and length, drawn afresh.
+    global_state.review_mode = kReviewAll;
+    hide();
+    if (FormTheoryTest2* host = theory_host(this)) {
+        host->hide_review();
+        host->start_test();
+    }
+}
+
 void Ctrl_Results::Ctrl_prev_next1_nclick()
 {
     if (FormTheoryTest2* host = theory_host(this))
@@ -139,5 +158,6 @@ void Ctrl_Results::Ctrl_prev_next1_nclick()
 void Ctrl_Results::mouseMoveEvent(QMouseEvent* event)
 {
     image_review_->set_highlighted(false);
+    image_again_->set_highlighted(false);
     QWidget::mouseMoveEvent(event);
 }

@@ -18,6 +18,8 @@ public:
     void init();
     // Review incorrect: back through the wrongly answered questions.
     void Image_review_Click();
+    // Try again (a topic test): the same topic and length, drawn afresh.
+    void Image_again_Click();
     // The sign checker's Next: back to the main menu.
     void Ctrl_prev_next1_nclick();
 
@@ -31,6 +33,7 @@ private:
     QLabel* label_fail_ = nullptr;
     QLabel* label_real_ = nullptr;
     PictureButton* image_review_ = nullptr;
+    PictureButton* image_again_ = nullptr;
     Ctrl_prev_next* prev_next_ = nullptr;
     Ctrl_ADI_result* adi_result_ = nullptr;
 };

@@ -41,6 +41,7 @@ constexpr double kInfoPoints = 10;
 constexpr double kSmallestPoints = 7.5;
 constexpr int kQuestionPictureLeft = 5670;
 constexpr int kQuestionPictureBottom = 3360;
+constexpr int kBandLine = 285;
 
 // The screen's texts let the pointer through to the screen beneath.
 LabelStyle screen_text(const QFont& font, const QColor& colour, Qt::Alignment alignment, bool wrap = false)
@@ -119,6 +120,8 @@ void Ctrl_Theory_Questions::build()
     connect(enter_, &PictureButton::clicked, this, &Ctrl_Theory_Questions::Image_enter_Click);
     connect(review_, &PictureButton::clicked, this, &Ctrl_Theory_Questions::Image_review_Click);
     connect(next_, &PictureButton::clicked, this, &Ctrl_Theory_Questions::Image_next_Click);
+    for (PictureButton* button : {previous_, flag_, enter_, review_, next_})
+        button->installEventFilter(this);
     previous_->hide();
     flag_->hide();
     review_->hide();
@@ -132,8 +135,19 @@ void Ctrl_Theory_Questions::build()
     label_info_ = make_label(
         this, QStringLiteral("Label_info"), QString(),
         screen_text(arial(kInfoPoints), QColor(0x20, 0x20, 0x20), Qt::AlignLeft | Qt::AlignVCenter, true));
-    place(label_info_, 180, kBandTop + 45, 8370, kScreenHeight - kBandTop - 90);
     label_info_->hide();
+    // The ADI test's band over the explanation; the keys, which give way
+    // to an explanation, at the foot of the band.
+    label_info_->installEventFilter(this);
+    label_band_ =
+        make_label(this, QStringLiteral("Label_band"), QString(),
+                   screen_text(arial(9, true), QColor(0x10, 0x46, 0x9f), Qt::AlignLeft | Qt::AlignVCenter));
+    place(label_band_, 180, kBandTop + 30, 9375, kBandLine);
+    label_band_->hide();
+    label_keys_ =
+        make_label(this, QStringLiteral("Label_keys"), QString(),
+                   screen_text(arial(8), QColor(0x50, 0x50, 0x50), Qt::AlignLeft | Qt::AlignVCenter));
+    place(label_keys_, 180, kScreenHeight - kBandLine - 15, 8370, kBandLine);
 
     image_right_ = new MarkPicture(QStringLiteral("Image_right"), true, this);
     image_wrong_ = new MarkPicture(QStringLiteral("Image_wrong"), false, this);
@@ -219,7 +233,8 @@ void Ctrl_Theory_Questions::show_slot(int slot)
     const TestSlot& s = g.test_slots[size_t(slot)];
 
     std::copy_n(s.selected.begin(), 6, g.answer_selection.begin());
-    previous_->setVisible(slot != 1 && g.random_test);
+    const bool reviewing = g.review_mode == kReviewIncorrect;
+    previous_->setVisible(slot != 1 && (g.random_test || reviewing));
 
     const QuestionPictures pictures = question_pictures(q);
     image_qpic_->set_picture(load_picture(pictures.question));
@@ -228,9 +243,15 @@ void Ctrl_Theory_Questions::show_slot(int slot)
     label_question_->setText(question_display_text(q.text));
     fit_label_font(label_question_, kQuestionPoints, kSmallestPoints);
     label_markanswer_->setText(answer_prompt(q.correct_count));
-    show_explanation(q.explanation);
-    label_qnum_->setText(QStringLiteral("Question %1 of %2").arg(slot).arg(g.test_length));
+    label_qnum_->setText(question_heading(slot));
     show_flag_state();
+    const QString band = adi_band_line(q);
+    label_band_->setText(band);
+    label_band_->setVisible(!band.isEmpty());
+    const int info_top = kBandTop + 45 + (band.isEmpty() ? 0 : kBandLine);
+    place(label_info_, 180, info_top, 8370, kScreenHeight - 45 - info_top);
+    label_keys_->setText(question_keys_line(g.random_test, g.review_mode));
+    show_explanation(q.explanation);
 
     board_->show_answers(q, g.answer_selection);
     for (int i = 0; i < 4; ++i) {
@@ -243,14 +264,16 @@ void Ctrl_Theory_Questions::show_slot(int slot)
     diagnostics_[1]->setText(QString::number(q.section));
     diagnostics_[3]->setText(QString::number(q.number_in_section));
 
+    // A scored test is not flagged or marked any more; Review goes back to the results.
+    review_->set_caption(reviewing ? QStringLiteral("Results") : QStringLiteral("Review"));
     if (g.random_test) {
-        flag_->show();
+        flag_->setVisible(!reviewing);
         review_->show();
         enter_->hide();
     } else {
         entered_ = false;
-        enter_->show();
-        review_->hide();
+        enter_->setVisible(!reviewing);
+        review_->setVisible(reviewing);
     }
 
     if (g.review_mode == kReviewIncorrect)
@@ -418,6 +441,21 @@ void Ctrl_Theory_Questions::Image_enter_Click()
     carry_out(plan_press(QuestionPress::Enter, entered_));
 }
 
+bool Ctrl_Theory_Questions::take_return()
+{
+    if (confirmation_visible())
+        return false;
+    ReentryGuard guard(this, moving_);
+    if (!guard.entered())
+        return true;
+    const PressPlan plan = plan_press(QuestionPress::Return, entered_);
+    if (plan.then == AfterPress::PassOn)
+        return false;
+    enter_->hide();
+    carry_out(plan);
+    return true;
+}
+
 void Ctrl_Theory_Questions::Image_next_Click()
 {
     if (confirmation_visible() || flashing())
@@ -448,6 +486,7 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
     GlobalState& g = global_state;
     switch (plan.then) {
     case AfterPress::Stay:
+    case AfterPress::PassOn:
         return;
     case AfterPress::ShowRight:
         image_right_->show();
@@ -558,6 +597,15 @@ void Ctrl_Theory_Questions::mouseMoveEvent(QMouseEvent* event)
 
 bool Ctrl_Theory_Questions::eventFilter(QObject* watched, QEvent* event)
 {
+    // Return marks the question whichever of the screen's buttons has the focus.
+    if (event->type() == QEvent::KeyPress && watched != label_qnum_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && take_return())
+            return true;
+    }
+    if (watched == label_info_ &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        label_keys_->setVisible(!label_info_->isVisibleTo(this));
     if (watched == label_qnum_ && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         Label_qnum_MouseDown(mouse->button(), mouse->modifiers());
@@ -600,7 +648,8 @@ bool Ctrl_Theory_Questions::take_key(QKeyEvent* event)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return press(enter_, &Ctrl_Theory_Questions::Image_enter_Click);
+        take_return();
+        return true;
     case Qt::Key_Right:
     case Qt::Key_N:
         return press(next_, &Ctrl_Theory_Questions::Image_next_Click);

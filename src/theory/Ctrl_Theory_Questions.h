@@ -47,6 +47,9 @@ public:
     // The screen's keys: letters choose answers, Enter, arrows and N, P, F, R
     // press the buttons. False for a key that is not the screen's.
     bool take_key(QKeyEvent* event);
+    // Return: marks the question while it is open to marking; false when the
+    // key is left to the button with the focus.
+    bool take_return();
 
     RealTestClock* clock() const { return clock_; }
     bool entered() const { return entered_; }
@@ -94,6 +97,8 @@ private:
     PictureButton* next_ = nullptr;
     QWidget* info_band_ = nullptr;
     QLabel* label_info_ = nullptr;
+    QLabel* label_band_ = nullptr;
+    QLabel* label_keys_ = nullptr;
     MarkPicture* image_right_ = nullptr;
     MarkPicture* image_wrong_ = nullptr;
     std::array<QLabel*, 4> diagnostics_{};

@@ -4,6 +4,7 @@
 #include "Ctrl_Results.h"
 #include "FormTheoryTest2.h"
 #include "VehicleArt.h"
+#include "shell/ConfirmationCard.h"
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
@@ -14,6 +15,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 constexpr int kPanelWidth = kWorkAreaWidth;
@@ -24,6 +26,40 @@ std::function<void()>& final_test_handover()
     static std::function<void()> handover;
     return handover;
 }
+
+constexpr int kAskWidth = 7200;
+constexpr int kAskHeight = 3075;
+
+// "End the test now?", with how many questions are unanswered and flagged.
+class EndTestAsk : public ConfirmationCard {
+public:
+    EndTestAsk(QWidget* parent, std::function<void()> end)
+        : ConfirmationCard(parent, kAskWidth, kAskHeight, QStringLiteral("Image_ask"),
+                           {QColor(28, 86, 178), QColor(12, 56, 136), Qt::white}),
+          end_(std::move(end))
+    {
+        setObjectName(QStringLiteral("Ctrl_EndTestAsk"));
+        question_ = add_line(QStringLiteral("Label_ask"), QString(), 240, 180, kAskWidth - 480, 1920);
+        question_->setFont(arial(15, true));
+        place_buttons(1140, 3780, 2220);
+    }
+    void ask(const QString& question)
+    {
+        question_->setText(question);
+        show();
+        raise();
+    }
+    void Image_yes_Click() override
+    {
+        hide();
+        end_();
+    }
+    void Image_cancel_Click() override { hide(); }
+
+private:
+    QLabel* question_ = nullptr;
+    std::function<void()> end_;
+};
 
 } // namespace
 
@@ -62,7 +98,36 @@ Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
     connect(buttons_[1], &PictureButton::clicked, this, &Ctrl_Theory_Review::Image_reviewincomplete_Click);
     connect(buttons_[2], &PictureButton::clicked, this, &Ctrl_Theory_Review::Image_reviewall_Click);
     connect(buttons_[3], &PictureButton::clicked, this, &Ctrl_Theory_Review::Image_resume_Click);
-    connect(buttons_[4], &PictureButton::clicked, this, &Ctrl_Theory_Review::Image_endtest_Click);
+    connect(buttons_[4], &PictureButton::clicked, this, &Ctrl_Theory_Review::Image_endtest_Ask);
+
+    // What is left to do before ending, where the End test button is.
+    tally_ =
+        make_label(this, QStringLiteral("Label_tally"), QString(),
+                   {arial(11, true), QColor(0x10, 0x46, 0x9f), Qt::AlignLeft | Qt::AlignVCenter, true, true});
+    place(tally_, 600, 5700, 8835, 900);
+    tally_timer_ = new QTimer(this);
+    tally_timer_->setInterval(1000);
+    connect(tally_timer_, &QTimer::timeout, this, &Ctrl_Theory_Review::show_tally);
+
+    auto* ask = new EndTestAsk(this, [this] { Image_endtest_Click(); });
+    ask->move((width() - ask->width()) / 2, (height() - ask->height()) / 2);
+    ask->hide();
+    ask_ = ask;
+}
+
+void Ctrl_Theory_Review::show_tally()
+{
+    const GlobalState& g = global_state;
+    tally_->setText(review_summary(test_tally(), g.real_clock_running, g.real_seconds_left));
+}
+
+void Ctrl_Theory_Review::Image_endtest_Ask()
+{
+    const QString question = end_test_question(test_tally());
+    if (question.isEmpty())
+        Image_endtest_Click();
+    else
+        static_cast<EndTestAsk*>(ask_)->ask(question);
 }
 
 void Ctrl_Theory_Review::set_final_test_handover(std::function<void()> handover)
@@ -101,6 +166,7 @@ void Ctrl_Theory_Review::Image_resume_Click()
 
 void Ctrl_Theory_Review::Image_endtest_Click()
 {
+    ask_->hide();
     score_test();
     if (scored_test_destination() == TheoryPanel::HazardTest) {
         keep_final_theory_score();
@@ -133,6 +199,15 @@ void Ctrl_Theory_Review::mouseMoveEvent(QMouseEvent* event)
 void Ctrl_Theory_Review::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    ask_->hide();
+    show_tally();
+    tally_timer_->start();
     if (window()->isActiveWindow())
         buttons_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void Ctrl_Theory_Review::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    tally_timer_->stop();
 }

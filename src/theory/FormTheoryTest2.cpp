@@ -23,6 +23,7 @@
 #include "test_model.h"
 #include "test_routing.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -212,16 +213,17 @@ void FormTheoryTest2::load_state()
     fit_form(this);
     g.end_confirmed = false;
     navto = -1;
-    show_panel(kCountScreen, false);
-    // A plain entry from the home screen opens on the test information.
-    if (g.topic_name.isEmpty() && !g.signs_mode && g.current_topic == 0 && !g.random_test)
-        show_panel(kInformationHelp, true);
+    // A plain entry from the home screen opens on the test information alone;
+    // one page at a time, or two would be drawn over each other.
+    const bool plain_entry =
+        g.topic_name.isEmpty() && !g.signs_mode && !g.hazard_only && g.current_topic == 0 && !g.random_test;
+    show_panel(kInformationHelp, plain_entry);
 
     g.review_mode = kReviewAll;
     show_panel(kTopicList, false);
     show_panel(kQuestionScreen, false);
     show_panel(kCountScreen, false);
-    if (!g.signs_mode)
+    if (!g.signs_mode && !plain_entry)
         show_panel(kChoiceScreen, true);
     show_panel(kReviewPanel, false);
     show_panel(kResultsPanel, false);
@@ -403,6 +405,20 @@ void FormTheoryTest2::highlight_nav(int index)
     for (size_t i = 0; i < nav_.size(); ++i)
         if (nav_[i])
             nav_[i]->set_highlighted(int(i) == index);
+}
+
+void FormTheoryTest2::closeEvent(QCloseEvent* event)
+{
+    // The close box during a test asks as Quit does, on the same card.
+    const bool test_on_screen = panel_shown(kQuestionScreen) || panel_shown(kReviewPanel);
+    if (!is_unloading() && strip_click_outcome(kNavHome, test_on_screen, panel_shown(kResultsPanel),
+                                               panel_shown(kQuitConfirmation)) != StripOutcome::Run) {
+        event->ignore();
+        show_panel(kEndTestConfirmation, false);
+        show_panel(kQuitConfirmation, true);
+        return;
+    }
+    KForm::closeEvent(event);
 }
 
 void FormTheoryTest2::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
+#include "shell/twips.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,8 +13,9 @@ InstructionPage::InstructionPage(const QString& name, const QString& sub_heading
 {
     setObjectName(name);
     column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(28, 16, 28, 6);
-    column_->setSpacing(6);
+    // Margins and gaps grow with the layout, as everything placed in twips does.
+    column_->setContentsMargins(twips(420), twips(240), twips(420), twips(90));
+    column_->setSpacing(twips(90));
     add_label(QStringLiteral("Label_heading"), heading, 24, true, QColor(16, 70, 160));
     add_label(QStringLiteral("Label_subheading"), sub_heading, 15.75, true, vb_colour(kColourOrange));
 }
@@ -32,7 +34,7 @@ QLabel* InstructionPage::add_label(const QString& name, const QString& text, dou
 
 void InstructionPage::add_lines(const QStringList& lines)
 {
-    column_->addSpacing(8);
+    column_->addSpacing(twips(120));
     for (const QString& line : lines) {
         QLabel* label = add_label(QStringLiteral("Label_line(%1)").arg(line_number_++), line, 10.5, false,
                                   QColor(30, 30, 30));

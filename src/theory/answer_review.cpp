@@ -2,6 +2,7 @@
 
 #include "shell/global_state.h"
 #include "test_model.h"
+#include "topic_table.h"
 
 namespace {
 constexpr int kPictureAnswerCount = 4;
@@ -112,4 +113,44 @@ QString review_explanation(const QStringList& letters, const QString& explanatio
     if (sentence.isEmpty())
         return explanation;
     return sentence + QStringLiteral(". ") + explanation;
+}
+
+QString question_heading(int slot)
+{
+    GlobalState& g = global_state;
+    if (g.review_mode != kReviewIncorrect)
+        return QStringLiteral("Question %1 of %2").arg(slot).arg(g.test_length);
+    // Counting marks every slot; the mismatch flag belongs to the slot on screen.
+    const bool mismatch = g.answer_count_mismatch;
+    int place = 0;
+    int wrong = 0;
+    for (int n = 1; slot_in_test(n); ++n) {
+        if (mark_slot(n))
+            continue;
+        ++wrong;
+        if (n <= slot)
+            place = wrong;
+    }
+    g.answer_count_mismatch = mismatch;
+    return QStringLiteral("Incorrect %1 of %2").arg(place).arg(wrong);
+}
+
+QString question_keys_line(bool random_test, int review_mode)
+{
+    if (review_mode == kReviewIncorrect)
+        return QStringLiteral("Keys:  N or \u2192 next   P or \u2190 previous   R results");
+    if (!random_test)
+        return QStringLiteral("Keys:  A to F choose an answer   Return marks it   N or \u2192 next");
+    return QStringLiteral("Keys:  A to F choose an answer   N or \u2192 next   P or \u2190 previous   F flag "
+                          "(Shift+F where there is an answer F)   R review");
+}
+
+QString adi_band_line(const QuestionRecord& q)
+{
+    if (!adi_random_test())
+        return QString();
+    const int band = adi_band_of_topic(q.section);
+    if (band == 0)
+        return QString();
+    return QStringLiteral("Band %1 of %2: %3").arg(band).arg(kAdiBandCount).arg(adi_band_name(band));
 }

@@ -39,3 +39,13 @@ QList<int> correct_answer_cells(const QuestionRecord& q);
 QString correct_answer_sentence(const QStringList& letters);
 // The explanation label in review mode: the sentence, then the explanation.
 QString review_explanation(const QStringList& letters, const QString& explanation);
+
+// The heading over a question: "Question 2 of 35"; in the review of
+// incorrect answers, which wrong answer it is: "Incorrect 1 of 4".
+QString question_heading(int slot);
+// The screen's keys, once, for what the screen offers: a practice test is
+// marked with Return, a random test flagged and reviewed, and a review of
+// incorrect answers only moves.
+QString question_keys_line(bool random_test, int review_mode);
+// "Band 2 of 4: ..." for a question of the ADI random test; empty otherwise.
+QString adi_band_line(const QuestionRecord& q);

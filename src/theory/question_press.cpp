@@ -53,6 +53,14 @@ PressPlan plan_press(QuestionPress press, bool entered)
         return plan;
     }
 
+    case QuestionPress::Return:
+        // Open to marking: a practice question not yet entered. A review's
+        // answers are locked and a random test is marked only at its end.
+        if (!g.random_test && !entered && g.review_mode != kReviewIncorrect && slot_in_test(g.current_slot))
+            return plan_press(QuestionPress::Enter, entered);
+        plan.then = AfterPress::PassOn;
+        return plan;
+
     case QuestionPress::Previous:
         g.nav_step = -1;
         save_selection();

@@ -2,12 +2,15 @@
 
 #include <QList>
 
-// What a press of Enter, Next or Previous on the question screen does, as
+// What a press of Enter, Next or Previous (or the Return key) on the question screen does, as
 // data: the screen shows the flashes in turn (each one waits while events
 // keep flowing) and then carries out `then`, unless it was closed or moved
 // on meanwhile.
 
-enum class QuestionPress { Enter, Next, Previous };
+// Return is the key, wherever the focus is: it marks the question while
+// one is open to marking (as Enter), and otherwise leaves the key to the
+// button that has the focus.
+enum class QuestionPress { Enter, Next, Previous, Return };
 
 // The prompt a flash shows: the screen's own "Mark n answers", or that
 // prompt with the practice test's "and click enter".
@@ -20,6 +23,7 @@ enum class AfterPress {
     ReopenEnter,  // the count was wrong: answers and Enter open again
     MoveNext,     // on to the next slot
     MovePrevious, // back to the previous slot, the selection cleared
+    PassOn,       // not the screen's press: the focused button takes the key
 };
 
 struct PressPlan {

@@ -81,7 +81,8 @@ TestResult current_test_result()
     r.show_bands = adi_random_test();
     r.pass = theory_test_passed(r.score, r.length, r.show_bands, g.section_scores);
     r.verdict = r.pass ? QStringLiteral("Pass") : QStringLiteral("Fail");
-    r.offer_review = g.random_test && !g.signs_mode && r.length > 0 && r.score < r.length;
+    r.offer_review = !g.signs_mode && r.length > 0 && r.score < r.length;
+    r.offer_retry = !g.random_test && !g.signs_mode && r.length > 0;
     if (g.real_conditions && g.random_test && !g.signs_mode)
         r.real_verdict = real_test_verdict(r.score);
     if (r.pass)
@@ -89,4 +90,46 @@ TestResult current_test_result()
                           : g.random_test ? QStringLiteral("random")
                                           : QStringLiteral("theory");
     return r;
+}
+
+TestTally test_tally()
+{
+    TestTally tally;
+    const int length = std::min(global_state.test_length, kQuestionCapacity - 1);
+    for (int n = 1; n <= length; ++n) {
+        if (!slot_complete(n))
+            ++tally.incomplete;
+        if (global_state.test_slots[size_t(n)].flagged)
+            ++tally.flagged;
+    }
+    return tally;
+}
+
+namespace {
+QString questions(int count)
+{
+    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
+}
+} // namespace
+
+QString review_summary(const TestTally& tally, bool clock_running, int seconds_left)
+{
+    QString text = QStringLiteral("Unanswered or incomplete: %1.  Flagged: %2.")
+                       .arg(questions(tally.incomplete), questions(tally.flagged));
+    if (clock_running)
+        text += QStringLiteral("  ") + real_clock_text(seconds_left) + QLatin1Char('.');
+    return text;
+}
+
+QString end_test_question(const TestTally& tally)
+{
+    if (tally.incomplete <= 0 && tally.flagged <= 0)
+        return QString();
+    const QString unanswered =
+        tally.incomplete == 1
+            ? QStringLiteral("1 question is unanswered or incomplete")
+            : QStringLiteral("%1 questions are unanswered or incomplete").arg(tally.incomplete);
+    const QString flagged = tally.flagged == 1 ? QStringLiteral("1 is flagged")
+                                               : QStringLiteral("%1 are flagged").arg(tally.flagged);
+    return QStringLiteral("%1 and %2. End the test now?").arg(unanswered, flagged);
 }

@@ -30,9 +30,24 @@ struct TestResult {
     int length = 0;
     bool pass = false;
     QString verdict;           // "Pass" or "Fail"
-    bool offer_review = false; // a random test with at least one wrong answer
+    bool offer_review = false; // a random or topic test with at least one wrong answer
+    bool offer_retry = false;  // a topic test: the same topic and length again
     bool show_bands = false;   // the ADI random test's per-band scores
     QString progress_word;     // mark_done key word on a pass, else empty
     QString real_verdict;      // under real test conditions: "Pass" or "Fail" by the real test's mark
 };
 TestResult current_test_result();
+
+// Before a random test is ended: the slots Review incomplete would visit
+// (nothing or the wrong number of answers chosen) and the flagged ones.
+struct TestTally {
+    int incomplete = 0;
+    int flagged = 0;
+};
+TestTally test_tally();
+// The review panel's line: the counts and, while the real test's clock
+// runs, the time left.
+QString review_summary(const TestTally& tally, bool clock_running, int seconds_left);
+// End test asks first while any question is unanswered or flagged; the
+// question names both counts. Empty when there is nothing to ask.
+QString end_test_question(const TestTally& tally);

@@ -43,3 +43,17 @@ int adi_band_of_topic(int topic)
         return 0;
     return topic == 1 ? 1 : topic <= 5 ? 2 : topic <= 8 ? 3 : 4;
 }
+
+QString adi_band_name(int band)
+{
+    // Topics 1; 2 to 5; 6 to 8; 9 and 10.
+    static const char* const kBands[] = {
+        "Road procedure",
+        "Traffic signs and signals, car control, pedestrians, mechanical knowledge",
+        "Driving test, disabilities, the law",
+        "Publications, instructional techniques",
+    };
+    if (band < 1 || band > 4)
+        return {};
+    return QString::fromLatin1(kBands[band - 1]);
+}

@@ -16,3 +16,6 @@ QString topic_name_of(int topic);
 // Band 1 to 4 of the ADI random test that ADI topic 1 to 10 belongs to
 // (topics 1; 2 to 5; 6 to 8; 9 and 10); 0 for any other number.
 int adi_band_of_topic(int topic);
+// What band 1 to 4 of the ADI test covers, named after its topics; empty
+// for any other number.
+QString adi_band_name(int band);
