@@ -17,11 +17,11 @@ const QStringList kPictures = {
     "SMCAR09", "SMCAR10", "SMCAR11", "SMCAR12", "SMCAR13", "SMBIKE01", "SMBIKE02", "SMBIKE03", "SMBIKE04",
     "SMBIKE05", "SMBIKE06", "SMBIKE07", "SMBIKE08", "SMBIKE09", "SMBIKE10"};
 // The signs, markings and lights of the sign questions: SG01 to SG26, SG30 to
-// SG48, SG50 to SG57, SG60 to SG66 and SG70 to SG72.
+// SG58, SG60 to SG66 and SG70 to SG72.
 QStringList sign_pictures()
 {
     QStringList names;
-    for (const auto& [first, last] : {std::pair{1, 26}, {30, 48}, {50, 57}, {60, 66}, {70, 72}})
+    for (const auto& [first, last] : {std::pair{1, 26}, {30, 58}, {60, 66}, {70, 72}})
         for (int n = first; n <= last; ++n)
             names << QStringLiteral("SG%1").arg(n, 2, 10, QLatin1Char('0'));
     return names;
