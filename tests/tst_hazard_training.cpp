@@ -214,6 +214,16 @@ private slots:
         QCOMPARE(played(host->video()->player()), QStringList{QStringLiteral("HT%1.WMV").arg(section)});
     }
 
+    // A video that cannot be had says so plainly where it would play.
+    void a_video_that_cannot_be_had_says_so()
+    {
+        FormHazard* host = open_hazard_host(nullptr);
+        global_state.video_name = QStringLiteral("HT9.WMV");
+        host->show_video_panel(true);
+        host->video()->playvideo();
+        QCOMPARE(host->video()->problem_text(), QStringLiteral("The video \"HT9.WMV\" could not be played."));
+    }
+
     void stage_one_and_hazard_help_leave_the_host_data()
     {
         QTest::addColumn<QString>("caption");
