@@ -241,9 +241,15 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("not_said");
-        QTest::newRow("Car") << "Car" << "bonnet" << "rider";
-        QTest::newRow("ADI") << "ADI" << "bonnet" << "rider";
-        QTest::newRow("Bike") << "Bike" << "drive chain" << "car";
+        QTest::newRow("Car") << "Car"
+                             << "bonnet"
+                             << "rider";
+        QTest::newRow("ADI") << "ADI"
+                             << "bonnet"
+                             << "rider";
+        QTest::newRow("Bike") << "Bike"
+                              << "drive chain"
+                              << "car";
     }
 
     void the_guide_speaks_of_the_profiles_machine()

@@ -19,13 +19,11 @@ const QColor kGreen(0, 112, 60);
 const QColor kBrown(120, 60, 30);
 const QColor kLampOff(55, 55, 55);
 
-// Signs that are drawn already under their catalogue names.
-const QHash<QString, QString> kSame = {
-    {"SG30", "TS4671"}, {"SG31", "TS4672"}, {"SG36", "TS4647"}, {"SG38", "TS4669"},
-    {"SG39", "TS4670"}, {"SG40", "TS4578"}, {"SG42", "TS4646"},
-    // Full-size question pictures of two signs drawn small as picture answers.
-    {"SG49", "TS4039"}, {"SG58", "TS4035F"},
-};
+// Signs that are drawn already under their catalogue names; SG49 and SG58 are
+// two of the small picture answers drawn at question size.
+const QHash<QString, QString> kSame = {{"SG30", "TS4671"}, {"SG31", "TS4672"}, {"SG36", "TS4647"},
+                                       {"SG38", "TS4669"}, {"SG39", "TS4670"}, {"SG40", "TS4578"},
+                                       {"SG42", "TS4646"}, {"SG49", "TS4039"}, {"SG58", "TS4035F"}};
 
 void fill(QPainter& p, const QColor& c)
 {
