@@ -68,11 +68,6 @@ bool everything(const QString&)
     return true;
 }
 
-bool content_set(const QString& name)
-{
-    return resource_exists(name);
-}
-
 QStringList clip_run(const QString& voice, const QString& clip, const QString& review)
 {
     return {voice, clip, "score", "LetsWatchAgain.mp3", review};
@@ -87,7 +82,7 @@ private slots:
     void whole_assessment_data()
     {
         QTest::addColumn<int>("stage");
-        QTest::addColumn<bool>("all_media");
+        QTest::addColumn<QStringList>("absent");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("last_clip");
 
@@ -97,8 +92,8 @@ private slots:
                << clip_run("1-6-65.mp3", "065.MPG", "1_6_65VO.MPG") << "End1.mp3"
                << "hazardass"
                << "close";
-        QTest::newRow("stage 1") << 1 << true << stage1 << 4;
-        QTest::newRow("stage 0 counts as stage 1") << 0 << true << stage1 << 4;
+        QTest::newRow("stage 1") << 1 << QStringList() << stage1 << 4;
+        QTest::newRow("stage 0 counts as stage 1") << 0 << QStringList() << stage1 << 4;
 
         QStringList stage3{"intro_3.mp3"};
         stage3 << clip_run("3-1-94.mp3", "094.MPG", "3_1_94VO.MPG")
@@ -106,27 +101,31 @@ private slots:
                << clip_run("3-4-111.mp3", "111.MPG", "3_4_111V.MPG") << "End3.mp3"
                << "hazardass"
                << "close";
-        QTest::newRow("stage 3 starts at clip 7") << 3 << true << stage3 << 10;
+        QTest::newRow("stage 3 starts at clip 7") << 3 << QStringList() << stage3 << 10;
 
-        // This edition holds the first clip of stage 1 only: the others are
-        // skipped with a message, and the assessment still ends and counts.
-        QStringList edition{"intro_1.mp3"};
-        edition << clip_run("1_1.mp3", "08.MPG", "1_1_8VOX.MPG") << "missing: " + missing_clip_text(2)
-                << "missing: " + missing_clip_text(3) << "End1.mp3"
-                << "hazardass"
-                << "close";
-        QTest::newRow("stage 1 of this edition") << 1 << false << edition << 4;
+        // A clip that cannot be had is skipped with a message on the screen;
+        // a commentary or a sound that cannot, without one. The assessment
+        // still ends and counts.
+        QStringList broken{"intro_2.mp3"};
+        broken << clip_run("2-1-13.mp3", "013.MPG", "2_1_13VO.MPG") << "2-4-86.mp3"
+               << "missing: " + missing_clip_text(2) << "2-5-126.mp3"
+               << "126.MPG"
+               << "score"
+               << "LetsWatchAgain.mp3"
+               << "hazardass"
+               << "close";
+        QTest::newRow("stage 2 with a clip, a commentary and the closing lost")
+            << 2 << QStringList{"086.MPG", "2_5_126V.MPG", "End2.mp3"} << broken << 7;
     }
 
     void whole_assessment()
     {
         QFETCH(int, stage);
-        QFETCH(bool, all_media);
+        QFETCH(QStringList, absent);
         QFETCH(QStringList, expected);
         QFETCH(int, last_clip);
-        init_content_resources();
         global_state.hazard_stage = stage;
-        Walk walk(all_media ? MediaCheck(everything) : MediaCheck(content_set));
+        Walk walk([absent](const QString& name) { return !absent.contains(name); });
         walk.run();
         QCOMPARE(walk.heard, expected);
         QVERIFY(walk.closed);
@@ -238,23 +237,37 @@ private slots:
         QCOMPARE(shows_message, message);
     }
 
-    void stage_availability_data()
+    // Every stage plays from the program's own resources: its introduction
+    // and closing, and the lead-in, clip and commentary of its three clips.
+    void every_stage_is_in_the_resources_data()
     {
         QTest::addColumn<int>("stage");
-        QTest::addColumn<bool>("available");
-        QTest::newRow("stage 1") << 1 << true;
-        QTest::newRow("stage 2") << 2 << false;
-        QTest::newRow("stage 4") << 4 << false;
-        QTest::newRow("no stage 5") << 5 << false;
-        QTest::newRow("no stage 0") << 0 << false;
+        for (int stage = 1; stage <= kAssessmentStages; ++stage)
+            QTest::newRow(qPrintable(QStringLiteral("stage %1").arg(stage))) << stage;
     }
 
-    void stage_availability()
+    void every_stage_is_in_the_resources()
     {
         QFETCH(int, stage);
-        QFETCH(bool, available);
         init_content_resources();
-        QCOMPARE(stage_assessment_available(stage, content_set), available);
+        QStringList names{stage_intro_sound(stage), stage_closing_sound(stage)};
+        for (int clip = 3 * stage - 2; clip <= 3 * stage; ++clip) {
+            const AssessmentClipNames n = assessment_clip_names(clip);
+            names << n.voice << n.clip << n.review;
+        }
+        QStringList lost;
+        for (const QString& name : names)
+            if (!resource_exists(name))
+                lost << name;
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String(", "))));
+
+        // A whole run plays every one of them and records the stage.
+        global_state.hazard_stage = stage;
+        Walk walk([](const QString& name) { return resource_exists(name); });
+        walk.run();
+        QVERIFY(walk.closed);
+        QVERIFY(walk.heard.contains(QStringLiteral("hazardass")));
+        QVERIFY(!walk.heard.join(' ').contains(QLatin1String("missing")));
     }
 };
 

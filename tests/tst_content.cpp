@@ -17,11 +17,11 @@ const QStringList kPictures = {
     "SMCAR09", "SMCAR10", "SMCAR11", "SMCAR12", "SMCAR13", "SMBIKE01", "SMBIKE02", "SMBIKE03", "SMBIKE04",
     "SMBIKE05", "SMBIKE06", "SMBIKE07", "SMBIKE08", "SMBIKE09", "SMBIKE10"};
 // The signs, markings and lights of the sign questions: SG01 to SG26, SG30 to
-// SG48, SG50 to SG57, SG60 to SG66 and SG70 to SG72.
+// SG58, SG60 to SG66 and SG70 to SG72.
 QStringList sign_pictures()
 {
     QStringList names;
-    for (const auto& [first, last] : {std::pair{1, 26}, {30, 48}, {50, 57}, {60, 66}, {70, 72}})
+    for (const auto& [first, last] : {std::pair{1, 26}, {30, 58}, {60, 66}, {70, 72}})
         for (int n = first; n <= last; ++n)
             names << QStringLiteral("SG%1").arg(n, 2, 10, QLatin1Char('0'));
     return names;
@@ -33,16 +33,9 @@ const QStringList kVoices = {
 const QStringList kClips = {"08.MPG", "0_002.MPG", "1_1_8VOX.MPG"};
 const QStringList kTexts = {"CAR.TXT", "BIKE.TXT", "ADI.TXT", "SIGNS.TXT", "ALIST.TXT", "HAZARDLIST.TXT"};
 
-// Names the screens ask for that this content set does not hold.
-const QStringList kAbsent = {"intro_2.mp3",  "intro_3.mp3",  "intro_4.mp3",  "End2.mp3",     "End3.mp3",
-                             "End4.mp3",     "1-4-26.mp3",   "1-6-65.mp3",   "2-1-13.mp3",   "2-4-86.mp3",
-                             "2-5-126.mp3",  "3-1-94.mp3",   "3-2-92.mp3",   "3-4-111.mp3",  "4-1-109.mp3",
-                             "4-2-75.mp3",   "4-3-28.mp3",   "026.MPG",      "065.MPG",      "013.MPG",
-                             "086.MPG",      "126.MPG",      "094.MPG",      "092.MPG",      "111.MPG",
-                             "109.MPG",      "075.MPG",      "028.MPG",      "1_4_26VO.MPG", "1_6_65VO.MPG",
-                             "2_1_13VO.MPG", "2_4_86VO.MPG", "2_5_126V.MPG", "3_1_94VO.MPG", "3_2_92VO.MPG",
-                             "3_4_111V.MPG", "4_1_109V.MPG", "4_2_75VO.MPG", "4_3_28VO.MPG", "a3.mp3",
-                             "a3_2.mp3",     "a3_3.mp3",     "a3_4.mp3",     "a3_5.mp3",     "MSCOMCTL.OCX"};
+// Names the content set does not hold: one past each of its numbered runs,
+// and the progress-bar component the start-up no longer installs.
+const QStringList kAbsent = {"intro_5.mp3", "End5.mp3", "HT5.WMV", "0_025.MPG", "a3_6.mp3", "MSCOMCTL.OCX"};
 
 QStringList warnings;
 QtMessageHandler previous_handler = nullptr;

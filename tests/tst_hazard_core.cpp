@@ -397,15 +397,20 @@ void TestHazardCore::verdict_of_the_results_panel_data()
     QTest::newRow("final 7 of 10 with 43 fails") << "Bike" << true << false << 7 << none << 43 << "Fail";
     QTest::newRow("adi final, a band below 20")
         << "ADI" << true << false << 96 << QList<int>{25, 25, 19, 25} << 75 << "Fail";
-    QTest::newRow("adi final, bands and 86 %")
-        << "ADI" << true << false << 86 << QList<int>{22, 22, 21, 21} << 44 << "Pass";
+    QTest::newRow("adi final, bands, 86 % and 57")
+        << "ADI" << true << false << 86 << QList<int>{22, 22, 21, 21} << 57 << "Pass";
+    QTest::newRow("adi final, bands, 86 % but 56")
+        << "ADI" << true << false << 86 << QList<int>{22, 22, 21, 21} << 56 << "Fail";
+    QTest::newRow("adi final, 44 is a car mark")
+        << "ADI" << true << false << 90 << QList<int>{22, 22, 23, 23} << 44 << "Fail";
     QTest::newRow("adi final, bands but 83 %")
         << "ADI" << true << false << 83 << QList<int>{20, 20, 21, 22} << 75 << "Fail";
     QTest::newRow("adi final, hazard 4 is no pass")
         << "ADI" << true << false << 90 << QList<int>{22, 22, 23, 23} << 4 << "Fail";
     QTest::newRow("adi alone ignores the bands")
-        << "ADI" << true << true << 0 << QList<int>{0, 0, 0, 0} << 44 << "Pass";
-    QTest::newRow("adi alone 43 fails") << "ADI" << false << true << 0 << none << 43 << "Fail";
+        << "ADI" << true << true << 0 << QList<int>{0, 0, 0, 0} << 57 << "Pass";
+    QTest::newRow("adi alone 56 fails") << "ADI" << false << true << 0 << none << 56 << "Fail";
+    QTest::newRow("bike alone 44 passes") << "Bike" << false << true << 0 << none << 44 << "Pass";
 }
 
 void TestHazardCore::verdict_of_the_results_panel()

@@ -494,6 +494,7 @@ void TestHazardScreens::the_results_panel_data()
     QTest::newRow("car final, 6 of 10") << "Car" << false << 6 << 75 << "Fail" << false;
     QTest::newRow("adi final") << "ADI" << false << 90 << 60 << "Pass" << true;
     QTest::newRow("adi alone") << "ADI" << true << 0 << 30 << "Fail" << false;
+    QTest::newRow("adi alone, 56 of the ADI 57") << "ADI" << true << 0 << 56 << "Fail" << false;
 }
 
 void TestHazardScreens::the_results_panel()

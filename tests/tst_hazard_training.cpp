@@ -192,28 +192,36 @@ private slots:
                      highlighted.contains(label->objectName()));
     }
 
-    // What this edition does not hold says so, where the user looks, and
-    // opens nothing.
-    void unavailable_entries_say_so_data()
+    // Every training section plays its own video, and says what it teaches.
+    void sections_play_their_videos_data()
     {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Section 1") << "Label_training(1)" << section_unavailable_text(1);
-        QTest::newRow("Section 4") << "Label_training(4)" << section_unavailable_text(4);
-        QTest::newRow("stage Two") << "Label_Assessment(2)" << stage_unavailable_text(2);
-        QTest::newRow("stage Four") << "Label_Assessment(4)" << stage_unavailable_text(4);
+        QTest::addColumn<int>("section");
+        for (int section = 1; section <= 4; ++section)
+            QTest::newRow(qPrintable(QStringLiteral("Section %1").arg(section))) << section;
     }
 
-    void unavailable_entries_say_so()
+    void sections_play_their_videos()
     {
-        QFETCH(QString, caption);
-        QFETCH(QString, text);
+        QFETCH(int, section);
         FormHazard* host = open_hazard_host(nullptr);
-        QWidget* label = child_named(host, caption);
-        QTest::mouseClick(label, Qt::LeftButton);
-        QCOMPARE(host->training_menu()->hover_text(), text);
-        QCOMPARE(loaded_forms(), QList<KForm*>{host});
-        QVERIFY(!host->training_menu()->isHidden());
+        host->training_menu()->Label_training_MouseMove(section);
+        QVERIFY(host->training_menu()->hover_text().startsWith(QStringLiteral("Section %1: ").arg(section)));
+        QTest::mouseClick(child_named(host, QStringLiteral("Label_training(%1)").arg(section)),
+                          Qt::LeftButton);
+        QVERIFY(host->training_menu()->isHidden());
+        QVERIFY(!host->video()->isHidden());
+        QCOMPARE(global_state.hazard_stage, section);
+        QCOMPARE(played(host->video()->player()), QStringList{QStringLiteral("HT%1.WMV").arg(section)});
+    }
+
+    // A video that cannot be had says so plainly where it would play.
+    void a_video_that_cannot_be_had_says_so()
+    {
+        FormHazard* host = open_hazard_host(nullptr);
+        global_state.video_name = QStringLiteral("HT9.WMV");
+        host->show_video_panel(true);
+        host->video()->playvideo();
+        QCOMPARE(host->video()->problem_text(), QStringLiteral("The video \"HT9.WMV\" could not be played."));
     }
 
     void stage_one_and_hazard_help_leave_the_host_data()
@@ -222,6 +230,8 @@ private slots:
         QTest::addColumn<QString>("opens");
         QTest::newRow("stage One") << "Label_Assessment(1)"
                                    << "FormAssessment";
+        QTest::newRow("stage Four") << "Label_Assessment(4)"
+                                    << "FormAssessment";
         QTest::newRow("Hazard Help") << "Label_Help"
                                      << "Form_HazardHelp";
     }
@@ -235,7 +245,7 @@ private slots:
         QCOMPARE(loaded_forms().size(), 1);
         QCOMPARE(loaded_forms().constFirst()->objectName(), opens);
         if (opens == "FormAssessment")
-            QCOMPARE(global_state.hazard_stage, 1);
+            QCOMPARE(global_state.hazard_stage, caption.right(2).left(1).toInt());
     }
 
     void home_screen_opens_the_hazard_section()
@@ -372,10 +382,12 @@ private slots:
         QVERIFY(open_hazard_assessment(nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         QStringList results;
+        bool result_shown = false;
         run_assessment(form, 300, [&] {
-            if (!form->result_panel()->isHidden() &&
-                (results.isEmpty() || results.last() != form->result_panel()->text()))
+            // Each showing of the score panel once.
+            if (!form->result_panel()->isHidden() && !result_shown)
                 results << form->result_panel()->text();
+            result_shown = !form->result_panel()->isHidden();
             // Nothing is recorded before the closing has been heard.
             if (form->steps().itempos != 0)
                 [&] { QCOMPARE(letter(25), QChar('f')); }();
@@ -387,8 +399,8 @@ private slots:
         FormHazard* host = find_form<FormHazard>();
         QVERIFY(host);
         QVERIFY(!host->training_menu()->isHidden());
-        QCOMPARE(results, (QStringList{"You have scored 0 out of 5 for that clip", missing_clip_text(2),
-                                       missing_clip_text(3)}));
+        const QString nothing = QStringLiteral("You have scored 0 out of 5 for that clip");
+        QCOMPARE(results, (QStringList{nothing, nothing, nothing}));
     }
 
     void stage_one_plays_its_names_in_order()
@@ -403,8 +415,10 @@ private slots:
             clips = played(clip);
             return false;
         });
-        QCOMPARE(sounds, (QStringList{"intro_1.mp3", "1_1.mp3", "LetsWatchAgain.mp3", "End1.mp3"}));
-        QCOMPARE(clips, (QStringList{"08.MPG", "1_1_8VOX.MPG"}));
+        QCOMPARE(sounds, (QStringList{"intro_1.mp3", "1_1.mp3", "LetsWatchAgain.mp3", "1-4-26.mp3",
+                                      "LetsWatchAgain.mp3", "1-6-65.mp3", "LetsWatchAgain.mp3", "End1.mp3"}));
+        QCOMPARE(clips, (QStringList{"08.MPG", "1_1_8VOX.MPG", "026.MPG", "1_4_26VO.MPG", "065.MPG",
+                                     "1_6_65VO.MPG"}));
     }
 
     void stage_three_starts_at_clip_seven()
@@ -414,10 +428,25 @@ private slots:
         form->show();
         form->start_assessment();
         QCOMPARE(global_state.hazard_assess_clip, 7);
-        // Its sounds and clips are not in this edition: skipped, with a word.
-        run_assessment(form, 4, [&] { return !form->result_panel()->isHidden(); });
-        QCOMPARE(form->result_panel()->text(), missing_clip_text(1));
+        run_assessment(form, 300, [&] { return !form->clip_panel()->isHidden(); });
+        QCOMPARE(played(form->sound_player()), (QStringList{"intro_3.mp3", "3-1-94.mp3"}));
+        QCOMPARE(played(form->clip_panel()->player()), QStringList{"094.MPG"});
         QCOMPARE(global_state.hazard_assess_clip, 7);
+    }
+
+    // A clip that will not open is skipped with a plain message in the
+    // score's place, and the assessment goes on to the next clip.
+    void a_clip_that_will_not_open_is_skipped_with_a_message()
+    {
+        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QPointer<FormAssessment> form = find_form<FormAssessment>();
+        fake(form->clip_panel()->player())->opens_at_once = false;
+        run_assessment(form, 300, [&] { return !form->result_panel()->isHidden(); });
+        QCOMPARE(form->result_panel()->text(), missing_clip_text(1));
+        QVERIFY(!form->result_panel()->text().contains(QLatin1String("edition")));
+        fake(form->clip_panel()->player())->opens_at_once = true;
+        run_assessment(form, 300, [&] { return global_state.hazard_assess_clip == 2; });
+        QVERIFY(form && !form->is_unloading());
     }
 
     void closing_is_heard_whole_data()

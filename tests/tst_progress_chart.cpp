@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("letter 32 lights nothing") << "Car" << QList<int>{32} << QStringList{};
         QTest::newRow("the last of each array and the single lights")
             << "Bike" << QList<int>{17, 28, 30, 31}
-            << QStringList{"Vehicle loading", "Assessment 4", "Show me, Tell me", "Sign Checker"};
+            << QStringList{"Vehicle Loading", "Assessment 4", "Show me, Tell me", "Sign Checker"};
         QTest::newRow("ADI: letter 13 lights Publications")
             << "ADI" << QList<int>{13} << QStringList{"Publications"};
         QTest::newRow("ADI: letters 14 to 17 have no light")
@@ -133,8 +133,8 @@ private slots:
         QStringList captions;
         for (int i = 3; i <= 12; ++i)
             captions << chart(menu)->light(QStringLiteral("Ctrl_Theory(%1)").arg(i))->Text();
-        QCOMPARE(captions, (QStringList{"Road procedure", "Car control", "Mechanical", "Pedestrians", "Signs",
-                                        "Driving test", "Law", "Mobility", "Instruction", "Publications"}));
+        QCOMPARE(captions, (QStringList{"Road Procedure", "Car Control", "Mechanical", "Pedestrians", "Signs",
+                                        "Driving Test", "Law", "Mobility", "Instruction", "Publications"}));
         for (int i = 13; i <= 16; ++i)
             QVERIFY(!chart(menu)->light(QStringLiteral("Ctrl_Theory(%1)").arg(i))->isVisible());
     }
@@ -392,9 +392,18 @@ private slots:
         QTest::newRow("Introduction") << "Ctrl_hazard(2)"
                                       << "FormHazard"
                                       << "Ctrl_Video1" << 0;
+        QTest::newRow("Training 2") << "Ctrl_hazard(4)"
+                                    << "FormHazard"
+                                    << "Ctrl_Video1" << 2;
+        QTest::newRow("Training 4") << "Ctrl_hazard(6)"
+                                    << "FormHazard"
+                                    << "Ctrl_Video1" << 4;
         QTest::newRow("Assessment 1") << "Ctrl_hazard(7)"
                                       << "FormAssessment"
                                       << "" << 1;
+        QTest::newRow("Assessment 4") << "Ctrl_hazard(10)"
+                                      << "FormAssessment"
+                                      << "" << 4;
         QTest::newRow("Show me, Tell me") << "Ctrl_showme"
                                           << "Form_Showme"
                                           << "" << -1;
@@ -418,30 +427,6 @@ private slots:
             QCOMPARE(global_state.hazard_stage, stage);
         if (light == QLatin1String("Ctrl_hazard(1)"))
             QCOMPARE(opened->findChild<HelpSequence*>(panel)->sequence().page(), 1);
-    }
-
-    void a_stage_this_edition_lacks_says_so_on_the_chart_data()
-    {
-        QTest::addColumn<QString>("light");
-        QTest::addColumn<bool>("in_edition");
-        QTest::newRow("Training 1") << "Ctrl_hazard(3)" << resource_exists(training_video_name(1));
-        QTest::newRow("Assessment 2")
-            << "Ctrl_hazard(8)"
-            << stage_assessment_available(2, [](const QString& name) { return resource_exists(name); });
-    }
-
-    void a_stage_this_edition_lacks_says_so_on_the_chart()
-    {
-        QFETCH(QString, light);
-        QFETCH(bool, in_edition);
-        if (in_edition)
-            QSKIP("this edition has the stage");
-        FormMenu2* menu = chart_menu(QStringLiteral("Car"));
-        click_light(menu, light);
-        QCOMPARE(loaded_forms(), QList<KForm*>{menu});
-        QVERIFY(!last_reported_problem().isEmpty());
-        QVERIFY(!global_state.from_chart);
-        QVERIFY(chart(menu)->isVisible());
     }
 
     void hazard_test_starts_on_its_own()

@@ -235,6 +235,38 @@ private slots:
         QCOMPARE(guide->sequence().page(), 1);
     }
 
+    // The guide's words fit the machine of the profile's test type.
+    void the_guide_speaks_of_the_profiles_machine_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("not_said");
+        QTest::newRow("Car") << "Car"
+                             << "bonnet"
+                             << "rider";
+        QTest::newRow("ADI") << "ADI"
+                             << "bonnet"
+                             << "rider";
+        QTest::newRow("Bike") << "Bike"
+                              << "drive chain"
+                              << "car";
+    }
+
+    void the_guide_speaks_of_the_profiles_machine()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, said);
+        QFETCH(QString, not_said);
+        auto* form = open_form(type);
+        QString text;
+        for (const QLabel* label : form->guide()->findChildren<QLabel*>())
+            text += label->text() + QLatin1Char('\n');
+        QVERIFY2(text.contains(said, Qt::CaseInsensitive), qPrintable(text));
+        const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(not_said),
+                                      QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!text.contains(word), qPrintable(text));
+    }
+
     void next_opens_within_one_tick_of_the_answer()
     {
         auto* form = open_form();

@@ -907,12 +907,12 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
-        QTest::newRow("1") << 1 << "Road procedure" << 302 << 0 << 301;
-        QTest::newRow("2") << 2 << "Car control" << 110 << 302 << 411;
+        QTest::newRow("1") << 1 << "Road Procedure" << 302 << 0 << 301;
+        QTest::newRow("2") << 2 << "Car Control" << 110 << 302 << 411;
         QTest::newRow("3") << 3 << "Mechanical" << 55 << 412 << 466;
         QTest::newRow("4") << 4 << "Pedestrians" << 40 << 467 << 506;
         QTest::newRow("5") << 5 << "Signs" << 93 << 507 << 599;
-        QTest::newRow("6") << 6 << "Driving test" << 38 << 600 << 637;
+        QTest::newRow("6") << 6 << "Driving Test" << 38 << 600 << 637;
         QTest::newRow("7") << 7 << "Law" << 113 << 638 << 750;
         QTest::newRow("8") << 8 << "Mobility" << 20 << 751 << 770;
         QTest::newRow("9") << 9 << "Instruction" << 43 << 771 << 813;
@@ -950,7 +950,7 @@ private slots:
         QCOMPARE(adi_band_of_topic(11), 0);
         g().profile_type = QStringLiteral("Car");
         QCOMPARE(topic_name_of(5), QStringLiteral("Hazard Awareness"));
-        QCOMPARE(topic_name_of(14), QStringLiteral("Vehicle loading"));
+        QCOMPARE(topic_name_of(14), QStringLiteral("Vehicle Loading"));
     }
 
     // --- real test conditions -------------------------------------------------

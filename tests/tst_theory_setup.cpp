@@ -178,7 +178,7 @@ private slots:
         global_state.end_confirmed = true;
         global_state.review_mode = 3;
         open_host();
-        QCOMPARE(host_->windowTitle(), QStringLiteral("theory questions"));
+        QCOMPARE(host_->windowTitle(), QStringLiteral("Kerbo! with Orvan Theory Questions"));
         QCOMPARE(host_->navto, -1);
         QVERIFY(!global_state.from_chart);
         QVERIFY(!global_state.end_confirmed);
@@ -232,6 +232,8 @@ private slots:
             global_state.hazard_only = true;
         }
         open_host();
+        QCOMPARE(host_->windowTitle(), signs ? QStringLiteral("Kerbo! with Orvan Sign Checker")
+                                             : QStringLiteral("Kerbo! with Orvan Theory Questions"));
         QCOMPARE(strip_on_show(), (QList<int>{0, 4, 6}));
         for (int line = 2; line <= 4; ++line)
             QVERIFY(!child_named(host_, QStringLiteral("Line1(%1)").arg(line))->isVisibleTo(host_));
@@ -259,7 +261,7 @@ private slots:
         for (int i = 0; i < 14; ++i)
             QVERIFY(shown(tile(i)));
         QCOMPARE(tile(0)->caption(), QStringLiteral("Alertness"));
-        QCOMPARE(tile(13)->caption(), QStringLiteral("Vehicle loading"));
+        QCOMPARE(tile(13)->caption(), QStringLiteral("Vehicle Loading"));
         // Two columns of seven, even tiles on the left.
         QCOMPARE(tile(2)->x(), tile(0)->x());
         QVERIFY(tile(1)->x() > tile(0)->x());

@@ -8,7 +8,9 @@ every bank:
 - the byte-level layout (Windows-1252, CR LF, one terminator, one trailer line);
 - every letter names an answer the question has, no letter is given twice,
   one to five letters;
-- no question repeats another (same text and same picture);
+- no question repeats another (same text and same picture), nor asks again
+  for the same right answer about the same picture in other words (pictures
+  compared by content, so one sign drawn under two names counts once);
 - every picture named exists in assets/pictures;
 - sections stand in rising order, each in one run;
 - no explanation is empty;
@@ -23,7 +25,9 @@ Run from anywhere: python3 tools/check_banks.py [-v] [bank folder]
 Exit status 1 on a fault.
 """
 
+import hashlib
 import os
+import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -195,13 +199,56 @@ def real_answers(rec):
 
 
 def picture_catalogue(folder):
-    # Resource names are looked up without regard to case.
-    return {f.upper() for f in os.listdir(folder)} if os.path.isdir(folder) else set()
+    """Picture name (upper case, as resources are looked up) to a digest of its bytes."""
+    if not os.path.isdir(folder):
+        return {}
+    catalogue = {}
+    for f in os.listdir(folder):
+        with open(os.path.join(folder, f), "rb") as data:
+            catalogue[f.upper()] = hashlib.sha1(data.read()).hexdigest()
+    return catalogue
+
+
+# Words that do not change what an answer says.
+FILLER = {"a", "an", "the", "to", "of", "on", "at", "in", "for", "and", "you", "your", "must", "should",
+          "may", "is", "are", "be", "it", "this", "that", "here"}
+
+
+def answer_words(text):
+    return frozenset(w for w in re.findall(r"[a-z0-9]+", text.lower()) if w not in FILLER)
+
+
+def same_answer(one, other):
+    """Right answers the same: word for word, or the shorter one's words (two
+    or more) all within the longer one and making at least half of it, as
+    "Keep left" within "Keep to the left of the island"."""
+    if len(one) != len(other):
+        return False
+    if len(one) > 1:
+        return sorted(one, key=sorted) == sorted(other, key=sorted)
+    short, long = sorted((one[0], other[0]), key=len)
+    if short == long:
+        return short != frozenset()
+    return len(short) >= 2 and short <= long and 2 * len(short) >= len(long)
+
+
+def right_answers(rec):
+    answers = real_answers(rec)
+    names = rec["picture"].split("+")
+    chosen = []
+    for letter in rec["letters"]:
+        i = "abcdef".find(letter)
+        if answers and 0 <= i < len(answers):
+            chosen.append(answer_words(answers[i]))
+        elif not answers and 0 <= i < len(names):
+            chosen.append(frozenset([names[i].upper()]))
+    return chosen
 
 
 def check_bank(name, bank, pictures):
     recs = bank.records
     seen = {}
+    asked = {}
     for rec in recs:
         where = f"{name} {rec['number']}/S{rec['section']}({rec['number_in_section']})"
         expect("*" not in rec["head"], f"{where}: head line holds '*'")
@@ -223,6 +270,14 @@ def check_bank(name, bank, pictures):
         key = (rec["text"].strip().lower(), rec["picture"].upper())
         expect(key not in seen, f"{where}: repeats question {seen.get(key)} (same text and picture)")
         seen.setdefault(key, where)
+        if rec["picture"]:
+            # The same picture again with the same right answer is the same question reworded.
+            drawn = tuple(pictures.get(p.upper(), p.upper()) for p in rec["picture"].split("+"))
+            right = right_answers(rec)
+            for other_where, other_right in asked.get(drawn, []):
+                expect(not same_answer(right, other_right),
+                       f"{where}: asks {other_where} again (same picture, same right answer)")
+            asked.setdefault(drawn, []).append((where, right))
         if rec["picture"]:
             names = rec["picture"].split("+")
             for p in names:
@@ -315,7 +370,7 @@ def main():
     args = [a for a in sys.argv[1:] if a != "-v"]
     bank_dir = args[0] if args else BANK_DIR
     pictures = picture_catalogue(PICTURE_DIR)
-    expect(pictures != set(), f"no pictures found in {PICTURE_DIR}")
+    expect(pictures != {}, f"no pictures found in {PICTURE_DIR}")
     names = sorted(f for f in os.listdir(bank_dir) if f.upper().endswith(".TXT"))
     expect(names != [], f"no banks in {bank_dir}")
     lines = []

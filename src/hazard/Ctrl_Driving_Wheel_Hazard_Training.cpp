@@ -1,8 +1,6 @@
 #include "Ctrl_Driving_Wheel_Hazard_Training.h"
 
 #include "HazardHosts.h"
-#include "assessment_steps.h"
-#include "content/resource_store.h"
 #include "shell/SplashArt.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -152,8 +150,12 @@ WheelCaption* caption(QLabel* label)
     return static_cast<WheelCaption*>(label);
 }
 
-// Captions of what this edition does not hold are drawn dimmer.
-const QColor kUnavailable(150, 170, 205);
+// What each training section teaches, for the line under the wheel.
+const std::array<const char*, 4> kSectionSubjects{
+    "Section 1: what a developing hazard is, and how responses are scored",
+    "Section 2: scanning, mirrors and reading the road ahead",
+    "Section 3: pedestrians, cyclists, motorcyclists and horse riders",
+    "Section 4: night, rain, fog, country roads and motorways"};
 } // namespace
 
 Ctrl_Driving_Wheel_Hazard_Training::Ctrl_Driving_Wheel_Hazard_Training(QWidget* parent) : QWidget(parent)
@@ -237,16 +239,6 @@ QLabel* Ctrl_Driving_Wheel_Hazard_Training::add_caption(const QString& name, con
     return label;
 }
 
-bool Ctrl_Driving_Wheel_Hazard_Training::section_available(int section) const
-{
-    return resource_exists(training_video_name(section));
-}
-
-bool Ctrl_Driving_Wheel_Hazard_Training::stage_available(int stage) const
-{
-    return stage_assessment_available(stage, [](const QString& name) { return resource_exists(name); });
-}
-
 void Ctrl_Driving_Wheel_Hazard_Training::reset_highlights()
 {
     // Start-up sets the caption colours; a panel built without it still reads.
@@ -261,10 +253,10 @@ void Ctrl_Driving_Wheel_Hazard_Training::reset_highlights()
                                  .arg(colour.name()));
         label->setProperty("kerbo_colour", colour.name());
     };
-    for (int i = 0; i < 6; ++i)
-        paint(training_[size_t(i)], i >= 1 && i <= 4 && !section_available(i) ? kUnavailable : normal);
-    for (int i = 0; i < 5; ++i)
-        paint(assessment_[size_t(i)], i >= 1 && !stage_available(i) ? kUnavailable : normal);
+    for (QLabel* label : training_)
+        paint(label, normal);
+    for (QLabel* label : assessment_)
+        paint(label, normal);
     paint(guidelines_, normal);
     paint(help_, normal);
 }
@@ -300,19 +292,15 @@ void Ctrl_Driving_Wheel_Hazard_Training::Label_training_MouseMove(int index)
     highlight(training_[size_t(index)]);
     if (index == 0)
         set_hover_text(QStringLiteral("What the hazard perception test is and how it is scored"));
-    else if (!section_available(index))
-        set_hover_text(section_unavailable_text(index));
     else
-        set_hover_text(QStringLiteral("Training section %1").arg(index));
+        set_hover_text(QString::fromLatin1(kSectionSubjects[size_t(index - 1)]));
 }
 
 void Ctrl_Driving_Wheel_Hazard_Training::Label_Assessment_MouseMove(int index)
 {
     reset_highlights();
     highlight(assessment_[size_t(index)]);
-    set_hover_text(stage_available(index)
-                       ? QStringLiteral("Three scored clips at the end of stage %1").arg(index)
-                       : stage_unavailable_text(index));
+    set_hover_text(QStringLiteral("Three scored clips at the end of stage %1").arg(index));
 }
 
 void Ctrl_Driving_Wheel_Hazard_Training::Label_Guidelines_MouseMove()
@@ -333,10 +321,6 @@ void Ctrl_Driving_Wheel_Hazard_Training::Label_training_Click(int index)
 {
     if (index < 0 || index > 4)
         return;
-    if (index > 0 && !section_available(index)) {
-        set_hover_text(section_unavailable_text(index));
-        return;
-    }
     if (host_)
         host_->play_training_video(index);
 }
@@ -345,10 +329,6 @@ void Ctrl_Driving_Wheel_Hazard_Training::Label_Assessment_Click(int index)
 {
     if (index < 1 || index > 4)
         return;
-    if (!stage_available(index)) {
-        set_hover_text(stage_unavailable_text(index));
-        return;
-    }
     if (host_)
         host_->open_assessment(index);
 }

@@ -38,8 +38,6 @@ private:
     QLabel* add_caption(const QString& name, const QString& text, const QRect& area, bool heading);
     void highlight(QLabel* caption);
     void set_hover_text(const QString& text);
-    bool section_available(int section) const;
-    bool stage_available(int stage) const;
 
     HazardSectionHost* host_ = nullptr;
     std::array<QLabel*, 6> training_{};

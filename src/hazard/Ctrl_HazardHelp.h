@@ -26,8 +26,8 @@ public:
     // Starts the lesson on its introduction (nothing without a profile).
     void start_lesson();
     bool started() const { return started_; }
-    // Starts the recording of that name; a name this edition does not hold
-    // counts as heard at once.
+    // Starts the recording of that name; one that cannot be played counts as
+    // heard at once.
     void play(const QString& name, const QString& text = QString()) override;
     void mstop();
 

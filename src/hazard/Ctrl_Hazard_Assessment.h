@@ -18,8 +18,8 @@ public:
     void set_host(AssessmentHost* host) { host_ = host; }
 
     // Loads and plays a clip; returns its length in seconds as text, or an
-    // empty text when the clip is not in this edition, does not open in
-    // time, or this panel went away while it loaded.
+    // empty text when the clip cannot be extracted, does not open in time,
+    // or this panel went away while it loaded.
     QString loadmovie(const QString& movie);
     // The play position while playing, otherwise 9999.
     double Getpos() const;

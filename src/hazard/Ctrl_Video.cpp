@@ -172,8 +172,7 @@ void Ctrl_Video::playvideo()
     QString name = global_state.video_name;
     const QString path = extract_media(name);
     if (path.isEmpty()) {
-        problem_->setText(
-            QStringLiteral("This edition of Kerbo! does not include the video \"%1\".").arg(name));
+        problem_->setText(QStringLiteral("The video \"%1\" could not be played.").arg(name));
         problem_->show();
         return;
     }

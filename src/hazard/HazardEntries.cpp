@@ -5,7 +5,6 @@
 #include "FormHazard.h"
 #include "Form_HazardHelp.h"
 #include "assessment_steps.h"
-#include "content/resource_store.h"
 #include "shell/global_state.h"
 
 namespace {
@@ -42,7 +41,7 @@ FormHazard* open_hazard_host(QWidget* from, HazardPanel panel)
 
 bool open_hazard_assessment(QWidget* from, int stage)
 {
-    if (!stage_assessment_available(stage, [](const QString& name) { return resource_exists(name); }))
+    if (stage < 1 || stage > kAssessmentStages)
         return false;
     global_state.hazard_stage = stage;
     // One assessment at a time: a new one starts afresh.

@@ -20,8 +20,8 @@ enum class HazardPanel {
 // back button; the video's own back button leads to the menu.
 FormHazard* open_hazard_host(QWidget* from, HazardPanel panel = HazardPanel::TrainingMenu);
 
-// The assessment of stage 1..4. Returns false, changing nothing, when this
-// edition holds no clip of the stage; stage_unavailable_text says so.
+// The assessment of stage 1..4. Returns false, changing nothing, for any other
+// stage.
 bool open_hazard_assessment(QWidget* from, int stage);
 
 // The hazard help lesson.

@@ -60,30 +60,9 @@ QString training_video_name(int hazard_stage)
     return QStringLiteral("HT%1.WMV").arg(hazard_stage);
 }
 
-bool stage_assessment_available(int stage, const MediaCheck& has_media)
-{
-    if (stage < 1 || stage > kAssessmentStages)
-        return false;
-    for (int clip = 3 * stage - 2; clip <= 3 * stage; ++clip)
-        if (has_media(assessment_clip_names(clip).clip))
-            return true;
-    return false;
-}
-
-QString stage_unavailable_text(int stage)
-{
-    return QStringLiteral("This edition of Kerbo! does not include the Stage %1 assessment.").arg(stage);
-}
-
-QString section_unavailable_text(int section)
-{
-    return QStringLiteral("This edition of Kerbo! has no training video for Section %1.").arg(section);
-}
-
 QString missing_clip_text(int clip_in_stage)
 {
-    return QStringLiteral(
-               "This edition of Kerbo! does not include clip %1 of this assessment, so it is skipped.")
+    return QStringLiteral("Clip %1 of this assessment could not be played, so it is skipped.")
         .arg(clip_in_stage);
 }
 

@@ -29,13 +29,10 @@ QString stage_intro_sound(int stage);
 QString stage_closing_sound(int stage);
 QString training_video_name(int hazard_stage);
 
-// Whether a name is in the content set; resource_exists unless a test says.
+// Whether a name is among the program's resources; resource_exists unless a
+// test says.
 using MediaCheck = std::function<bool(const QString& name)>;
 
-// A stage can be assessed when at least one of its clips is in the content set.
-bool stage_assessment_available(int stage, const MediaCheck& has_media);
-QString stage_unavailable_text(int stage);
-QString section_unavailable_text(int section);
 // Shown in the result panel's place when a clip cannot be played.
 QString missing_clip_text(int clip_in_stage);
 

@@ -63,10 +63,15 @@ int hazard_theory_length()
     return global_state.profile_type == QLatin1String("ADI") ? 100 : 10;
 }
 
+int hazard_pass_mark(const QString& profile_type)
+{
+    return profile_type == QLatin1String("ADI") ? kAdiHazardPassMark : kHazardPassMark;
+}
+
 QString hazard_verdict()
 {
     const GlobalState& g = global_state;
-    const bool hazard_passed = g.hazard_total >= kHazardPassMark;
+    const bool hazard_passed = g.hazard_total >= hazard_pass_mark(g.profile_type);
     if (g.hazard_only)
         return hazard_passed ? QStringLiteral("Pass") : QStringLiteral("Fail");
     // The theory part passes as the same test would on its own: 66 %, or for

@@ -7,7 +7,10 @@
 constexpr int kHazardTestClips = 14;
 constexpr int kHazardPoolSize = 24;
 constexpr int kHazardTestMaxTotal = 75;
+// Points of 75 that pass the hazard perception part: the car and motorcycle
+// tests' mark, and the higher mark of the ADI theory test.
 constexpr int kHazardPassMark = 44;
+constexpr int kAdiHazardPassMark = 57;
 inline const QString kHazardListName = QStringLiteral("hazardlist.txt");
 // Every pool entry plays this clip in the present content set.
 inline const QString kHazardPoolClip = QStringLiteral("0_002.MPG");
@@ -16,6 +19,9 @@ inline const QString kHazardPoolClip = QStringLiteral("0_002.MPG");
 // one of the two-window entries, never 18 after 17. Ends whatever the list
 // holds; leaves the window arrays as the last entry looked at left them.
 std::array<int, 15> draw_hazard_test();
+
+// The hazard pass mark for a profile type ("Car", "Bike" or "ADI").
+int hazard_pass_mark(const QString& profile_type);
 
 // "Pass" or "Fail" of the results panel, from global_state: the hazard total
 // beside the theory part of a final test (or alone, with hazard_only).

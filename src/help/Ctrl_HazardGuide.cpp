@@ -45,7 +45,8 @@ Ctrl_HazardGuide::Ctrl_HazardGuide(QWidget* parent)
                  "something developing, and perhaps again as it develops, but no more."),
              QStringLiteral(
                  "The test has 15 hazards in its 14 clips, so the most you can score is 75. Car and "
-                 "motorcycle candidates need 44 to pass."),
+                 "motorcycle candidates need 44 to pass; candidates for the approved driving instructor "
+                 "(ADI) theory test need 57."),
              QStringLiteral(
                  "<b>Orvan assessments.</b> Each stage of the training ends with an assessment of three "
                  "clips "

@@ -3,7 +3,7 @@
 #include "HelpPage.h"
 
 namespace {
-const QString kHeading = QStringLiteral("How to use this disc");
+const QString kHeading = QStringLiteral("How to use Kerbo!");
 } // namespace
 
 Ctrl_Help_Main::Ctrl_Help_Main(QWidget* parent)
@@ -66,18 +66,17 @@ Ctrl_Help_Main::Ctrl_Help_Main(QWidget* parent)
             {QStringLiteral(
                  "The hazard perception part of the theory test shows you video clips filmed from a car and "
                  "asks you to click the mouse as soon as you see a hazard developing. This section trains "
-                 "you "
-                 "for it."),
+                 "you for it with drives drawn and animated for this program, seen from the driver's seat "
+                 "in the same way."),
              QStringLiteral(
                  "Start with the Guidelines, which explain how the real test is scored, and the Hazard Help "
                  "lesson, which talks you through what a developing hazard is. Then watch the Introduction "
-                 "video. The training is arranged in four stages, and each stage ends with an Orvan "
-                 "assessment "
-                 "of three clips scored the way the real test scores them. A stage whose clips are not part "
-                 "of your edition says so on the training menu."),
+                 "video. The training is arranged in four stages. Each has a narrated training section, and "
+                 "each ends with an Orvan assessment of three clips scored the way the real test scores "
+                 "them; after each clip you watch it again with a commentary."),
              QStringLiteral(
                  "When you feel ready, the Orvan Hazard Test on your profile page gives you a complete mock "
-                 "test of 14 clips."),
+                 "test of 14 different clips, chosen at random from a set of 24."),
              QStringLiteral("<b>Section 3 - Show me, Tell me</b>"),
              QStringLiteral(
                  "At the start of the practical driving test the examiner asks you some vehicle safety "
@@ -92,8 +91,9 @@ Ctrl_Help_Main::Ctrl_Help_Main(QWidget* parent)
             {QStringLiteral(
                  "The Sign Checker tests your knowledge of road signs and markings with questions of their "
                  "own. Choose how many questions you would like and answer them at your own pace; each "
-                 "answer is marked as you go. Get at least two in three right (66 per cent) and the Sign "
-                 "Checker lights up on your profile. In the real test you need 30 of the 35 questions right, "
+                 "answer is marked as you go. Get at least 66 per cent of your questions right (7 of 10, for "
+                 "example, or 14 of 20) and the Sign Checker lights up on your profile. In the real test you "
+                 "need 30 of the 35 questions right, "
                  "about 86 per cent, so aim for that here too."),
              QStringLiteral("<b>Section 5 - Your Profile</b>"),
              QStringLiteral(
@@ -119,8 +119,8 @@ Ctrl_Help_Main::Ctrl_Help_Main(QWidget* parent)
                  "of where you stand. (For ADI profiles it starts the full ADI random test of 100 "
                  "questions.)"),
              QStringLiteral(
-                 "<b>Orvan Hazard Test</b> starts a complete mock hazard perception test of 14 clips "
-                 "on its own."),
+                 "<b>Orvan Hazard Test</b> starts a complete mock hazard perception test of 14 different "
+                 "clips on its own."),
              QStringLiteral(
                  "<b>Orvan Final Test</b> is the final assessment. It runs ten random theory questions, then "
                  "the hazard perception test after a short break, just as the real test puts the two parts "
@@ -135,7 +135,7 @@ Ctrl_Help_Main::Ctrl_Help_Main(QWidget* parent)
     add_page(QStringLiteral("Ctrl_Help_Main_Help6"), kHeading, QStringLiteral("Contact information:"), true)
         ->paragraph(QStringLiteral("<b>Orvan Learning</b>"), 0)
         ->paragraph(QStringLiteral("Unit 4, Station Yard, Anytown AB1 2CD"), 1)
-        ->paragraph(QStringLiteral("<b>Customer services</b> (orders, replacement discs): telephone 01632 "
+        ->paragraph(QStringLiteral("<b>Customer services</b> (orders and enquiries): telephone 01632 "
                                    "960410, e-mail orders@orvan.example"),
                     2)
         ->paragraph(QStringLiteral("<b>Technical support</b> (installing and running the program): "
@@ -148,7 +148,7 @@ Ctrl_Help_Main::Ctrl_Help_Main(QWidget* parent)
                                    "you have and any message the program showed. If you think an answer or "
                                    "explanation is wrong, quote the question's text so that we can find it."),
                     7)
-        ->paragraph(QStringLiteral("Kerbo! on the web, with news of new editions:"), 8)
+        ->paragraph(QStringLiteral("Kerbo! on the web, with news of updates:"), 8)
         ->link(WebPage::Brand, 15)
         ->finish();
 

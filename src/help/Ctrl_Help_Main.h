@@ -2,7 +2,7 @@
 
 #include "HelpSequence.h"
 
-// "How to use this disc": seven pages about the program's sections, the
+// "How to use Kerbo!": seven pages about the program's sections, the
 // contact page with its two web links, and the credits.
 class Ctrl_Help_Main : public HelpSequence {
     Q_OBJECT

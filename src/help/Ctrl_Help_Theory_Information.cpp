@@ -8,15 +8,14 @@ namespace {
 const QString kHeading = QStringLiteral("Test Information");
 
 struct Topic {
-    const char* name;
-    const char* tile; // the topic's tile on the By Topic screen
+    const char* name; // as on the topic's tile on the By Topic screen
     const char* text;
     const char* points;
 };
 
 // The syllabus in the order of the test's topic list.
 constexpr Topic kTopics[] = {
-    {"Alertness", "Alertness",
+    {"Alertness",
      "Driving needs your full attention all the time. This topic is about looking well ahead and all around, "
      "using your mirrors before you signal or change speed or position, and knowing where your blind spots "
      "are. It covers what takes your mind off the road (a mobile phone, loud music, a map read on the move, "
@@ -26,7 +25,7 @@ constexpr Topic kTopics[] = {
      "or taking any call.",
      "observation; anticipation; mirrors and blind spots; concentration; distractions; tiredness and regular "
      "breaks"},
-    {"Attitude", "Attitude",
+    {"Attitude",
      "Good drivers are patient and considerate as well as skilful. This topic asks how you treat other road "
      "users: keeping a safe distance instead of driving close behind, giving way where it helps the traffic "
      "flow, not racing or showing off, and staying calm when someone else makes a mistake. It covers the "
@@ -35,7 +34,7 @@ constexpr Topic kTopics[] = {
      "and slower vehicles.",
      "courtesy and consideration; following distance; use of horn and headlight flash; emergency vehicles; "
      "patience with others"},
-    {"Safety and Your Vehicle", "Vehicle Defects",
+    {"Safety and Your Vehicle",
      "You are responsible for the condition of the vehicle you drive. This topic covers the checks that keep "
      "it safe and legal: tyres (pressures, damage and tread, at least 1.6 mm deep for a car), brakes, "
      "steering, "
@@ -44,7 +43,7 @@ constexpr Topic kTopics[] = {
      "against theft, and driving in ways that save fuel and reduce harm to the environment.",
      "vehicle checks and defects; tyres; warning lights; seat belts and head restraints; security; fuel "
      "economy and the environment"},
-    {"Safety Margins", "Safety Margins",
+    {"Safety Margins",
      "Stopping takes more room than most people think. At 30 mph the shortest overall stopping distance is "
      "23 metres (75 feet); at 70 mph it is 96 metres (315 feet). This topic covers how speed, the road "
      "surface "
@@ -53,7 +52,7 @@ constexpr Topic kTopics[] = {
      "driving in fog, snow and high winds, skidding, and how anti-lock brakes help you steer while braking "
      "but do not shorten the distance on loose or icy surfaces.",
      "stopping distances; the two-second rule; wet, icy and foggy conditions; skids; anti-lock brakes"},
-    {"Hazard Awareness", "Hazard Awareness",
+    {"Hazard Awareness",
      "A hazard is anything that might make you change speed or direction. This topic tests whether you spot "
      "hazards early and react in good time: a ball bouncing into the road, a bus at a stop, a driver's door "
      "about to open, a lorry waiting to turn. It also covers what reduces your ability to see danger coming, "
@@ -61,7 +60,7 @@ constexpr Topic kTopics[] = {
      "road markings and the behaviour of others.",
      "anticipation; scanning the road; reading signs and markings; alcohol, drugs and medicines; fitness to "
      "drive"},
-    {"Vulnerable Road Users", "Vulnerable road users",
+    {"Vulnerable Road Users",
      "Pedestrians, cyclists, motorcyclists and horse riders have no metal shell to protect them. This topic "
      "covers giving them room and time: children, who may run out without looking; older people, who may be "
      "slow to cross; people who are blind (a white stick) or both deaf and blind (a white stick with red "
@@ -70,7 +69,7 @@ constexpr Topic kTopics[] = {
      "motorcycles, which are easy to miss at junctions.",
      "pedestrians and crossings; children and older people; cyclists and motorcyclists; horse riders; "
      "passing slowly and wide"},
-    {"Other Types of Vehicle", "Other types of vehicle",
+    {"Other Types of Vehicle",
      "Large and unusual vehicles behave differently from cars. This topic covers long vehicles that swing "
      "out "
      "or straddle lanes to turn, high-sided vehicles blown about by side winds, the spray thrown up by "
@@ -80,7 +79,7 @@ constexpr Topic kTopics[] = {
      "driver's mirrors, the driver cannot see you. Hang back to see past, and overtake only when you can see "
      "far enough ahead.",
      "large and long vehicles; blind spots; buses and trams; side winds and spray; slow-moving vehicles"},
-    {"Vehicle Handling", "Vehicle handling",
+    {"Vehicle Handling",
      "This topic is about controlling your vehicle in every condition. It covers how the weather and the "
      "road surface affect grip, and what to do about it: on ice, moving off and driving in as high a gear as "
      "you can with gentle use of the controls; in floods and fords, going slowly and testing your brakes "
@@ -88,7 +87,7 @@ constexpr Topic kTopics[] = {
      "coasting (driving with the clutch down or in neutral), which reduces your control, and traffic-calming "
      "features such as road humps and chicanes.",
      "control in bad weather; ice, snow and water; engine braking; coasting; traffic calming"},
-    {"Motorway Rules", "Motorway Rules",
+    {"Motorway Rules",
      "Motorways have no sharp bends, crossings or cyclists, but traffic moves fast and mistakes are serious. "
      "Learner drivers, learner motorcyclists and some slow vehicles may not use them. This topic covers "
      "joining from the slip road, keeping to the left-hand lane unless you are overtaking, overtaking only "
@@ -99,15 +98,16 @@ constexpr Topic kTopics[] = {
      "the traffic, and using the emergency telephone (the marker posts point to the nearest one).",
      "joining and leaving; lane discipline; speed limits; signals; reflective studs; breakdowns and the hard "
      "shoulder"},
-    {"Rules of the Road", "Rules of the road",
+    {"Rules of the Road",
      "This topic covers the everyday rules: speed limits (30 mph in a built-up area with street lights "
      "unless "
      "signs say otherwise, 60 mph on single carriageways and 70 mph on dual carriageways and motorways for "
      "cars), giving way at junctions and roundabouts, lane markings, bus lanes, one-way streets, box "
-     "junctions and level crossings. It covers where you must not stop or park (on zigzag lines by a "
-     "crossing, or within 10 metres of a junction) and when you may use your horn and lights.",
+     "junctions and level crossings. It covers where you must not stop or park (on the zigzag lines of a "
+     "crossing, for example), where you should not (such as within 10 metres of a junction), and when you "
+     "may use your horn and lights.",
      "speed limits; junctions and roundabouts; lanes; overtaking; stopping and parking; level crossings"},
-    {"Road and Traffic Signs", "Road and traffic signs",
+    {"Road and Traffic Signs",
      "Signs follow a simple pattern: circles give orders, triangles warn and rectangles inform. A red ring "
      "tells you what you must not do; a blue circle tells you what you must do. The stop sign is the only "
      "eight-sided sign and the give way sign the only upside-down triangle, so both can be recognised even "
@@ -116,7 +116,7 @@ constexpr Topic kTopics[] = {
      "of police officers and other authorised people.",
      "shapes and colours; orders, warnings and information; road markings; traffic lights; signals by "
      "authorised persons"},
-    {"Documents", "Documents",
+    {"Documents",
      "To drive on the road you need a driving licence for the vehicle, insurance (at least third party) and, "
      "for a vehicle more than three years old, a current MOT certificate; the vehicle must also be taxed. "
      "This topic covers these documents and the vehicle registration document. It covers the rules for "
@@ -125,7 +125,7 @@ constexpr Topic kTopics[] = {
      "or more within two years of passing loses the licence and must pass both tests again.",
      "licence; insurance; MOT; vehicle tax; registration document; learner rules; penalty points for new "
      "drivers"},
-    {"Accidents", "Accidents",
+    {"Accidents",
      "This topic covers what to do if you are first at the scene of an accident or are involved in one. Warn "
      "other traffic, with hazard warning lights and, except on a motorway, a warning triangle placed at "
      "least "
@@ -135,7 +135,7 @@ constexpr Topic kTopics[] = {
      "removing a motorcyclist's helmet unless it is essential), and the details you must give and report to "
      "the police.",
      "warning others; calling for help; first aid; hazard warning lights; reporting an accident"},
-    {"Vehicle Loading", "Vehicle loading",
+    {"Vehicle Loading",
      "Whatever you carry, you are responsible for loading it safely. This topic covers not overloading your "
      "vehicle, securing loads so that they cannot move or fall, and how a roof rack or a heavy load changes "
      "the way a vehicle brakes and corners. Tyre pressures may need raising for a heavy load. It covers "
@@ -236,7 +236,7 @@ Ctrl_Help_Theory_Information::Ctrl_Help_Theory_Information(QWidget* parent)
             ->paragraph(QStringLiteral("<b>Practise it:</b> press Take a Test, then By Topic, and choose "
                                        "<i>%1</i>. Each answer is marked as you go, with an explanation "
                                        "whenever you get one wrong.")
-                            .arg(QString::fromLatin1(topic.tile)))
+                            .arg(QString::fromLatin1(topic.name)))
             ->finish();
     }
 }

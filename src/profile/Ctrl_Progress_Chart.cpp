@@ -1,11 +1,9 @@
 #include "Ctrl_Progress_Chart.h"
 
 #include "content/Dialog1.h"
-#include "content/resource_store.h"
 #include "hazard/FormHazard.h"
 #include "hazard/HazardEntries.h"
 #include "hazard/HazardTestEntry.h"
-#include "hazard/assessment_steps.h"
 #include "progress_chart.h"
 #include "shell/Ctrl_Driving_Wheel.h"
 #include "shell/Ctrl_light.h"
@@ -193,17 +191,7 @@ void Ctrl_Progress_Chart::refresh_chart()
         tile->setVisible(chart_light_shown(specs[i]));
         tile->setLight(chart_light_lit(specs[i]));
     }
-    // Sections whose clips this edition lacks are not suggested.
-    next_step_->setText(chart_next_step_line(chart_next_step([](const ChartLightSpec& light) {
-        if (light.kind != ChartLight::Hazard)
-            return true;
-        if (light.index >= 3 && light.index <= 6)
-            return resource_exists(training_video_name(light.index - 2));
-        if (light.index >= 7)
-            return stage_assessment_available(light.index - 6,
-                                              [](const QString& name) { return resource_exists(name); });
-        return true;
-    })));
+    next_step_->setText(chart_next_step_line(chart_next_step()));
 }
 
 void Ctrl_Progress_Chart::reset()
@@ -326,17 +314,11 @@ void Ctrl_Progress_Chart::Ctrl_hazard_Click(int index)
         open_hazard_host(menu, HazardPanel::IntroductionVideo);
     } else if (index <= 6) {
         // Training 1 to 4 do what the training menu's Section 1 to 4 do.
-        const int section = index - 2;
-        if (!resource_exists(training_video_name(section))) {
-            could_not_start(section_unavailable_text(section));
-            return;
-        }
-        open_hazard_host(menu, HazardPanel::TrainingMenu)->play_training_video(section);
+        open_hazard_host(menu, HazardPanel::TrainingMenu)->play_training_video(index - 2);
     } else {
         const int stage = index - 6;
         global_state.hazard_stage = stage;
-        if (!open_hazard_assessment(menu, stage))
-            could_not_start(stage_unavailable_text(stage));
+        open_hazard_assessment(menu, stage);
     }
 }
 

@@ -10,21 +10,21 @@ constexpr std::array<const char*, kChartTheoryLights> kTheoryCaptions{"Test Info
                                                                       "Random",
                                                                       "Alertness",
                                                                       "Attitude",
-                                                                      "Vehicle Defects",
+                                                                      "Safety and Your Vehicle",
                                                                       "Safety Margins",
                                                                       "Hazard Awareness",
-                                                                      "Vulnerable road users",
-                                                                      "Other types of vehicle",
+                                                                      "Vulnerable Road Users",
+                                                                      "Other Types of Vehicle",
                                                                       "Vehicle Handling",
-                                                                      "Motorway rules",
-                                                                      "Rules of the road",
-                                                                      "Road and traffic signs",
+                                                                      "Motorway Rules",
+                                                                      "Rules of the Road",
+                                                                      "Road and Traffic Signs",
                                                                       "Documents",
                                                                       "Accidents",
-                                                                      "Vehicle loading"};
+                                                                      "Vehicle Loading"};
 constexpr std::array<const char*, 10> kAdiTopicCaptions{
-    "Road procedure", "Car control", "Mechanical", "Pedestrians", "Signs",
-    "Driving test",   "Law",         "Mobility",   "Instruction", "Publications"};
+    "Road Procedure", "Car Control", "Mechanical", "Pedestrians", "Signs",
+    "Driving Test",   "Law",         "Mobility",   "Instruction", "Publications"};
 constexpr std::array<const char*, kChartHazardLights> kHazardCaptions{
     "Hazard Help", "Hazard Guidelines", "Introduction", "Training 1",   "Training 2",  "Training 3",
     "Training 4",  "Assessment 1",      "Assessment 2", "Assessment 3", "Assessment 4"};
@@ -118,7 +118,7 @@ void release_chart_lock()
     global_state.from_chart = false;
 }
 
-QString chart_next_step(const std::function<bool(const ChartLightSpec&)>& available)
+QString chart_next_step()
 {
     // Help and guidelines first, then the theory pages, the topics, random
     // tests and signs; then hazard perception; Show me, Tell me last.
@@ -129,8 +129,6 @@ QString chart_next_step(const std::function<bool(const ChartLightSpec&)>& availa
     for (int position : order) {
         const ChartLightSpec* light = find_light(position);
         if (!light || !chart_light_shown(*light) || chart_light_lit(*light))
-            continue;
-        if (available && !available(*light))
             continue;
         return chart_caption(*light);
     }

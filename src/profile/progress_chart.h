@@ -3,8 +3,6 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
-
 // The progress chart's rules: its lights, their captions and letters, the
 // chart lock and the "what to do next" line. The panel only draws them.
 
@@ -46,8 +44,8 @@ bool take_chart_lock();
 void release_chart_lock();
 
 // Which section to suggest next: the first unlit light, in the order the help
-// pages recommend, whose section `available` says this edition can complete.
-// Returns the caption, or an empty string when everything is passed.
-QString chart_next_step(const std::function<bool(const ChartLightSpec&)>& available = {});
+// pages recommend. Returns the caption, or an empty string when everything is
+// passed.
+QString chart_next_step();
 // The sentence under the grid.
 QString chart_next_step_line(const QString& next_caption);

@@ -1,13 +1,14 @@
 #include "Ctrl_ShowMeHelp.h"
 
 #include "help/HelpPage.h"
+#include "shell/global_state.h"
 #include "showme_questions.h"
 
 Ctrl_ShowMeHelp::Ctrl_ShowMeHelp(QWidget* parent)
     : HelpSequence(HelpSequenceKind::ShowmeGuide, QStringLiteral("Ctrl_ShowMeHelp"), parent)
 {
     const QStringList names = help_sequence_rules(HelpSequenceKind::ShowmeGuide).page_names;
-    const QList<QStringList>& texts = showme_guide_pages();
+    const QList<QStringList>& texts = showme_guide_pages(global_state.profile_type);
     for (int i = 0; i < texts.size() && i < names.size(); ++i) {
         HelpPage* page = add_page(names.at(i), showme_guide_heading(), showme_guide_sub_heading());
         // Section titles, the points under them, and plain paragraphs.

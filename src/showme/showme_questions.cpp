@@ -220,9 +220,11 @@ QString showme_guide_sub_heading()
     return QStringLiteral("A brief guide to the new part of the Practical Test - Show me, Tell me ");
 }
 
-const QList<QStringList>& showme_guide_pages()
+namespace {
+
+QList<QStringList> car_guide_pages()
 {
-    static const QList<QStringList> pages = {
+    return {
         {QStringLiteral(
              "These oral questions are intended to ensure that drivers know how to check their "
              "vehicle is safe for use. While candidates will be expected to open the car's bonnet, "
@@ -250,14 +252,53 @@ const QList<QStringList>& showme_guide_pages()
          QStringLiteral("- How to check tyre pressures"),
          QStringLiteral("- How to check tread depth on tyres"),
          QStringLiteral("- How to check that the general condition of the tyres is roadworthy")},
-        {QStringLiteral(
-             "All Orvan Instructors are completely conversant with this element of the Practical "
-             "Test and will ensure that their learners are fully prepared. If you are not learning "
-             "with Orvan, you need to ensure that your instructor includes training for this part "
-             "of the Test within the scope of your driving lessons."),
+        {QStringLiteral("Make sure that your driving lessons include these checks: ask your instructor to go "
+                        "through each of them with you on the car you will take your test in."),
          QStringLiteral("In this part of the application we recommend you revise the complete selection of "
                         "questions as presented."),
          QStringLiteral("Select Start on the left to begin.")},
     };
-    return pages;
+}
+
+QList<QStringList> bike_guide_pages()
+{
+    return {
+        {QStringLiteral(
+             "These questions are meant to show that a rider knows how to check that their machine "
+             "is safe to use. You will not be expected to have the knowledge of a motorcycle "
+             "mechanic, but you should be able to find each part named here on your own machine "
+             "and say how you would check it."),
+         QStringLiteral("Questions like these about your machine can be asked before the riding part of "
+                        "the test begins."),
+         QStringLiteral("Practise each check on your own machine until you can do it, and explain it, "
+                        "without thinking."),
+         QStringLiteral(
+             "The areas to be covered by this part of the Test can be summarised under 4 sections.")},
+        {QStringLiteral("# Tyres"),
+         QStringLiteral("- Where to find the recommended tyre pressures, and how to check them"),
+         QStringLiteral("- How to check the tread depth and the general condition of the tyres"),
+         QStringLiteral("# Chain and engine"),
+         QStringLiteral("- How to check the tension and condition of the drive chain"),
+         QStringLiteral("- How to check the engine oil level")},
+        {QStringLiteral("# Lights and horn"), QStringLiteral("- How to check the lights are working"),
+         QStringLiteral("- How to check the direction indicators are working"),
+         QStringLiteral("- How to check the brake light is working"),
+         QStringLiteral("- How to check the horn is working"), QStringLiteral("# Brakes and steering"),
+         QStringLiteral("- How to check the brakes are working before starting a journey"),
+         QStringLiteral("- How to check the steering before starting a journey")},
+        {QStringLiteral("Make sure that your riding lessons include these checks: ask your instructor to go "
+                        "through each of them with you on the machine you will take your test on."),
+         QStringLiteral("In this part of the application we recommend you revise the complete selection of "
+                        "questions as presented."),
+         QStringLiteral("Select Start on the left to begin.")},
+    };
+}
+
+} // namespace
+
+const QList<QStringList>& showme_guide_pages(const QString& profile_type)
+{
+    static const QList<QStringList> car = car_guide_pages();
+    static const QList<QStringList> bike = bike_guide_pages();
+    return showme_is_bike(profile_type) ? bike : car;
 }

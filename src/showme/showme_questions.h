@@ -16,9 +16,9 @@ struct ShowmeQuestion {
 // Bike profiles, car checks for Car and ADI profiles.
 const QList<ShowmeQuestion>& showme_questions(const QString& profile_type);
 
-// The four pages of the guide: each a list of paragraphs; a paragraph that
-// starts with "# " is a section title, one that starts with "- " a point
-// under it.
+// The four pages of the guide, for the machine of the profile's test type as
+// the questions are: each a list of paragraphs; a paragraph that starts with
+// "# " is a section title, one that starts with "- " a point under it.
 QString showme_guide_heading();
 QString showme_guide_sub_heading();
-const QList<QStringList>& showme_guide_pages();
+const QList<QStringList>& showme_guide_pages(const QString& profile_type);

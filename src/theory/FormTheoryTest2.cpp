@@ -100,7 +100,9 @@ FormTheoryTest2::FormTheoryTest2()
             Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("theory questions"));
+    // Named like the hazard test's window: the program, then the section.
+    setWindowTitle(global_state.signs_mode ? QStringLiteral("Kerbo! with Orvan Sign Checker")
+                                           : QStringLiteral("Kerbo! with Orvan Theory Questions"));
     paint_background(this, Qt::white);
     set_quits_on_close(true);
     build_strip();

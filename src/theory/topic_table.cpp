@@ -7,22 +7,22 @@
 namespace {
 constexpr std::array<const char*, kCarTopicCount> kCarTopics{"Alertness",
                                                              "Attitude",
-                                                             "Vehicle Defects",
+                                                             "Safety and Your Vehicle",
                                                              "Safety Margins",
                                                              "Hazard Awareness",
-                                                             "Vulnerable road users",
-                                                             "Other types of vehicle",
-                                                             "Vehicle handling",
+                                                             "Vulnerable Road Users",
+                                                             "Other Types of Vehicle",
+                                                             "Vehicle Handling",
                                                              "Motorway Rules",
-                                                             "Rules of the road",
-                                                             "Road and traffic signs",
+                                                             "Rules of the Road",
+                                                             "Road and Traffic Signs",
                                                              "Documents",
                                                              "Accidents",
-                                                             "Vehicle loading"};
+                                                             "Vehicle Loading"};
 
 constexpr std::array<const char*, kAdiTopicCount> kAdiTopics{
-    "Road procedure", "Car control", "Mechanical", "Pedestrians", "Signs",
-    "Driving test",   "Law",         "Mobility",   "Instruction", "Publications"};
+    "Road Procedure", "Car Control", "Mechanical", "Pedestrians", "Signs",
+    "Driving Test",   "Law",         "Mobility",   "Instruction", "Publications"};
 } // namespace
 
 int topic_count_for_profile()

@@ -204,15 +204,9 @@ QList<StormWindow> storm_windows()
                                    QStringLiteral("FormHazard"));
                            }};
     windows << StormWindow{QStringLiteral("FormAssessment"), [](QRandomGenerator& r) {
-                               // A stage this edition has clips for.
-                               const int first = int(r.bounded(4));
+                               const int stage = 1 + int(r.bounded(4));
                                return section(
-                                   r,
-                                   [first] {
-                                       for (int i = 0; i < 4; ++i)
-                                           if (open_hazard_assessment(nullptr, 1 + (first + i) % 4))
-                                               return;
-                                   },
+                                   r, [stage] { open_hazard_assessment(nullptr, stage); },
                                    QStringLiteral("FormAssessment"));
                            }};
     windows << StormWindow{QStringLiteral("Form_HazardHelp"), [](QRandomGenerator& r) {

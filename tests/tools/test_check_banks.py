@@ -42,6 +42,28 @@ def with_line(old, new, nth=1):
     return lines
 
 
+def with_lines(changes):
+    lines = list(GOOD)
+    for old, new in changes.items():
+        lines[lines.index(old)] = new
+    return lines
+
+
+# Question 3 turned into question 1 asked again in other words: the same
+# roundabout sign, its right answer reworded.
+ROUNDABOUT_AGAIN = {
+    "3/S2(1) d  What does this sign mean?": "3/S2(1) d  You see this sign ahead. What is it warning you of?",
+    "Maximum speed 30 mph": "A roundabout ahead",
+    "TS4647": "TS4650",
+}
+# Two names that draw the same sign: TS4646 and SG42 (keep left).
+KEEP_LEFT_TWICE = {
+    "Roundabout ahead": "Keep left",
+    "TS4650": "TS4646",
+    "Maximum speed 30 mph": "Keep to the left of the island",
+    "TS4647": "SG42",
+}
+
 FAULTS = {
     "letter naming no answer": with_line("b", "e"),
     "letter past the fifth answer": with_line("a, c", "a, f"),
@@ -52,7 +74,13 @@ FAULTS = {
     # Same text as question 1, now with the same picture.
     "duplicate question": with_line("TS4647", "TS4650"),
     "no terminator": [line for line in GOOD if line != "END OF LINE"],
+    "same picture, same right answer reworded": with_lines(ROUNDABOUT_AGAIN),
+    "same sign under another name, same right answer": with_lines(KEEP_LEFT_TWICE),
 }
+
+# The same picture asked about again with a different right answer is a
+# different question.
+DIFFERENT_ANSWER = dict(ROUNDABOUT_AGAIN, **{"A roundabout ahead": "Give way to traffic from the right"})
 
 
 def run_checker(lines):
@@ -65,6 +93,10 @@ def run_checker(lines):
 class CheckBanks(unittest.TestCase):
     def test_good_fixture_passes(self):
         result = run_checker(GOOD)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_same_picture_with_another_answer_passes(self):
+        result = run_checker(with_lines(DIFFERENT_ANSWER))
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
     def test_each_fault_is_rejected(self):

@@ -3,9 +3,10 @@
 from .common import q
 
 # ---------------------------------------------------------------------------
-# Bike bank: the 14 topics of the car bank, written for riders. Every
-# section is complete, so its total is its own question count and question
-# numbers run through the bank without gaps.
+# Bike bank: the 14 topics of the car bank, written for riders. A section's
+# total is the count of numbers given out in it; a number whose question was
+# taken out (as a repeat of another) is not given out again, so the others
+# keep theirs.
 # ---------------------------------------------------------------------------
 
 SECTIONS = [
@@ -826,13 +827,6 @@ SECTIONS = [
           "The sign warns of trams crossing. Rails are slippery and can trap a narrow tyre, so cross them at a good "
           "angle, upright, and never ride along the groove.",
           "TS4587"),
-        q(5, ["c"],
-          "A bus is signalling to pull out from a bus stop in a town. What should you do?",
-          ["Overtake it before it moves",
-           "Sound your horn",
-           "Give way to it if you can do so safely",
-           "Flash your headlight and carry on"],
-          "Let buses pull out from stops when it is safe to do so. Watch also for passengers crossing in front of it."),
         q(6, ["a", "d"],
           "Which TWO of these may use flashing amber beacons? Mark two answers",
           ["A road gritter",
@@ -1096,11 +1090,11 @@ SECTIONS = [
         q(5, ["b"],
           "When may you overtake on the left on a motorway?",
           ["Whenever the left-hand lane is empty",
-           "When traffic is moving slowly in queues and the queue on your left is moving faster",
+           "When traffic is moving slowly in queues and the lane on your right is moving more slowly",
            "When the vehicle in front is going below 60 mph",
            "Never, in any circumstances"],
-          "Do not overtake on the left. The exception is in congested traffic, when lanes are moving in queues and the "
-          "one on your left happens to move faster."),
+          "Normally you overtake on the right only. In slow, queuing traffic you may keep moving with your lane even "
+          "if it passes the traffic on your right, but never move to the left to overtake."),
         q(6, ["c"],
           "Your motorcycle breaks down on a motorway. What should you do?",
           ["Try to repair it in the left-hand lane",
@@ -1402,7 +1396,7 @@ SECTIONS = [
            "Motorcycle parking",
            "Motorcycle race track ahead"],
           "A red circle around a motorcycle means motorcycles may not use the road. Find another route.",
-          "TS4035F"),
+          "SG58"),
         q(10, ["b"],
           "You see this sign on a single carriageway road. What is now the maximum speed for your motorcycle?",
           ["50 mph", "60 mph", "70 mph", "40 mph"],

@@ -6,7 +6,8 @@ from .common import q
 # Sign bank for the sign checker. Every question shows one sign, marking or
 # light. Sections: 1 warning signs, 2 signs giving orders, 3 direction and
 # information signs, 4 road markings, 5 light signals. Each section's total is
-# the number of questions in it.
+# the count of numbers given out in it: a number whose question was taken out
+# (as a repeat of another) is not given out again, so the others keep theirs.
 # ---------------------------------------------------------------------------
 
 WHAT = "What does this sign mean?"
@@ -198,11 +199,12 @@ SECTIONS = [
           "Bends limit how far you can see. Slow down on the straight before the bend and keep to your own "
           "side of the road so that you are safe from oncoming traffic.",
           "SG05"),
-        q(36, ["b"], "Where would you expect to see this sign?",
-          ["On a motorway slip road", "On a road where a dual carriageway ends",
-           "At the start of a one-way street", "Before a roundabout"],
-          "This sign comes before the end of a dual carriageway. Finish any overtaking and move to the left "
-          "before the carriageway narrows.",
+        q(36, ["b"], "You are overtaking in the right-hand lane when you see this sign. What should you do?",
+          ["Speed up so that you can pass more vehicles before it ends",
+           "Finish your overtaking in good time and move back to the left-hand lane",
+           "Stay in the right-hand lane until the road narrows", "Stop on the verge until the traffic clears"],
+          "The dual carriageway is about to end and traffic will soon come towards you on the same "
+          "carriageway. Finish any overtaking well before the road narrows and move back to the left.",
           "SG08"),
         q(37, ["d"], "You see this sign on an open road. What should you be ready for?",
           ["Traffic lights that are not working", "A police check", "A level crossing",
@@ -271,18 +273,6 @@ SECTIONS = [
           "A red disc with a white bar means no entry. You will find it at the exit end of one-way streets: "
           "you must not drive past it.",
           "TS4050"),
-        q(9, ["b"], "You see this octagonal sign at a junction. What must you do?",
-          ["Slow down and go on if the road looks clear", "Stop at the line, even if the road is clear",
-           "Stop only if traffic is coming from the right", "Give way to pedestrians only"],
-          "The stop sign has its own shape so that it is known even when covered in snow or dirt. "
-          "You must stop at the solid white line before moving on.",
-          "SG30"),
-        q(10, ["c"], "What does this sign at a junction tell you to do?",
-          ["Stop at the line in every case", "Go ahead, you have priority", "Give way to traffic on the major road",
-           "Give way to oncoming traffic"],
-          "An upside-down triangle means give way. Slow down and be ready to stop at the broken lines "
-          "to let traffic on the major road go by.",
-          "SG31"),
         q(11, ["a"], WHAT,
           ["No right turn", "Turn right ahead", "Right turn only", "Bend to the right"],
           "A red ring prohibits; a right-hand arrow crossed by a red bar means you must not turn right here.",
@@ -301,47 +291,20 @@ SECTIONS = [
           "Two cars side by side in a red ring mean no overtaking. You must not pass another moving "
           "motor vehicle until you pass the end of the restriction.",
           "SG35"),
-        q(15, ["a"], "You see this sign as you enter a town. What does it mean?",
-          ["You must not go faster than 30 mph", "You should drive at 30 mph",
-           "You must keep above 30 mph", "The 30 mph limit ends here"],
-          "A number in a red ring is a maximum. A 30 mph limit usually applies wherever there are street "
-          "lights, unless signs show another limit.",
-          "SG36"),
         q(16, ["d"], WHAT,
           ["No entry", "Road works", "No stopping", "No vehicles except bicycles being pushed"],
           "A plain red ring with nothing in it means no vehicles, though you may push a bicycle. "
           "Red rings tell you what you must not do.",
           "SG37"),
-        q(17, ["b"], "You see this sign by a main road. What does it mean?",
-          ["No waiting", "No stopping on the main carriageway", "Crossroads ahead", "No entry"],
-          "A red cross on a blue disc marks a clearway. You must not stop on the main carriageway, "
-          "not even to pick up or set down passengers.",
-          "SG38"),
-        q(18, ["a"], "What does this sign mean?",
-          ["No waiting", "No entry", "No overtaking", "End of clearway"],
-          "A single red bar on a blue disc means no waiting. Look for a plate nearby showing the times "
-          "the rule applies.",
-          "SG39"),
         q(19, ["c"], WHAT,
           ["One-way traffic", "No U-turns", "Ahead only", "Priority over oncoming vehicles"],
           "A white arrow on a blue circle is an order. Pointing straight up, it means you may only go "
           "straight ahead.",
           "SG40"),
-        q(20, ["c"], "You see this sign at a junction. What must you do?",
-          ["You may go in any direction", "You must turn right", "You must go straight ahead only",
-           "You must not go straight ahead"],
-          "A blue circle with a white arrow pointing up means ahead only. You must not turn off at this point.",
-          "TS4578"),
         q(21, ["d"], WHAT,
           ["No left turn", "Keep left", "Bend to the left", "Turn left ahead"],
           "A white arrow bending left on a blue circle is an order to turn left ahead.",
           "SG41"),
-        q(22, ["a"], "You see this sign at the end of a traffic island. What does it mean?",
-          ["Keep to the left of the island", "Turn left at the next junction",
-           "No left turn", "The left lane is closed"],
-          "A blue circle with a white arrow pointing down to the left means keep left. Pass the island "
-          "or obstruction on its left side.",
-          "SG42"),
         q(23, ["b"], "You see this sign at a junction. What must you do?",
           ["Drive round the middle in either direction", "Give way to traffic from the right at the mini-roundabout",
            "Give way to traffic from the left", "Stop before entering"],
@@ -377,7 +340,7 @@ SECTIONS = [
         q(29, ["b"], "Which vehicles does this sign ban?",
           ["Pedal cycles only", "All motor vehicles", "Buses and coaches only", "Lorries only"],
           "A car above a motorcycle in a red ring means no motor vehicles. Pedal cycles may still use the road.",
-          "TS4039"),
+          "SG49"),
         q(30, ["d"], "Signs in a circle with a red ring are mostly of which type?",
           ["Warnings", "Directions", "Information", "Prohibitions: things you must not do"],
           "Circles give orders. A red ring tells you what you must not do; a blue circle tells you what "

@@ -19,11 +19,11 @@ const QColor kGreen(0, 112, 60);
 const QColor kBrown(120, 60, 30);
 const QColor kLampOff(55, 55, 55);
 
-// Signs that are drawn already under their catalogue names.
-const QHash<QString, QString> kSame = {
-    {"SG30", "TS4671"}, {"SG31", "TS4672"}, {"SG36", "TS4647"}, {"SG38", "TS4669"},
-    {"SG39", "TS4670"}, {"SG40", "TS4578"}, {"SG42", "TS4646"},
-};
+// Signs that are drawn already under their catalogue names; SG49 and SG58 are
+// two of the small picture answers drawn at question size.
+const QHash<QString, QString> kSame = {{"SG30", "TS4671"}, {"SG31", "TS4672"}, {"SG36", "TS4647"},
+                                       {"SG38", "TS4669"}, {"SG39", "TS4670"}, {"SG40", "TS4578"},
+                                       {"SG42", "TS4646"}, {"SG49", "TS4039"}, {"SG58", "TS4035F"}};
 
 void fill(QPainter& p, const QColor& c)
 {
@@ -463,8 +463,8 @@ bool draw_more(QPainter& p, const QString& name, const QRectF& box)
 QStringList more_sign_names()
 {
     QStringList names = warning_names();
-    for (int n : {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
-                  50, 51, 52, 53, 54, 55, 56, 57, 60, 61, 62, 63, 64, 65, 66, 70, 71, 72})
+    for (int n : {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
+                  50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 61, 62, 63, 64, 65, 66, 70, 71, 72})
         names << QStringLiteral("SG%1").arg(n);
     return names;
 }

@@ -387,8 +387,10 @@ void children(QPainter& p, const QRectF& area)
     p.drawLine(QPointF(50, 86), QPointF(56, 84));
     p.drawLine(QPointF(29, 37), QPointF(18, 52)); // front arm
     p.drawLine(QPointF(36, 37), QPointF(54, 52)); // arm back to the boy's hand
-    // The boy behind, smaller, holding her hand.
+    // The boy behind, smaller, holding her hand. stroke() cleared the brush,
+    // so his head and body are filled again.
     p.setPen(Qt::NoPen);
+    p.setBrush(kBlack);
     p.drawEllipse(QPointF(66, 42), 6, 6.5);
     p.drawRoundedRect(QRectF(61, 49, 12, 20), 3, 3);
     stroke(p, kBlack, 6.5);
