@@ -53,13 +53,34 @@ say() {
     "${ff[@]}" -i "$work/raw.wav" -af aresample=44100 -ac 1 "$2"
 }
 
+# Narration of a film, one section a line: each line spoken, placed at the
+# start of its section; the sections' lengths land in `lengths`.
+narrate() { # script, output wav
+    lengths=()
+    local inputs=() filter="" mix="" start=0 n=0 words length ms
+    while IFS= read -r words; do
+        case "$words" in '' | \#*) continue ;; esac
+        say "$words" "$work/line$n.wav"
+        length="$(python3 -c "print(round($(seconds "$work/line$n.wav") + 1.6, 2))")"
+        lengths+=("$length")
+        inputs+=(-i "$work/line$n.wav")
+        ms="$(python3 -c "print(int(round(($start + 0.4) * 1000)))")"
+        filter+="[$n:a]adelay=$ms,volume=0.8[n$n];"
+        mix+="[n$n]"
+        start="$(python3 -c "print($start + $length)")"
+        n=$((n + 1))
+    done <"$1"
+    filter+="${mix}amix=inputs=$n:duration=longest:normalize=0,apad=whole_dur=$start[a]"
+    "${ff[@]}" "${inputs[@]}" -filter_complex "$filter" -map "[a]" -t "$start" "$2"
+}
+
 echo "== window lists"
 python3 "$here/make_lists.py" "$out/lists"
 
 echo "== voice-overs"
 for script in "$here"/voice/*.txt; do
     name="$(basename "$script" .txt)"
-    case "$name" in 1_1_8VOX | HT0) continue ;; esac
+    case "$name" in 1_1_8VOX | HT[0-9]) continue ;; esac
     say "$(cat "$script")" "$work/$name.wav"
     "${ff[@]}" -i "$work/$name.wav" -c:a libmp3lame -b:a 64k -ar 44100 -ac 1 -id3v2_version 0 \
         "${exact[@]}" -f mp3 "$out/voice/$name.MP3"
@@ -108,31 +129,22 @@ mpeg_clip assessment "$work/vox08.wav" "$out/clips/1_1_8VOX.MPG" commentary
 mpeg_clip mock "$work/mock.wav" "$out/clips/0_002.MPG"
 
 echo "== training video"
-lengths=()
-inputs=()
-filter=""
-mix=""
-start=0
-n=0
-while IFS= read -r words; do
-    case "$words" in '' | \#*) continue ;; esac
-    say "$words" "$work/ht$n.wav"
-    length="$(python3 -c "print(round($(seconds "$work/ht$n.wav") + 1.6, 2))")"
-    lengths+=("$length")
-    inputs+=(-i "$work/ht$n.wav")
-    ms="$(python3 -c "print(int(round(($start + 0.4) * 1000)))")"
-    filter+="[$n:a]adelay=$ms,volume=0.8[n$n];"
-    mix+="[n$n]"
-    start="$(python3 -c "print($start + $length)")"
-    n=$((n + 1))
-done <"$here/voice/HT0.txt"
-[ "$n" -eq 6 ] || { echo "make_content: HT0.txt needs six lines of narration" >&2; exit 1; }
-filter+="${mix}amix=inputs=$n:duration=longest:normalize=0,apad=whole_dur=$start[a]"
-"${ff[@]}" "${inputs[@]}" -filter_complex "$filter" -map "[a]" -t "$start" "$work/narration.wav"
+narrate "$here/voice/HT0.txt" "$work/narration.wav"
+[ "${#lengths[@]}" -eq 6 ] || { echo "make_content: HT0.txt needs six lines of narration" >&2; exit 1; }
 "$gen" intro "${lengths[@]}" |
     "${ff[@]}" -f rawvideo -pix_fmt rgb24 -s 352x288 -r 25 -i - -i "$work/narration.wav" -map 0:v -map 1:a \
         -c:v wmv2 -pix_fmt yuv420p -b:v 420k -g 50 -c:a wmav2 -b:a 48k -ar 44100 -ac 1 -shortest \
         "${exact[@]}" -f asf "$out/clips/HT0.WMV"
+
+# The four training sections: one part of the film for each line of HT<n>.txt.
+echo "== training sections"
+for section in 1 2 3 4; do
+    narrate "$here/voice/HT$section.txt" "$work/narration$section.wav"
+    "$gen" training "$section" "${lengths[@]}" |
+        "${ff[@]}" -f rawvideo -pix_fmt rgb24 -s 352x288 -r 25 -i - -i "$work/narration$section.wav" \
+            -map 0:v -map 1:a -c:v wmv2 -pix_fmt yuv420p -b:v 240k -g 125 -mbd rd -trellis 1 -c:a wmav2 -b:a 32k -ar 44100 -ac 1 \
+            -shortest "${exact[@]}" -f asf "$out/clips/HT$section.WMV"
+done
 
 echo "== question pictures"
 "$gen" pictures "$out/pictures"

@@ -72,8 +72,9 @@ QImage title_card(const QImage& backdrop, const QString& big, const QString& sma
     return img;
 }
 
-// The scoring window: a clip's timeline, the window in five bands, a play
-// head, and a response landing in the second band.
+// The scoring window: a clip's timeline, the window in five bands marked
+// with their points, and a play head that stops where the response lands,
+// in the second band, marked 4.
 QImage scoring_card(double t, double length)
 {
     QImage img(kW, kH, QImage::Format_RGB32);
@@ -90,8 +91,9 @@ QImage scoring_card(double t, double length)
     p.drawRect(bar);
     const double w0 = bar.left() + bar.width() * 0.35, w1 = bar.left() + bar.width() * 0.8;
     const double band = (w1 - w0) / 5;
-    const double head_u = std::clamp((t - 1.0) / std::max(1.0, length - 4.0), 0.0, 1.0);
-    const double head = bar.left() + bar.width() * head_u;
+    const double click_x = w0 + band * 1.5;
+    const double head_u = std::clamp((t - 1.0) / std::max(1.0, length * 0.55), 0.0, 1.0);
+    const double head = bar.left() + (click_x - bar.left()) * head_u;
     for (int i = 0; i < 5; ++i) {
         const QRectF r(w0 + i * band, bar.top(), band, bar.height());
         const int green = 200 - i * 30;
@@ -102,26 +104,28 @@ QImage scoring_card(double t, double length)
         p.drawText(r, Qt::AlignCenter, QString::number(5 - i));
         p.setPen(Qt::NoPen);
     }
+    p.setPen(QColor(200, 210, 230));
+    p.setFont(font(11, false));
+    p.drawText(QRectF(w0, bar.top() - 18, w1 - w0, 16), Qt::AlignCenter, QStringLiteral("points"));
     p.setPen(Qt::white);
     p.setFont(font(12, false));
     p.drawText(QRectF(bar.left(), bar.bottom() + 6, 120, 18), Qt::AlignLeft, QStringLiteral("clip starts"));
     p.drawText(QRectF(bar.right() - 120, bar.bottom() + 6, 120, 18), Qt::AlignRight,
                QStringLiteral("clip ends"));
     p.setPen(kOrange);
-    p.drawText(QRectF(w0 - 40, bar.top() - 44, w1 - w0 + 80, 18), Qt::AlignCenter,
+    p.drawText(QRectF(w0 - 40, bar.top() - 48, w1 - w0 + 80, 18), Qt::AlignCenter,
                QStringLiteral("scoring window"));
     p.setPen(QPen(kOrange, 1.5));
-    p.drawLine(QPointF(w0, bar.top() - 22), QPointF(w1, bar.top() - 22));
-    p.drawLine(QPointF(w0, bar.top() - 28), QPointF(w0, bar.top() - 4));
-    p.drawLine(QPointF(w1, bar.top() - 28), QPointF(w1, bar.top() - 4));
+    p.drawLine(QPointF(w0, bar.top() - 26), QPointF(w1, bar.top() - 26));
+    p.drawLine(QPointF(w0, bar.top() - 32), QPointF(w0, bar.top() - 2));
+    p.drawLine(QPointF(w1, bar.top() - 32), QPointF(w1, bar.top() - 2));
     p.setPen(Qt::white);
     p.drawText(QRectF(w0 - 60, bar.top() - 74, 120, 18), Qt::AlignCenter, QStringLiteral("hazard begins"));
     // Play head.
     p.setPen(QPen(Qt::white, 2));
     p.drawLine(QPointF(head, bar.top() - 6), QPointF(head, bar.bottom() + 6));
-    // A response as the head crosses the second band.
-    const double click_x = w0 + band * 1.5;
-    if (head >= click_x) {
+    // The response, where the head has stopped.
+    if (head >= click_x - 0.01) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(220, 30, 30));
         QPainterPath flag;
@@ -133,7 +137,8 @@ QImage scoring_card(double t, double length)
         p.drawPath(flag);
         p.setPen(Qt::white);
         p.setFont(font(15));
-        p.drawText(QRectF(0, 200, kW, 24), Qt::AlignCenter, QStringLiteral("Response in band 2: 4 points"));
+        p.drawText(QRectF(0, 200, kW, 24), Qt::AlignCenter,
+                   QStringLiteral("Response in the part marked 4: 4 points"));
     }
     p.setFont(font(13, false));
     p.setPen(QColor(200, 210, 230));

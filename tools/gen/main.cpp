@@ -15,6 +15,7 @@
 
 int make_pictures(const QString& dir, const QString& only);
 int intro_frames(const QStringList& args);
+int training_frames(const QStringList& args);
 int make_splash(const QString& path, int scale);
 
 namespace {
@@ -39,7 +40,9 @@ int usage()
                  "       kerbo_gen seconds <assessment|mock>\n"
                  "       kerbo_gen pictures <dir> [name]\n"
                  "       kerbo_gen splash <out.png>                         the start-up picture, at 2x\n"
-                 "       kerbo_gen intro <six section lengths in seconds>      raw RGB frames to stdout\n";
+                 "       kerbo_gen intro <six section lengths in seconds>      raw RGB frames to stdout\n"
+                 "       kerbo_gen training <1-4> <part lengths in seconds>    raw RGB frames to stdout\n"
+                 "       kerbo_gen training <1-4> still <part> <seconds> <out.png> [part length]\n";
     return 2;
 }
 
@@ -119,5 +122,7 @@ int main(int argc, char** argv)
         return make_pictures(args.at(1), args.size() > 2 ? args.at(2) : QString());
     if (cmd == QLatin1String("intro"))
         return intro_frames(args.mid(1));
+    if (cmd == QLatin1String("training"))
+        return training_frames(args.mid(1));
     return usage();
 }
