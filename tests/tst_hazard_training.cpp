@@ -337,6 +337,32 @@ private slots:
         QCOMPARE(video->play_pause_symbol(), QString("pause"));
     }
 
+    // Each section plays its own video and records its own letter at the end.
+    void sections_play_their_own_videos_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("video");
+        for (int n = 1; n <= 4; ++n)
+            QTest::newRow(qPrintable(QStringLiteral("Section %1").arg(n)))
+                << n << QStringLiteral("HT%1.WMV").arg(n);
+    }
+
+    void sections_play_their_own_videos()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, video);
+        FormHazard* host = open_hazard_host(nullptr);
+        host->training_menu()->Label_training_Click(section);
+        FakeMediaPlayer* player = fake(host->video()->player());
+        QCOMPARE(played(player), QStringList{video});
+        QCOMPARE(global_state.hazard_stage, section);
+        player->advance(30);
+        player->run_to_end();
+        for (int stage = 0; stage <= 4; ++stage)
+            QCOMPARE(letter(20 + stage), stage == section ? QChar('t') : QChar('f'));
+        QVERIFY(!host->training_menu()->isHidden());
+    }
+
     // "hazardtrain" is recorded when the video has played to its end, and
     // never when it is stopped on the way.
     void introduction_records_only_at_its_end_data()

@@ -37,10 +37,10 @@ Ctrl_HazardHelp::Ctrl_HazardHelp(QWidget* parent) : QWidget(parent)
          QStringLiteral("a1.mp3")},
         {QStringLiteral("Ctrl_Help_Hazard_Help_Question_2"), kHeading, QStringLiteral("Question 2"),
          QStringLiteral("Will there only be the 1 or 2 scoring developing hazards in each clip?"),
-         QStringLiteral("No. The clips show ordinary busy roads, so they contain many hazards: the test's "
-                        "clips are filmed on real roads, and the drives in this program are drawn to be "
-                        "just as busy. Only one or two hazards in each clip are scoring developing "
-                        "hazards. Responding to the other hazards will not lose you any points."),
+         QStringLiteral("No. The clips show drives along busy roads, with other traffic and people about, so they "
+                        "contain many hazards. Only one or "
+                        "two hazards in each clip are scoring developing hazards. Responding to the other "
+                        "hazards will not lose you any points."),
          QStringLiteral("a2.mp3")},
         {QStringLiteral("Ctrl_Help_Hazard_Help_Question_3"), QString(), QString(),
          QStringLiteral("That is the end of the lesson. Choose Menu to go back to the hazard perception "
