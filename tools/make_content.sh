@@ -142,8 +142,8 @@ for section in 1 2 3 4; do
     narrate "$here/voice/HT$section.txt" "$work/narration$section.wav"
     "$gen" training "$section" "${lengths[@]}" |
         "${ff[@]}" -f rawvideo -pix_fmt rgb24 -s 352x288 -r 25 -i - -i "$work/narration$section.wav" \
-            -map 0:v -map 1:a -c:v wmv2 -pix_fmt yuv420p -b:v 240k -g 125 -mbd rd -trellis 1 -c:a wmav2 -b:a 32k -ar 44100 -ac 1 \
-            -shortest "${exact[@]}" -f asf "$out/clips/HT$section.WMV"
+            -map 0:v -map 1:a -c:v wmv2 -pix_fmt yuv420p -b:v 240k -g 125 -mbd rd -trellis 1 \
+            -c:a wmav2 -b:a 32k -ar 44100 -ac 1 -shortest "${exact[@]}" -f asf "$out/clips/HT$section.WMV"
 done
 
 echo "== question pictures"

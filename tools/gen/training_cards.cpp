@@ -61,6 +61,9 @@ void note(QPainter& p, const QString& text, double y, const QColor& ground)
 
 void ring(QPainter& p, const QRectF& target, double t, const QString& label, const QColor& colour)
 {
+    // Something beside or behind the car spreads over the picture: no ring.
+    if (target.width() > kW * 0.45 || target.height() > kH * 0.7)
+        return;
     const QRectF r = target.adjusted(-target.width() * 0.5 - 6, -target.height() * 0.2 - 6,
                                      target.width() * 0.5 + 6, target.height() * 0.2 + 6);
     const double pulse = 0.5 + 0.5 * std::sin(t * 2 * M_PI * 1.5);

@@ -352,7 +352,7 @@ Drive night_scene()
             const QRectF c = tags.value(QStringLiteral("oncoming"));
             for (double u : {0.18, 0.82})
                 glow(p, QPointF(c.left() + c.width() * u, c.top() + c.height() * 0.62),
-                     std::max(3.0, c.width() * 0.3), QColor(255, 250, 220, 240));
+                     std::clamp(c.width() * 0.3, 3.0, 12.0), QColor(255, 250, 220, 240));
         }
         p.restore();
         label(p, tags, QStringLiteral("walker"), t, 1.0, 7.0, QStringLiteral("dark clothes"));

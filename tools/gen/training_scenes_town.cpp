@@ -346,7 +346,7 @@ Drive ball_scene()
     constexpr double kBall = 5.0, kChild = 6.0;
     Drive d;
     d.seconds = 30;
-    d.speed.k = {{0, 8}, {kBall + 0.5, 8}, {kBall + 3.0, 0}, {kChild + 7, 0}, {kChild + 10, 5}, {30, 6}};
+    d.speed.k = {{0, 8}, {kBall + 1.2, 8}, {kBall + 3.7, 0}, {kChild + 7, 0}, {kChild + 10, 5}, {30, 6}};
     d.lane.k = {{0, -1.2}};
     d.prepare();
     const double gap = 80;
@@ -372,8 +372,8 @@ Drive ball_scene()
     child.add(0, -6.2, lane_s - 1);
     child.add(kChild, -6.2, lane_s - 0.2);
     child.add(kChild + 1.0, -4.6, lane_s);
-    child.add(kChild + 1.8, -2.1, lane_s); // sees the car and stops
-    child.add(kChild + 5.0, -2.1, lane_s);
+    child.add(kChild + 1.9, -1.7, lane_s); // sees the car and stops
+    child.add(kChild + 5.0, -1.7, lane_s);
     child.add(kChild + 6.8, -5.6, lane_s);
     child.add(30, -5.6, lane_s);
     d.actors = [ball, child](const Drive&, double t) {
