@@ -404,16 +404,14 @@ private slots:
             << QByteArray(QByteArray("[orvan]\r\nCSa") + '\0' + "m=" + f + "\r\nBTab\tbed=" + f +
                           "\r\nCFine=" + f + "\r\n")
             << QStringList{
-                   QString::fromUtf8("Sa\xEF\xBF\xBDm - Car (cannot be used: the name holds a control "
-                                     "character, so its progress cannot be saved)"),
+                   QString::fromUtf8("Sa\xEF\xBF\xBDm - Car (cannot be used: control character in the name)"),
                    QString::fromUtf8("Tab\xEF\xBF\xBD"
-                                     "bed - Bike (cannot be used: the name holds a "
-                                     "control character, so its progress cannot be saved)"),
+                                     "bed - Bike (cannot be used: control character in the name)"),
                    "Fine - Car"};
         QTest::newRow("a 5 MB name listed cut and unusable")
             << QByteArray("[orvan]\r\nC" + QByteArray(5 << 20, 'x') + "=" + f + "\r\nCNext=" + f + "\r\n")
-            << QStringList{QString(30, QLatin1Char('x')) + QChar(0x2026) +
-                               " - Car (cannot be used: the name is longer than 254 characters)",
+            << QStringList{QString(12, QLatin1Char('x')) + QChar(0x2026) +
+                               " - Car (cannot be used: name too long)",
                            "Next - Car"};
         QTest::newRow("three types in file order")
             << QByteArray("[orvan]\r\nCLearner=" + f + "\r\nBLearner=" + f + "\r\nALearner=" + f + "\r\n")

@@ -132,8 +132,11 @@ void Ctrl_User_Login::build_list()
         item->setData(kNameRole, entry.name);
         item->setData(kTypeRole, entry.type);
         // Listed so the user sees why a profile is missing, but not chosen.
-        if (!entry.problem.isEmpty())
+        if (!entry.problem.isEmpty()) {
             item->setFlags(Qt::NoItemFlags);
+            item->setToolTip(QStringLiteral("This profile cannot be used: ") + entry.problem +
+                             QLatin1Char('.'));
+        }
     }
 }
 

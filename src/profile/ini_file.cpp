@@ -23,18 +23,22 @@
 
 namespace {
 constexpr int kMaxValueLength = 254;
+// Of a line, only this much is looked at: every key and value the program
+// writes is far shorter, and a hostile line (a 5 MB name) costs no more than
+// a long one. The line itself is kept whole when the file is rewritten.
+constexpr qsizetype kMaxLineRead = 4096;
 
 qint64 g_interrupt_after = -1;
 const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool is_header(const QByteArray& line)
 {
-    return line.trimmed().startsWith('[');
+    return line.left(kMaxLineRead).trimmed().startsWith('[');
 }
 
 QString header_name(const QByteArray& line)
 {
-    const QString text = decode_ini_line(line).trimmed();
+    const QString text = decode_ini_line(line.left(kMaxLineRead)).trimmed();
     const qsizetype close = text.indexOf(QLatin1Char(']'));
     return (close < 0 ? text.mid(1) : text.mid(1, close - 1)).trimmed();
 }
@@ -52,11 +56,11 @@ struct Entry {
 
 std::optional<Entry> entry_of(const QByteArray& line)
 {
-    const QString text = decode_ini_line(line);
-    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    const qsizetype eq = line.indexOf('=');
     if (eq < 0)
         return std::nullopt;
-    return Entry{text.left(eq).trimmed(), text.mid(eq + 1).trimmed()};
+    return Entry{decode_ini_line(line.left(qMin(eq, kMaxLineRead))).trimmed(),
+                 decode_ini_line(line.mid(eq + 1, kMaxLineRead)).trimmed()};
 }
 
 // Index of the first line of the section's header, or -1; `end` is one past

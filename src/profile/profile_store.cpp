@@ -43,17 +43,19 @@ QList<ProfileEntry> read_profile_list(const QString& path)
 
 QString ProfileEntry::item_text() const
 {
+    // Enough to know the name, short enough to leave room for the reason.
+    constexpr int kShownNameLength = 12;
     if (problem.isEmpty())
         return name + QStringLiteral(" - ") + type;
     // What a hostile name holds is not drawn as it is: a control character
     // shows as a mark, and a long name is cut.
     QString shown;
-    for (QChar ch : name.left(kMaxNameLength)) {
+    for (QChar ch : name.left(kShownNameLength)) {
         const bool control = ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
                              ch == QChar::ParagraphSeparator;
         shown += control ? QChar(QChar::ReplacementCharacter) : ch;
     }
-    if (name.size() > kMaxNameLength)
+    if (name.size() > kShownNameLength)
         shown += QChar(0x2026);
     return shown + QStringLiteral(" - ") + type + QStringLiteral(" (cannot be used: ") + problem +
            QLatin1Char(')');
@@ -62,11 +64,11 @@ QString ProfileEntry::item_text() const
 QString stored_name_problem(const QString& name)
 {
     if (name.size() > kMaxStoredNameLength)
-        return QStringLiteral("the name is longer than %1 characters").arg(kMaxStoredNameLength);
+        return QStringLiteral("name too long");
     for (QChar ch : name)
         if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
             ch == QChar::ParagraphSeparator)
-            return QStringLiteral("the name holds a control character, so its progress cannot be saved");
+            return QStringLiteral("control character in the name");
     return {};
 }
 
