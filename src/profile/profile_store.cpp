@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 std::function<void(const QString&)>& problem_handler()
 {
@@ -17,6 +19,13 @@ std::function<void(const QString&)>& problem_handler()
 bool g_failure_reported = false;
 // The key of a profile whose last save failed; empty when all is saved.
 QString g_unsaved_key;
+
+// What no line of the file can hold, or no list can show as it is.
+bool is_control(QChar ch)
+{
+    return ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
+           ch == QChar::ParagraphSeparator;
+}
 } // namespace
 
 QList<ProfileEntry> read_profile_list(const QString& path)
@@ -50,11 +59,8 @@ QString ProfileEntry::item_text() const
     // What a hostile name holds is not drawn as it is: a control character
     // shows as a mark, and a long name is cut.
     QString shown;
-    for (QChar ch : name.left(kShownNameLength)) {
-        const bool control = ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
-                             ch == QChar::ParagraphSeparator;
-        shown += control ? QChar(QChar::ReplacementCharacter) : ch;
-    }
+    for (QChar ch : name.left(kShownNameLength))
+        shown += is_control(ch) ? QChar(QChar::ReplacementCharacter) : ch;
     if (name.size() > kShownNameLength)
         shown += QChar(0x2026);
     return shown + QStringLiteral(" - ") + type + QStringLiteral(" (cannot be used: ") + problem +
@@ -65,10 +71,8 @@ QString stored_name_problem(const QString& name)
 {
     if (name.size() > kMaxStoredNameLength)
         return QStringLiteral("name too long");
-    for (QChar ch : name)
-        if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
-            ch == QChar::ParagraphSeparator)
-            return QStringLiteral("control character in the name");
+    if (std::any_of(name.begin(), name.end(), is_control))
+        return QStringLiteral("control character in the name");
     return {};
 }
 
@@ -101,8 +105,7 @@ QString profile_name_problem(const QString& name)
         if (ch == QLatin1Char('=') || ch == QLatin1Char('[') || ch == QLatin1Char(']'))
             return QStringLiteral(
                 "A name cannot contain the characters =, [ or ]. Please choose another name.");
-        if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
-            ch == QChar::ParagraphSeparator)
+        if (is_control(ch))
             return QStringLiteral(
                 "A name cannot contain line breaks or control characters. Please type it again.");
     }
