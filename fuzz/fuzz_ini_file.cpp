@@ -1,5 +1,6 @@
-// The profile file over any bytes: a value written reads back, and every
-// other line of the file survives the write unchanged.
+// The profile file over any bytes: the login lists only profiles the reads
+// find, a value written reads back, and every other line of the file
+// survives the write unchanged.
 #include "fuzz_check.h"
 #include "kerbo_core.h"
 
@@ -55,7 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Reading never fails on any file.
     read_ini_value(path, QStringLiteral("orvan"), QStringLiteral("CLearner"));
-    read_profile_list(path);
+    // Every profile the login lists is one the reads find, once.
+    QStringList listed;
+    for (const ProfileEntry& entry : read_profile_list(path)) {
+        const QString key = profile_key(entry.type, entry.name);
+        FUZZ_CHECK(!listed.contains(key, Qt::CaseInsensitive));
+        listed << key;
+        if (entry.problem.isEmpty())
+            FUZZ_CHECK(ini_key_exists(path, QStringLiteral("orvan"), key));
+    }
 
     const QList<QByteArray> before = split_ini_lines(file);
     FUZZ_CHECK(write_ini_value(path, QStringLiteral("orvan"), QStringLiteral("CFuzz"), value));

@@ -21,6 +21,7 @@
 #include "shell/global_state.h"
 #include "shell/process_alive.h"
 #include "shell/quit_signals.h"
+#include "shell/single_instance.h"
 #include "shell/twips.h"
 #include "shell/web_pages.h"
 #include "showme/showme_pages.h"

@@ -6,7 +6,9 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +38,22 @@ int answer_on_terminal(int argc, char** argv)
     parser.addVersionOption();
     parser.process(app); // prints and exits for --help and --version
     return 0;
+}
+
+// The window the user was last in: shown normal, raised and activated.
+void bring_to_front()
+{
+    const QList<KForm*> forms = loaded_forms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        KForm* form = *it;
+        if (!form->isVisible())
+            continue;
+        if (form->isMinimized())
+            form->showNormal();
+        form->raise();
+        form->activateWindow();
+        return;
+    }
 }
 
 bool has_display()
@@ -71,6 +89,28 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("kerbo"));
     QApplication::setApplicationVersion(QStringLiteral(KERBO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // A second copy on the same profiles would race the first's saves; the
+    // user most likely lost sight of the first window, so it comes back.
+    InstanceGuard instance;
+    switch (instance.claim(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                           default_profile_path())) {
+    case InstanceGuard::Claim::RaisedOther:
+        std::fprintf(stderr, "kerbo: already running; its window has been brought to the front\n");
+        return 0;
+    case InstanceGuard::Claim::OtherNotAnswering:
+        QMessageBox::information(nullptr, QStringLiteral("Kerbo! with Orvan"),
+                                 QStringLiteral("Kerbo! with Orvan is already running, but it is not "
+                                                "answering. Please close it, or wait for it to finish "
+                                                "what it is doing, and then start the program again."));
+        return 1;
+    case InstanceGuard::Claim::First:
+    case InstanceGuard::Claim::Unguarded:
+        break;
+    }
+    QObject::connect(&instance, &InstanceGuard::raise_requested, [] { bring_to_front(); });
+    // Progress a save could not store is tried once more on the way out.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { retry_unsaved_progress(); });
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("uk.orvan.Kerbo"));
     init_content_resources();

@@ -1,13 +1,21 @@
 #include "kerbo_core.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
+#include <memory>
 #include <sys/resource.h>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 namespace {
 QByteArray read_all(const QString& path)
@@ -33,6 +41,49 @@ QString letters_with(const QList<int>& positions)
     for (int p : positions)
         s[p - 1] = QLatin1Char('t');
     return s;
+}
+
+// Another copy of the program, as a child run of this test: it writes keys
+// of its own and passes one section of a profile both share, again and again.
+constexpr int kWritesPerCopy = 200;
+const char kWriterVariable[] = "KERBO_TEST_PROFILE_WRITER";
+
+int run_writer(const QString& path, const QString& prefix, int position)
+{
+    global_state.profile_path = path;
+    for (int i = 0; i < kWritesPerCopy; ++i) {
+        if (!write_ini_value(path, QStringLiteral("orvan"), prefix + QString::number(i), kFresh))
+            return 1;
+        // Each copy knows only its own pass, as after signing in before the other saved.
+        QString progress = letters_with({position});
+        if (!save_progress(QStringLiteral("CShared"), progress))
+            return 1;
+    }
+    return 0;
+}
+
+// A copy that takes the profile file's lock and hangs until it is killed.
+const char kLockerVariable[] = "KERBO_TEST_PROFILE_LOCKER";
+
+// A later start of the program: how its claim went is its exit code.
+const char kSecondCopyVariable[] = "KERBO_TEST_SECOND_COPY";
+
+int run_second_copy(const QString& runtime_dir, const QString& profile_path)
+{
+    InstanceGuard guard;
+    return int(guard.claim(runtime_dir, profile_path));
+}
+
+int run_locker(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const int fd = ::open(QFile::encodeName(ini_lock_path(path)).constData(), O_RDWR | O_CREAT, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+        return 1;
+    std::fputs("locked\n", stdout);
+    std::fflush(stdout);
+    for (;;)
+        QThread::sleep(60);
 }
 } // namespace
 
@@ -336,8 +387,32 @@ private slots:
         QTest::newRow("missing file") << QByteArray() << QStringList{};
         QTest::newRow("empty file") << QByteArray("\r\n") << QStringList{};
         QTest::newRow("header only") << QByteArray("[orvan]\r\n") << QStringList{};
-        QTest::newRow("first line never listed")
-            << QByteArray("CFirst=" + f + "\r\nCSecond=" + f + "\r\n") << QStringList{"Second - Car"};
+        // Keys outside the [orvan] section are not profiles: no read or
+        // write would find them.
+        QTest::newRow("no [orvan] header, nothing listed")
+            << QByteArray("CFirst=" + f + "\r\nCSecond=" + f + "\r\n") << QStringList{};
+        QTest::newRow("other sections left out")
+            << QByteArray("[other]\r\nCOut=" + f + "\r\n[orvan]\r\nCIn=" + f + "\r\n[more]\r\nBOut=" + f +
+                          "\r\n")
+            << QStringList{"In - Car"};
+        QTest::newRow("only the first [orvan] section")
+            << QByteArray("[orvan]\nCOne=" + f + "\n[Orvan]\nCTwo=" + f + "\n") << QStringList{"One - Car"};
+        QTest::newRow("names that differ in case are one profile")
+            << QByteArray("[orvan]\r\nCSam=" + f + "\r\nCSAM=" + f + "\r\nBSAM=" + f + "\r\n")
+            << QStringList{"Sam - Car", "SAM - Bike"};
+        QTest::newRow("control characters listed as unusable")
+            << QByteArray(QByteArray("[orvan]\r\nCSa") + '\0' + "m=" + f + "\r\nBTab\tbed=" + f +
+                          "\r\nCFine=" + f + "\r\n")
+            << QStringList{
+                   QString::fromUtf8("Sa\xEF\xBF\xBDm - Car (cannot be used: control character in the name)"),
+                   QString::fromUtf8("Tab\xEF\xBF\xBD"
+                                     "bed - Bike (cannot be used: control character in the name)"),
+                   "Fine - Car"};
+        QTest::newRow("a 5 MB name listed cut and unusable")
+            << QByteArray("[orvan]\r\nC" + QByteArray(5 << 20, 'x') + "=" + f + "\r\nCNext=" + f + "\r\n")
+            << QStringList{QString(12, QLatin1Char('x')) + QChar(0x2026) +
+                               " - Car (cannot be used: name too long)",
+                           "Next - Car"};
         QTest::newRow("three types in file order")
             << QByteArray("[orvan]\r\nCLearner=" + f + "\r\nBLearner=" + f + "\r\nALearner=" + f + "\r\n")
             << QStringList{"Learner - Car", "Learner - Bike", "Learner - ADI"};
@@ -379,6 +454,8 @@ private slots:
         QTest::newRow("line break") << "Lea\nrner" << false;
         QTest::newRow("carriage return") << "Lea\rrner" << false;
         QTest::newRow("tab") << "Lea\trner" << false;
+        QTest::newRow("NUL") << QStringLiteral("Lea") + QChar(0) + QStringLiteral("rner") << false;
+        QTest::newRow("delete") << "Lea\x7frner" << false;
         QTest::newRow("dash between blanks") << "Jo - Car" << false;
         QTest::newRow("30 characters") << QString(30, QLatin1Char('x')) << true;
         QTest::newRow("31 characters") << QString(31, QLatin1Char('x')) << false;
@@ -511,7 +588,200 @@ private slots:
         mark_done(QStringLiteral("howtouse"));
         QCOMPARE(reports.size(), 2);
     }
+
+    // Two copies of the program on one profile file, each writing its own
+    // keys and its own pass of a shared profile at the same time: every key
+    // and both passes are kept.
+    void two_copies_writing_at_once_lose_nothing()
+    {
+        write_all(path_, "[orvan]\r\nCShared=" + kFresh.toLatin1() + "\r\n");
+        const QList<QPair<QString, int>> copies{{QStringLiteral("CFirst"), 4},
+                                                {QStringLiteral("BSecond"), 5}};
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (const auto& [prefix, position] : copies) {
+            auto child = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kWriterVariable),
+                       QStringLiteral("%1|%2|%3").arg(path_, prefix).arg(position));
+            child->setProcessEnvironment(env);
+            child->setProcessChannelMode(QProcess::ForwardedChannels);
+            child->start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(child->waitForStarted());
+            children.push_back(std::move(child));
+        }
+        for (auto& child : children) {
+            QVERIFY(child->waitForFinished(300000));
+            QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child->exitCode(), 0);
+        }
+        int lost = 0;
+        for (const auto& copy : copies)
+            for (int i = 0; i < kWritesPerCopy; ++i)
+                lost +=
+                    read_ini_value(path_, QStringLiteral("orvan"), copy.first + QString::number(i)) != kFresh;
+        QCOMPARE(lost, 0);
+        QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CShared")),
+                 letters_with({4, 5}));
+    }
+
+    void progress_merges_with_the_file_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("ours");
+        QTest::addColumn<QString>("merged");
+        QTest::newRow("nothing stored") << QString() << letters_with({3}) << letters_with({3});
+        QTest::newRow("passes of both kept")
+            << letters_with({4, 33}) << letters_with({5}) << letters_with({4, 5, 33});
+        QTest::newRow("a pass is never undone") << letters_with({1}) << kFresh << letters_with({1});
+        QTest::newRow("short stored value")
+            << QStringLiteral("ft") << letters_with({1}) << letters_with({1, 2});
+        QTest::newRow("hand-edited letters count as not done")
+            << QStringLiteral("T1x?") + QString(29, QLatin1Char('f')) << kFresh << kFresh;
+        QTest::newRow("short string of ours filled up")
+            << letters_with({9}) << QStringLiteral("t") << letters_with({1, 9});
+    }
+
+    void progress_merges_with_the_file()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, ours);
+        QFETCH(QString, merged);
+        QCOMPARE(merge_progress(stored, ours), merged);
+    }
+
+    // Copy 1 signed in before copy 2 saved its pass: copy 1's next save
+    // keeps that pass, and copy 1 then shows it too.
+    void a_save_keeps_a_pass_saved_by_another_copy()
+    {
+        write_all(path_, "[orvan]\r\nCLearner=" + letters_with({5}).toLatin1() + "\r\n");
+        global_state.profile_type = QStringLiteral("Car");
+        global_state.profile_label = QStringLiteral("Learner");
+        global_state.progress_string = kFresh; // read before the other copy's pass
+        global_state.current_topic = 1;
+        mark_done(QStringLiteral("theory"));
+        QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CLearner")),
+                 letters_with({4, 5}));
+        QCOMPARE(global_state.progress_string, letters_with({4, 5}));
+    }
+
+    // A copy killed while it held the lock does not stop later saves.
+    void a_lock_held_by_a_killed_copy_is_released()
+    {
+        QProcess holder;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kLockerVariable), path_);
+        holder.setProcessEnvironment(env);
+        holder.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readAll(), QByteArray("locked\n"));
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(write_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CA"), kFresh));
+        QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CA")), kFresh);
+    }
+
+    // A pass that could not be saved is kept in memory; quitting once the
+    // file can be written again saves it.
+    void quitting_saves_a_pass_that_could_not_be_saved()
+    {
+        QStringList reports;
+        set_profile_problem_handler([&](const QString& text) { reports << text; });
+        // A file where the folder should be: nothing below it can be written.
+        const QString blocker = dir_.filePath(QStringLiteral("blocker"));
+        write_all(blocker, "a file, not a folder");
+        global_state.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        global_state.profile_type = QStringLiteral("Car");
+        global_state.profile_label = QStringLiteral("Learner");
+        global_state.progress_string = kFresh;
+        global_state.current_topic = 2;
+        QVERIFY(retry_unsaved_progress()); // nothing to do yet
+
+        mark_done(QStringLiteral("theory"));
+        QVERIFY(progress_unsaved());
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.first().contains(QStringLiteral("when you quit")));
+        QVERIFY(!retry_unsaved_progress()); // still blocked: the quit card says so
+        QVERIFY(progress_unsaved());
+        QCOMPARE(reports.size(), 1);
+
+        QVERIFY(QFile::remove(blocker));
+        QVERIFY(retry_unsaved_progress());
+        QVERIFY(!progress_unsaved());
+        QCOMPARE(
+            read_ini_value(global_state.profile_path, QStringLiteral("orvan"), QStringLiteral("CLearner")),
+            letters_with({5}));
+    }
+
+    // A second start on the same profile file brings the first copy to the
+    // front and ends; one whose first copy does not answer is told so; a
+    // copy on other profiles runs on its own; after the first ends, the
+    // next start runs.
+    void a_second_copy_is_sent_to_the_first()
+    {
+        const QString runtime = dir_.filePath(QStringLiteral("runtime"));
+        auto second_copy = [&](const QString& profile, bool run_events) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kSecondCopyVariable), runtime + QLatin1Char('|') + profile);
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), {});
+            if (!child.waitForStarted())
+                return -1;
+            if (run_events) {
+                QElapsedTimer waited;
+                waited.start();
+                while (child.state() != QProcess::NotRunning && waited.elapsed() < 60000)
+                    QTest::qWait(20);
+            }
+            child.waitForFinished(60000);
+            return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+        };
+        auto first = std::make_unique<InstanceGuard>();
+        int raised = 0;
+        connect(first.get(), &InstanceGuard::raise_requested, this, [&] { ++raised; });
+        QCOMPARE(first->claim(runtime, path_), InstanceGuard::Claim::First);
+
+        QCOMPARE(second_copy(path_, true), int(InstanceGuard::Claim::RaisedOther));
+        QCOMPARE(raised, 1);
+        // Without this copy's event loop running, nobody answers.
+        QCOMPARE(second_copy(path_, false), int(InstanceGuard::Claim::OtherNotAnswering));
+        QCOMPARE(second_copy(dir_.filePath(QStringLiteral("other/orvan.ini")), false),
+                 int(InstanceGuard::Claim::First));
+
+        first.reset();
+        QCOMPARE(second_copy(path_, false), int(InstanceGuard::Claim::First));
+    }
+
+    // A file without the header: nothing in it is a profile, and the first
+    // save adds the section once, keeping every line there was.
+    void a_save_into_a_file_without_the_header_keeps_its_lines()
+    {
+        const QByteArray file = "CSam=" + letters_with({1}).toLatin1() + "\r\nnotes\r\n";
+        write_all(path_, file);
+        QString progress = kFresh;
+        QVERIFY(save_progress(QStringLiteral("CSam"), progress));
+        QCOMPARE(read_all(path_), file + "[orvan]\r\nCSam=" + kFresh.toLatin1() + "\r\n");
+        QCOMPARE(read_profile_list(path_).size(), 1);
+        QVERIFY(save_progress(QStringLiteral("csam"), progress));
+        QCOMPARE(read_profile_list(path_).size(), 1);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestProfile)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kWriterVariable)) {
+        const QStringList parts = qEnvironmentVariable(kWriterVariable).split(QLatin1Char('|'));
+        return parts.size() == 3 ? run_writer(parts[0], parts[1], parts[2].toInt()) : 2;
+    }
+    if (qEnvironmentVariableIsSet(kSecondCopyVariable)) {
+        const QStringList parts = qEnvironmentVariable(kSecondCopyVariable).split(QLatin1Char('|'));
+        return parts.size() == 2 ? run_second_copy(parts[0], parts[1]) : 100;
+    }
+    if (qEnvironmentVariableIsSet(kLockerVariable))
+        return run_locker(qEnvironmentVariable(kLockerVariable));
+    TestProfile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_profile.moc"

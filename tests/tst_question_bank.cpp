@@ -360,6 +360,13 @@ private slots:
         QStringList section_word{QStringLiteral("*S1(1)"), QStringLiteral("1/Sone(1) a  Words?")};
         section_word << bank_question(1, 1, 1).mid(1) << QStringLiteral("END OF LINE");
         QTest::newRow("non-numeric section") << bank_bytes(section_word) << 0 << "not a number";
+        // The tag missing after the slash: the question fell into no topic.
+        QStringList no_tag{QStringLiteral("*S1(1)"), QStringLiteral("1/(S11Si a  Words?")};
+        no_tag << bank_question(1, 1, 1).mid(1) << QStringLiteral("END OF LINE");
+        QTest::newRow("no section tag after the slash") << bank_bytes(no_tag) << 0 << "section tag S";
+        QStringList other_tag{QStringLiteral("*S1(1)"), QStringLiteral("1/T1(1) a  Words?")};
+        other_tag << bank_question(1, 1, 1).mid(1) << QStringLiteral("END OF LINE");
+        QTest::newRow("another letter for the tag") << bank_bytes(other_tag) << 0 << "section tag S";
         QTest::newRow("six letters") << bank_bytes(QStringList{QStringLiteral("*S1(1)")}
                                                    << bank_question(1, 1, 1, QStringLiteral("a,b,c,d,e,f"))
                                                    << QStringLiteral("END OF LINE"))

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -520,6 +521,50 @@ private slots:
         QVERIFY(!confirmation->isVisible());
         QVERIFY(child(menu, QStringLiteral("Ctrl_Progress_Chart1"))->isVisible());
         QCOMPARE(loaded_forms(), QList<KForm*>{menu});
+    }
+
+    // A pass that could not be saved is tried again when the quit card
+    // shows; while the file still cannot be written the card says so.
+    void the_quit_card_names_progress_that_could_not_be_saved()
+    {
+        const QString blocker = dir_.filePath(QStringLiteral("home"));
+        write_all(blocker, "a file where the settings folder should be");
+        const auto unblock = qScopeGuard([&] { QFile::remove(blocker); });
+        auto* menu = menu_with_profile();
+        mark_done(QStringLiteral("random"));
+        QVERIFY(progress_unsaved());
+
+        auto* confirmation = child(menu, QStringLiteral("Ctrl_QuitYesNo1"));
+        auto* question = child<QLabel>(confirmation, QStringLiteral("Label1"));
+        QTest::mouseClick(menu->nav_button(FormMenu2::kNavQuit), Qt::LeftButton);
+        QVERIFY(confirmation->isVisible());
+        QVERIFY2(question->text().contains(QStringLiteral("could not be saved")),
+                 qPrintable(question->text()));
+        QVERIFY(question->text().endsWith(QStringLiteral("Are you sure you want to exit?")));
+        QTest::mouseClick(child(confirmation, QStringLiteral("Image_cancel(0)")), Qt::LeftButton);
+
+        QVERIFY(QFile::remove(blocker));
+        QTest::mouseClick(menu->nav_button(FormMenu2::kNavQuit), Qt::LeftButton);
+        QCOMPARE(question->text(), QStringLiteral("Are you sure you want to exit?"));
+        QVERIFY(!progress_unsaved());
+        QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CLearner")),
+                 QStringLiteral("fft") + QString(30, QLatin1Char('f')));
+    }
+
+    // A name no save could store is listed with the reason, and cannot be chosen.
+    void an_unusable_name_is_listed_but_not_chosen()
+    {
+        write_all(path_, QByteArray("[orvan]\r\nCSa") + '\0' + "m=" + kFresh.toLatin1() +
+                             "\r\nCJo=" + kFresh.toLatin1() + "\r\n");
+        auto* menu = open_menu();
+        auto* list = child<QListWidget>(menu, QStringLiteral("List_names"));
+        QCOMPARE(list->count(), 2);
+        QVERIFY(list->item(0)->text().contains(QStringLiteral("cannot be used")));
+        QVERIFY(!(list->item(0)->flags() & Qt::ItemIsEnabled));
+        const QRect row = list->visualItemRect(list->item(0));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QVERIFY(global_state.profile_label.isEmpty());
+        QVERIFY(child(menu, QStringLiteral("Ctrl_User_Login1"))->isVisible());
     }
 
     void quit_yes_closes_every_window()

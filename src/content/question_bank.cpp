@@ -46,6 +46,10 @@ QString parse_head(QString line, int index, QString* problem)
             record.number = *n;
         else
             complain(QStringLiteral("the question number in \"%1\" is not a number").arg(line));
+        // Without its tag the section is not where it is read from, and the
+        // question would belong to no topic.
+        if (line.mid(slash + 1, 1) != QLatin1String("S"))
+            complain(QStringLiteral("the section tag S does not follow the \"/\" in \"%1\"").arg(line));
         line.remove(0, slash + 2);
     }
     int paren = line.indexOf(QLatin1Char('('));

@@ -137,13 +137,19 @@ void Ctrl_User_Login::build_list()
         auto* item = new QListWidgetItem(entry.item_text(), list_);
         item->setData(kNameRole, entry.name);
         item->setData(kTypeRole, entry.type);
+        // Listed so the user sees why a profile is missing, but not chosen.
+        if (!entry.problem.isEmpty()) {
+            item->setFlags(Qt::NoItemFlags);
+            item->setToolTip(QStringLiteral("This profile cannot be used: ") + entry.problem +
+                             QLatin1Char('.'));
+        }
     }
 }
 
 void Ctrl_User_Login::List_names_DblClick()
 {
     const QList<QListWidgetItem*> selected = list_->selectedItems();
-    if (selected.size() != 1)
+    if (selected.size() != 1 || !(selected.first()->flags() & Qt::ItemIsEnabled))
         return;
     // The name and type are kept with the item, so a name read from a
     // hand-edited file is looked up under its own key.
@@ -193,10 +199,10 @@ void Ctrl_User_Login::Text_Username_Enter()
     auto* item = new QListWidgetItem(name + QStringLiteral(" - ") + pending_type_, list_);
     item->setData(kNameRole, name);
     item->setData(kTypeRole, pending_type_);
-    const QString fresh(kProgressLength, QLatin1Char('f'));
+    QString fresh(kProgressLength, QLatin1Char('f'));
     // A failed write is reported by the store; the profile is used anyway
     // and written again with the next completed section.
-    save_profile_value(key, fresh);
+    save_progress(key, fresh);
     for (QLabel* prompt : prompts_)
         prompt->hide();
     global_state.profile_type = pending_type_;

@@ -14,23 +14,31 @@
 
 #include <optional>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 constexpr int kMaxValueLength = 254;
+// Of a line, only this much is looked at: every key and value the program
+// writes is far shorter, and a hostile line (a 5 MB name) costs no more than
+// a long one. The line itself is kept whole when the file is rewritten.
+constexpr qsizetype kMaxLineRead = 4096;
 
 qint64 g_interrupt_after = -1;
 const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 bool is_header(const QByteArray& line)
 {
-    return line.trimmed().startsWith('[');
+    return line.left(kMaxLineRead).trimmed().startsWith('[');
 }
 
 QString header_name(const QByteArray& line)
 {
-    const QString text = decode_ini_line(line).trimmed();
+    const QString text = decode_ini_line(line.left(kMaxLineRead)).trimmed();
     const qsizetype close = text.indexOf(QLatin1Char(']'));
     return (close < 0 ? text.mid(1) : text.mid(1, close - 1)).trimmed();
 }
@@ -48,11 +56,11 @@ struct Entry {
 
 std::optional<Entry> entry_of(const QByteArray& line)
 {
-    const QString text = decode_ini_line(line);
-    const qsizetype eq = text.indexOf(QLatin1Char('='));
+    const qsizetype eq = line.indexOf('=');
     if (eq < 0)
         return std::nullopt;
-    return Entry{text.left(eq).trimmed(), text.mid(eq + 1).trimmed()};
+    return Entry{decode_ini_line(line.left(qMin(eq, kMaxLineRead))).trimmed(),
+                 decode_ini_line(line.mid(eq + 1, kMaxLineRead)).trimmed()};
 }
 
 // Index of the first line of the section's header, or -1; `end` is one past
@@ -89,6 +97,49 @@ std::optional<QList<QByteArray>> read_lines(const QString& path)
         return std::nullopt;
     return split_ini_lines(*bytes);
 }
+
+// An exclusive lock on a file beside the profile, held while one write
+// reads, changes and replaces it. Waiters take turns in the kernel, the lock
+// goes with its holder however that ends, and the holder removes the file
+// when done, so the folder keeps only the profile.
+class FileLock {
+public:
+    explicit FileLock(const QString& path) : name_(QFile::encodeName(path))
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            fd_ = ::open(name_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd_ < 0)
+                return;
+            int locked = 0;
+            while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            if (locked != 0)
+                return; // a file system without locks still gets the write
+            // The holder before removed the file while this one waited on
+            // it: the lock is on a name no longer there, so take it again.
+            struct stat held = {}, named = {};
+            if (::fstat(fd_, &held) == 0 && ::stat(name_.constData(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                return;
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~FileLock()
+    {
+        if (fd_ < 0)
+            return;
+        ::unlink(name_.constData());
+        ::close(fd_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool opened() const { return fd_ >= 0; }
+
+private:
+    QByteArray name_;
+    int fd_ = -1;
+};
 
 bool fits_one_line(const QString& text)
 {
@@ -136,6 +187,23 @@ QString read_ini_value(const QString& path, const QString& section, const QStrin
     return {};
 }
 
+QList<IniEntry> read_ini_section(const QString& path, const QString& section)
+{
+    QList<IniEntry> entries;
+    if (path.isEmpty())
+        return entries;
+    const auto lines = read_lines(path);
+    if (!lines)
+        return entries;
+    qsizetype end = 0;
+    const qsizetype start = find_section(*lines, section, &end);
+    for (qsizetype i = start + 1; start >= 0 && i < end; ++i) {
+        if (const auto entry = entry_of(lines->at(i)))
+            entries.append({entry->key, entry->value.left(kMaxValueLength)});
+    }
+    return entries;
+}
+
 bool ini_key_exists(const QString& path, const QString& section, const QString& key)
 {
     if (path.isEmpty())
@@ -155,14 +223,29 @@ bool ini_key_exists(const QString& path, const QString& section, const QString& 
 
 bool write_ini_value(const QString& path, const QString& section, const QString& key, const QString& value)
 {
+    return update_ini_value(path, section, key, [&value](const std::optional<QString>&) { return value; });
+}
+
+bool update_ini_value(const QString& path, const QString& section, const QString& key,
+                      const std::function<QString(const std::optional<QString>& stored)>& change)
+{
     const QString clean_section = section.trimmed();
     const QString clean_key = key.trimmed();
     if (path.isEmpty() || clean_section.isEmpty() || clean_key.isEmpty())
         return false;
-    if (!fits_one_line(section) || !fits_one_line(key) || !fits_one_line(value))
+    if (!fits_one_line(section) || !fits_one_line(key))
         return false;
     if (clean_section.contains(QLatin1Char(']')) || clean_key.contains(QLatin1Char('=')) ||
         clean_key.startsWith(QLatin1Char('[')))
+        return false;
+
+    // Another copy of the program may be writing the same file: the read,
+    // the change and the replacement happen under one lock, so neither loses
+    // what the other wrote.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    const FileLock lock(ini_lock_path(path));
+    if (!lock.opened())
         return false;
 
     // An existing file that cannot be read is left alone rather than replaced
@@ -176,25 +259,29 @@ bool write_ini_value(const QString& path, const QString& section, const QString&
 
     qsizetype end = 0;
     const qsizetype start = find_section(lines, clean_section, &end);
+    qsizetype found = -1;
+    std::optional<Entry> stored;
+    for (qsizetype i = start + 1; start >= 0 && i < end && found < 0; ++i) {
+        stored = entry_of(lines.at(i));
+        if (stored && same_name(stored->key, clean_key))
+            found = i;
+    }
+    const QString value =
+        change(found >= 0 ? std::optional<QString>(stored->value.left(kMaxValueLength)) : std::nullopt);
+    if (!fits_one_line(value))
+        return false;
+
     if (start < 0) {
         lines.append('[' + clean_section.toUtf8() + ']');
         lines.append(clean_key.toUtf8() + '=' + value.toUtf8());
+    } else if (found >= 0) {
+        // The stored spelling of the key stays: the login list shows it.
+        lines[found] = stored->key.toUtf8() + '=' + value.toUtf8();
     } else {
-        bool replaced = false;
-        for (qsizetype i = start + 1; i < end && !replaced; ++i) {
-            const auto entry = entry_of(lines.at(i));
-            if (entry && same_name(entry->key, clean_key)) {
-                // The stored spelling of the key stays: the login list shows it.
-                lines[i] = entry->key.toUtf8() + '=' + value.toUtf8();
-                replaced = true;
-            }
-        }
-        if (!replaced) {
-            qsizetype at = end;
-            while (at > start + 1 && lines.at(at - 1).trimmed().isEmpty())
-                --at;
-            lines.insert(at, clean_key.toUtf8() + '=' + value.toUtf8());
-        }
+        qsizetype at = end;
+        while (at > start + 1 && lines.at(at - 1).trimmed().isEmpty())
+            --at;
+        lines.insert(at, clean_key.toUtf8() + '=' + value.toUtf8());
     }
 
     // A marked file stays marked.
@@ -202,6 +289,11 @@ bool write_ini_value(const QString& path, const QString& section, const QString&
     for (const QByteArray& line : lines)
         bytes += line + eol;
     return replace_file_atomically(path, bytes);
+}
+
+QString ini_lock_path(const QString& path)
+{
+    return path + QStringLiteral(".lock");
 }
 
 bool replace_file_atomically(const QString& path, const QByteArray& bytes)

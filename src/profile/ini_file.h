@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The profile file's only access: private-profile semantics (keys ignore
 // case, values cut at 254 characters, a section created on first write, new
@@ -14,6 +15,22 @@ QString read_ini_value(const QString& path, const QString& section, const QStrin
 // replaced as a whole (written beside it, then renamed), so a failed write
 // leaves the previous file as it was.
 bool write_ini_value(const QString& path, const QString& section, const QString& key, const QString& value);
+// The same, storing what `change` makes of the stored value (none when the
+// key is absent). The file is locked from the read to the replacement, so
+// two programs updating it at once lose none of each other's keys.
+bool update_ini_value(const QString& path, const QString& section, const QString& key,
+                      const std::function<QString(const std::optional<QString>& stored)>& change);
+// The file beside the profile file whose lock writers take in turn; it
+// exists only while a write runs (or after one was killed).
+QString ini_lock_path(const QString& path);
+// The key lines of the first section of that name, in file order: the key
+// as written (blanks around it dropped) and its value as read_ini_value
+// gives it. Lines outside the section and lines without "=" are not listed.
+struct IniEntry {
+    QString key;
+    QString value;
+};
+QList<IniEntry> read_ini_section(const QString& path, const QString& section);
 // Whether the key is present at all, even with an empty value.
 bool ini_key_exists(const QString& path, const QString& section, const QString& key);
 

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 std::function<void(const QString&)>& problem_handler()
@@ -14,29 +17,63 @@ std::function<void(const QString&)>& problem_handler()
 }
 
 bool g_failure_reported = false;
+// The key of a profile whose last save failed; empty when all is saved.
+QString g_unsaved_key;
+
+// What no line of the file can hold, or no list can show as it is.
+bool is_control(QChar ch)
+{
+    return ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
+           ch == QChar::ParagraphSeparator;
+}
 } // namespace
 
 QList<ProfileEntry> read_profile_list(const QString& path)
 {
     QList<ProfileEntry> list;
-    if (path.isEmpty())
-        return list;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return list;
-    const QList<QByteArray> lines = split_ini_lines(file.readAll());
-    // The first line is the section header and is never listed.
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString line = decode_ini_line(lines[i]);
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 1)
+    // Keys ignore case, so "CSam" and "CSAM" are one profile: the first line
+    // is the one every read and write finds.
+    QSet<QString> seen;
+    for (const IniEntry& entry : read_ini_section(path, kProfileSection)) {
+        if (entry.key.size() < 2)
             continue;
-        const QString type = type_word_for_letter(line.at(0));
+        const QString type = type_word_for_letter(entry.key.at(0));
         if (type.isEmpty())
             continue;
-        list.append({line.mid(1, eq - 1), type});
+        const QString folded = entry.key.toCaseFolded();
+        if (seen.contains(folded))
+            continue;
+        seen.insert(folded);
+        const QString name = entry.key.mid(1);
+        list.append({name, type, stored_name_problem(name)});
     }
     return list;
+}
+
+QString ProfileEntry::item_text() const
+{
+    // Enough to know the name, short enough to leave room for the reason.
+    constexpr int kShownNameLength = 12;
+    if (problem.isEmpty())
+        return name + QStringLiteral(" - ") + type;
+    // What a hostile name holds is not drawn as it is: a control character
+    // shows as a mark, and a long name is cut.
+    QString shown;
+    for (QChar ch : name.left(kShownNameLength))
+        shown += is_control(ch) ? QChar(QChar::ReplacementCharacter) : ch;
+    if (name.size() > kShownNameLength)
+        shown += QChar(0x2026);
+    return shown + QStringLiteral(" - ") + type + QStringLiteral(" (cannot be used: ") + problem +
+           QLatin1Char(')');
+}
+
+QString stored_name_problem(const QString& name)
+{
+    if (name.size() > kMaxStoredNameLength)
+        return QStringLiteral("name too long");
+    if (std::any_of(name.begin(), name.end(), is_control))
+        return QStringLiteral("control character in the name");
+    return {};
 }
 
 QString type_word_for_letter(QChar letter)
@@ -68,8 +105,7 @@ QString profile_name_problem(const QString& name)
         if (ch == QLatin1Char('=') || ch == QLatin1Char('[') || ch == QLatin1Char(']'))
             return QStringLiteral(
                 "A name cannot contain the characters =, [ or ]. Please choose another name.");
-        if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator ||
-            ch == QChar::ParagraphSeparator)
+        if (is_control(ch))
             return QStringLiteral(
                 "A name cannot contain line breaks or control characters. Please type it again.");
     }
@@ -85,22 +121,62 @@ QString complete_progress(const QString& stored)
                                             : stored.leftJustified(kProgressLength, QLatin1Char('f'));
 }
 
-bool save_profile_value(const QString& key, const QString& value)
+QString merge_progress(const QString& stored, const QString& ours)
+{
+    QString merged = complete_progress(ours);
+    for (qsizetype i = 0; i < merged.size() && i < stored.size(); ++i)
+        if (stored.at(i) == QLatin1Char('t'))
+            merged[i] = QLatin1Char('t');
+    return merged;
+}
+
+bool save_progress(const QString& key, QString& progress)
 {
     const QString& path = global_state.profile_path;
-    if (write_ini_value(path, kProfileSection, key, value)) {
+    QString merged;
+    // Another copy of the program may have saved passes of its own since this
+    // one read the profile: both are kept.
+    const bool saved =
+        update_ini_value(path, kProfileSection, key, [&](const std::optional<QString>& stored) {
+            merged = merge_progress(stored.value_or(QString()), progress);
+            return merged;
+        });
+    if (saved) {
+        progress = merged;
+        g_unsaved_key.clear();
         g_failure_reported = false;
         return true;
     }
+    g_unsaved_key = key;
     if (!g_failure_reported) {
         g_failure_reported = true;
         if (problem_handler())
             problem_handler()(QStringLiteral("Your progress could not be saved to the profile file %1. "
                                              "It is kept while the program runs and will be saved again "
-                                             "when you complete the next section.")
+                                             "when you complete the next section, or when you quit.")
                                   .arg(QDir::toNativeSeparators(path)));
     }
     return false;
+}
+
+bool progress_unsaved()
+{
+    return !g_unsaved_key.isEmpty();
+}
+
+bool retry_unsaved_progress()
+{
+    if (g_unsaved_key.isEmpty())
+        return true;
+    // The profile is the one in use; its letters in memory are the newest.
+    const QString key = profile_key(global_state.profile_type, global_state.profile_label);
+    if (key != g_unsaved_key) {
+        g_unsaved_key.clear();
+        return true;
+    }
+    // A retry that fails again is not news: the caller says so itself.
+    g_failure_reported = true;
+    return save_progress(key, global_state.progress_string);
 }
 
 void set_profile_problem_handler(std::function<void(const QString&)> handler)

@@ -12,15 +12,24 @@ constexpr int kProgressLength = 33;
 constexpr int kMaxNameLength = 30;
 inline const QString kProfileSection = QStringLiteral("orvan");
 
+// What is read of a name from the file; a longer one is listed as unusable.
+constexpr int kMaxStoredNameLength = 254;
+
 struct ProfileEntry {
-    QString name; // as stored, without the type
-    QString type; // "Car", "Bike" or "ADI"
-    QString item_text() const { return name + QStringLiteral(" - ") + type; }
+    QString name;    // as stored, without the type
+    QString type;    // "Car", "Bike" or "ADI"
+    QString problem; // why the profile cannot be used; empty when it can
+    // "Learner - Car"; an unusable one shows its name made safe and the reason.
+    QString item_text() const;
 };
 
-// The login list: the file's lines after the first, in file order; lines
-// without "=" or whose first letter is not C, B or A are left out.
+// The login list: the key lines of the [orvan] section, in file order; lines
+// whose first letter is not C, B or A are left out, and of keys that differ
+// only in case (one profile to the file) the first is listed.
 QList<ProfileEntry> read_profile_list(const QString& path);
+// Why a name met in the file cannot be used (a control character, which no
+// save could store, or a hostile length), or empty.
+QString stored_name_problem(const QString& name);
 
 // "Car" for 'C', "Bike" for 'B', "ADI" for 'A'; empty for anything else.
 QString type_word_for_letter(QChar letter);
@@ -34,7 +43,17 @@ QString profile_name_problem(const QString& name);
 // A stored progress value made up to 33 letters with "f".
 QString complete_progress(const QString& stored);
 
-// Writes one profile line. A failed write is reported once through the
-// handler until a later write succeeds; the caller keeps its data in memory.
-bool save_profile_value(const QString& key, const QString& value);
+// Letter by letter: a part done in either string is done in the result (a
+// pass saved by another copy of the program is never undone).
+QString merge_progress(const QString& stored, const QString& ours);
+// Saves a profile's progress merged with what the file holds under the key,
+// and on success leaves the merged letters in `progress`. A failed save is
+// reported once through the handler until a later one succeeds; the caller
+// keeps its letters in memory.
+bool save_progress(const QString& key, QString& progress);
+// Whether the current profile's last save failed.
+bool progress_unsaved();
+// Saves the current profile again if its last save failed (what quitting
+// does); true when nothing is left unsaved.
+bool retry_unsaved_progress();
 void set_profile_problem_handler(std::function<void(const QString& text)> handler);

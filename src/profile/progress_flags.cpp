@@ -53,6 +53,6 @@ void mark_done(const QString& key_word)
         if (position >= row.first && position <= row.last)
             set_progress_letter(position);
     }
-    save_profile_value(profile_key(global_state.profile_type, global_state.profile_label),
-                       global_state.progress_string);
+    save_progress(profile_key(global_state.profile_type, global_state.profile_label),
+                  global_state.progress_string);
 }

@@ -1,6 +1,17 @@
 #include "Ctrl_QuitYesNo.h"
 
 #include "FormRegistry.h"
+#include "UiHelpers.h"
+#include "profile/profile_store.h"
+
+#include <QLabel>
+
+namespace {
+const QString kQuestion = QStringLiteral("Are you sure you want to exit?");
+const QString kUnsavedQuestion =
+    QStringLiteral("Your progress could not be saved: the profile file cannot be written, so what you "
+                   "completed this time will be lost. Are you sure you want to exit?");
+} // namespace
 
 // A dark card with an orange rim, standing out from the blue home sign and
 // the white pages alike.
@@ -9,8 +20,7 @@ Ctrl_QuitYesNo::Ctrl_QuitYesNo(QWidget* parent)
                        {QColor(62, 66, 76), QColor(34, 37, 44), QColor(240, 118, 0)})
 {
     setObjectName(QStringLiteral("Ctrl_QuitYesNo"));
-    add_line(QStringLiteral("Label1"), QStringLiteral("Are you sure you want to exit?"), 180, 180, 4605,
-             1080);
+    question_ = add_line(QStringLiteral("Label1"), kQuestion, 180, 180, 4605, 1080);
     place_buttons(135, 2565, 1335);
 }
 
@@ -25,4 +35,12 @@ void Ctrl_QuitYesNo::Image_cancel_Click()
     QWidget* confirmation = objectName() == name ? this : child_named(window(), name);
     if (confirmation)
         confirmation->hide();
+}
+
+void Ctrl_QuitYesNo::showEvent(QShowEvent* event)
+{
+    const bool unsaved = !retry_unsaved_progress();
+    question_->setText(unsaved ? kUnsavedQuestion : kQuestion);
+    question_->setFont(arial(unsaved ? 10.5 : 18, true));
+    ConfirmationCard::showEvent(event);
 }

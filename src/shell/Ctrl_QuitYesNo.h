@@ -3,7 +3,9 @@
 #include "ConfirmationCard.h"
 
 // "Are you sure you want to exit?": Yes ends the program, Cancel hides the
-// host's Ctrl_QuitYesNo1 and leaves everything else as it was.
+// host's Ctrl_QuitYesNo1 and leaves everything else as it was. Progress that
+// could not be saved is tried again when the card shows; if it still cannot
+// be, the card says so before the user leaves.
 class Ctrl_QuitYesNo : public ConfirmationCard {
     Q_OBJECT
 public:
@@ -11,4 +13,10 @@ public:
 
     void Image_yes_Click() override;
     void Image_cancel_Click() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* question_ = nullptr;
 };
