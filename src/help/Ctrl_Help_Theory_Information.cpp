@@ -160,7 +160,7 @@ constexpr Band kBands[] = {
      "instructor's side: what your pupil should do, and why.",
      "the mirrors, signal, manoeuvre routine; junctions and roundabouts; overtaking; stopping distances; "
      "motorways; night and bad weather",
-     "Road procedure"},
+     "Road Procedure"},
     {"This band joins four topics. Traffic signs and signals: what signs, road markings, traffic lights and "
      "the signals of police officers mean. Car control: smooth use of the steering, gears, clutch and "
      "brakes, moving off and stopping, skids, and driving economically. Pedestrians: the needs of children, "
@@ -169,7 +169,7 @@ constexpr Band kBands[] = {
      "steering.",
      "signs and markings; use of the controls; skids; pedestrians and crossings; how a car works; faults and "
      "checks",
-     "Signs, Car control, Pedestrians and Mechanical"},
+     "Signs, Car Control, Pedestrians and Mechanical"},
     {"Driving test: how the practical test is conducted, what the examiner looks for and which faults lead "
      "to a fail, so that you can prepare your pupils for it. Disabilities: teaching people with a physical "
      "disability, and the adaptations to a car's controls that let them drive. The law: licences, "
@@ -177,7 +177,7 @@ constexpr Band kBands[] = {
      "points, and the law on drink-driving and speed limits.",
      "the practical test and its faults; drivers with disabilities and adapted controls; licences and "
      "documents; learners and their supervisors; penalties",
-     "Driving test, Mobility and Law"},
+     "Driving Test, Mobility and Law"},
     {"Publications: the books a driving instructor is expected to know, above all the Highway Code and the "
      "official guides to driving and to the driving test. Instructional techniques: how people learn and "
      "how to teach them: setting goals for each lesson, giving clear instructions and explanations, "
