@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QtTest>
 
 namespace {
@@ -30,8 +31,27 @@ const QStringList kAllPictures = kPictures + sign_pictures();
 const QStringList kVoices = {
     "1_1.MP3", "A1.MP3", "A2.MP3", "END1.MP3", "INTRO1.MP3", "INTRO_1.MP3", "LETSWATCHAGAIN.MP3",
     "Q1.MP3",  "Q2.MP3"};
-const QStringList kClips = {"08.MPG", "0_002.MPG", "1_1_8VOX.MPG"};
+// Spoken lead-ins of stage assessment clips 2 to 12.
+const QStringList kLeadIns = {"1-4-26.MP3",  "1-6-65.MP3", "2-1-13.MP3", "2-4-86.MP3",
+                              "2-5-126.MP3", "3-1-94.MP3", "3-2-92.MP3", "3-4-111.MP3",
+                              "4-1-109.MP3", "4-2-75.MP3", "4-3-28.MP3"};
+QStringList pool_clips()
+{
+    QStringList names;
+    for (int e = 1; e <= kHazardPoolSize; ++e)
+        names << hazard_pool_clip(e);
+    return names;
+}
+const QStringList kClips =
+    QStringList{"08.MPG",       "1_1_8VOX.MPG", "026.MPG",      "065.MPG",      "013.MPG",
+                "086.MPG",      "126.MPG",      "094.MPG",      "092.MPG",      "111.MPG",
+                "109.MPG",      "075.MPG",      "028.MPG",      "1_4_26VO.MPG", "1_6_65VO.MPG",
+                "2_1_13VO.MPG", "2_4_86VO.MPG", "2_5_126V.MPG", "3_1_94VO.MPG", "3_2_92VO.MPG",
+                "3_4_111V.MPG", "4_1_109V.MPG", "4_2_75VO.MPG", "4_3_28VO.MPG"} +
+    pool_clips();
 const QStringList kTexts = {"CAR.TXT", "BIKE.TXT", "ADI.TXT", "SIGNS.TXT", "ALIST.TXT", "HAZARDLIST.TXT"};
+// What the generator placed in each hazard clip (read by the content tests).
+const QStringList kRecords = {"HAZARDS.JSON"};
 
 // Names the content set does not hold: one past each of its numbered runs,
 // and the progress-bar component the start-up no longer installs.
@@ -71,6 +91,8 @@ bool has_kind(const QByteArray& b, const QString& kind)
         return b.startsWith(QByteArray::fromHex("3026B2758E66CF11A6D900AA0062CE6C"));
     if (kind == "mp3")
         return b.startsWith("ID3") || (u(0) == 0xFF && (u(1) & 0xE0) == 0xE0);
+    if (kind == "json")
+        return QJsonDocument::fromJson(b).isObject();
     if (kind == "text")
         return !b.isEmpty() && b.contains("\r\n") && !b.contains('\0');
     return false;
@@ -100,7 +122,8 @@ private slots:
 
     void the_program_carries_exactly_the_catalogue()
     {
-        QStringList expected = kAllPictures + kVoices + kClips + kTexts + QStringList{"HT0.WMV"};
+        QStringList expected =
+            kAllPictures + kVoices + kLeadIns + kClips + kTexts + kRecords + QStringList{"HT0.WMV"};
         expected.sort();
         QStringList held = QDir(QStringLiteral(":/custom")).entryList(QDir::Files);
         held.sort();
@@ -113,12 +136,14 @@ private slots:
         QTest::addColumn<QString>("kind");
         for (const QString& n : kAllPictures)
             QTest::newRow(qPrintable(n)) << n << "jpeg";
-        for (const QString& n : kVoices)
+        for (const QString& n : kVoices + kLeadIns)
             QTest::newRow(qPrintable(n)) << n << "mp3";
         for (const QString& n : kClips)
             QTest::newRow(qPrintable(n)) << n << "mpeg1-ps";
         for (const QString& n : kTexts)
             QTest::newRow(qPrintable(n)) << n << "text";
+        for (const QString& n : kRecords)
+            QTest::newRow(qPrintable(n)) << n << "json";
         QTest::newRow("HT0.WMV") << "HT0.WMV"
                                  << "asf";
     }

@@ -29,10 +29,6 @@ void set_windows(const Windows& w)
 const QByteArray kTrapList = "10\r\n01:00\r\n02:00\r\n\r\n\r\n"
                              "1\r 13:22 \r\n22:17,junk\r\n\r\n\r\n"
                              "12\n03:00\n04:00\n05:00\n06:00";
-
-// Developing hazards of 0_002.MPG, seconds from its start (as the clip's
-// generator places them).
-const QList<double> kMockHazardStarts = {4.8, 11.8, 17.0, 20.9, 26.2, 30.3, 38.8, 45.0};
 } // namespace
 
 class TestHazardCore : public QObject {
@@ -48,7 +44,6 @@ private slots:
     void a_clip_that_cannot_be_read_keeps_the_windows_before_data();
     void a_clip_that_cannot_be_read_keeps_the_windows_before();
     void the_list_passes_through_the_scratch_folder_and_is_removed();
-    void every_pool_window_holds_a_hazard_of_the_pool_clip();
     void points_follow_the_band_of_the_position_data();
     void points_follow_the_band_of_the_position();
     void the_first_scoring_click_of_each_window_counts_data();
@@ -165,24 +160,6 @@ void TestHazardCore::the_list_passes_through_the_scratch_folder_and_is_removed()
     load_hazard_windows(QStringLiteral("hazardlist.txt"), 1);
     QVERIFY(!QFile::exists(scratch));
     QCOMPARE(windows_now(), (Windows{13.88, 22.68, 0, 0}));
-}
-
-void TestHazardCore::every_pool_window_holds_a_hazard_of_the_pool_clip()
-{
-    for (int e = 1; e <= kHazardPoolSize; ++e) {
-        global_state = GlobalState{};
-        QString problem;
-        load_hazard_windows(kHazardListName, e, &problem);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        const Windows w = windows_now();
-        auto holds_hazard = [](double start, double end) {
-            for (double h : kMockHazardStarts)
-                if (start <= h && h < end)
-                    return true;
-            return false;
-        };
-        QVERIFY2(holds_hazard(w[0], w[1]), qPrintable(QStringLiteral("entry %1").arg(e)));
-    }
 }
 
 void TestHazardCore::points_follow_the_band_of_the_position_data()

@@ -76,6 +76,7 @@ narrate() { # script, output wav
 
 echo "== window lists"
 python3 "$here/make_lists.py" "$out/lists"
+"$gen" record "$out/lists/HAZARDS.JSON"
 
 echo "== voice-overs"
 for script in "$here"/voice/*.txt; do
@@ -87,46 +88,69 @@ for script in "$here"/voice/*.txt; do
 done
 
 # Picture of a drive, raw frames piped into the MPEG-1 encoder, with sound.
-mpeg_clip() { # drive, sound file, output, [commentary]
+# A lossless copy of the same frames goes to the scratch folder, and the
+# picture quality of the clip against it is noted in $work/quality.txt.
+mpeg_clip() { # drive, sound file, output, [commentary], [video bit rate]
+    local rate="${5:-850k}" max
+    max="$(( ${rate%k} * 2 + 100 ))k"
     "$gen" frames "$1" ${4:-} |
         "${ff[@]}" -f rawvideo -pix_fmt rgb24 -s 352x288 -r 25 -i - -i "$2" -map 0:v -map 1:a \
-            -c:v mpeg1video -pix_fmt yuv420p -b:v 850k -maxrate 1800k -bufsize 1000k -g 12 -bf 2 \
+            -c:v mpeg1video -pix_fmt yuv420p -b:v "$rate" -maxrate "$max" -bufsize 1000k -g 12 -bf 2 \
             -c:a mp2 -b:a 96k -ar 44100 -ac 1 -shortest "${exact[@]}" -f mpeg -preload 0 "$3" \
+            -map 0:v -c:v ffv1 -pix_fmt yuv420p -threads 1 "$work/lossless.mkv" \
             2> >(grep -v -e "buffer underflow" -e "Last message repeated" >&2)
+    local psnr
+    psnr="$("${ff[@]}" -loglevel info -i "$3" -i "$work/lossless.mkv" -lavfi "[0:v][1:v]psnr" -f null - 2>&1 |
+        sed -n 's/.*PSNR.* average:\([0-9.inf]*\).*/\1/p' | tail -n 1)"
+    printf '%s\t%s\t%s\n' "$(basename "$3")" "${psnr:-?}" "$rate" >>"$work/quality.txt"
+    rm -f "$work/lossless.mkv"
+}
+
+# A commentary: each line of a script (second, tab, words) spoken at its
+# second over the drive's own sound, turned down.
+commentary_sound() { # drive sound, script, output
+    local inputs=(-i "$1") filter="[0:a]volume=0.4[e];" mix="[e]" n=0 last_end=0 at words ms
+    while IFS=$'\t' read -r at words; do
+        case "$at" in '' | \#*) continue ;; esac
+        n=$((n + 1))
+        say "$words" "$work/vox$n.wav"
+        python3 - "$at" "$(seconds "$work/vox$n.wav")" "$last_end" "$2" <<'PY'
+import sys
+at, length, last = map(float, sys.argv[1:4])
+if at < last:
+    sys.exit(f"make_content: {sys.argv[4]}: line at {at} s starts before the last one ends ({last:.2f} s)")
+PY
+        last_end="$(python3 -c "print($at + $(seconds "$work/vox$n.wav"))")"
+        inputs+=(-i "$work/vox$n.wav")
+        ms="$(python3 -c "print(int(round($at * 1000)))")"
+        filter+="[$n:a]adelay=$ms,volume=0.8[v$n];"
+        mix+="[v$n]"
+    done <"$2"
+    filter+="${mix}amix=inputs=$((n + 1)):duration=first:normalize=0[a]"
+    "${ff[@]}" "${inputs[@]}" -filter_complex "$filter" -map "[a]" "$3"
 }
 
 echo "== hazard clips"
 "$gen" sound assessment "$work/drive08.wav"
 mpeg_clip assessment "$work/drive08.wav" "$out/clips/08.MPG"
 
-# The commentary: each line placed at its second over the quieter drive.
-inputs=(-i "$work/drive08.wav")
-filter="[0:a]volume=0.4[e];"
-mix="[e]"
-n=0
-last_end=0
-while IFS=$'\t' read -r at words; do
-    case "$at" in '' | \#*) continue ;; esac
-    n=$((n + 1))
-    say "$words" "$work/vox$n.wav"
-    python3 - "$at" "$(seconds "$work/vox$n.wav")" "$last_end" <<'PY'
-import sys
-at, length, last = map(float, sys.argv[1:])
-if at < last:
-    sys.exit(f"make_content: commentary line at {at} s starts before the last one ends ({last:.2f} s)")
-PY
-    last_end="$(python3 -c "print($at + $(seconds "$work/vox$n.wav"))")"
-    inputs+=(-i "$work/vox$n.wav")
-    ms="$(python3 -c "print(int(round($at * 1000)))")"
-    filter+="[$n:a]adelay=$ms,volume=0.8[v$n];"
-    mix+="[v$n]"
-done <"$here/voice/1_1_8VOX.txt"
-filter+="${mix}amix=inputs=$((n + 1)):duration=first:normalize=0[a]"
-"${ff[@]}" "${inputs[@]}" -filter_complex "$filter" -map "[a]" "$work/vox08.wav"
+commentary_sound "$work/drive08.wav" "$here/voice/1_1_8VOX.txt" "$work/vox08.wav"
 mpeg_clip assessment "$work/vox08.wav" "$out/clips/1_1_8VOX.MPG" commentary
 
-"$gen" sound mock "$work/mock.wav"
-mpeg_clip mock "$work/mock.wav" "$out/clips/0_002.MPG"
+# The drives of the table: the mock test's pool and the stage clips, each
+# with its commentary version where it has one. Drawn pictures need far less
+# than 850 kbit/s; rain and its wiper need more than the rest.
+"$gen" drives >"$work/drives.txt"
+while IFS=$'\t' read -r clip review <&3; do
+    rate=380k
+    case "$clip" in 0_004.* | 0_012.* | 0_023.* | 075.*) rate=450k ;; esac
+    "$gen" sound "$clip" "$work/drive.wav"
+    mpeg_clip "$clip" "$work/drive.wav" "$out/clips/$clip" "" "$rate"
+    if [ "$review" != - ]; then
+        commentary_sound "$work/drive.wav" "$here/voice/commentary/${review%.MPG}.txt" "$work/review.wav"
+        mpeg_clip "$clip" "$work/review.wav" "$out/clips/$review" commentary "$rate"
+    fi
+done 3<"$work/drives.txt"
 
 echo "== training video"
 narrate "$here/voice/HT0.txt" "$work/narration.wav"
@@ -155,6 +179,23 @@ mkdir -p "$out/art"
 
 echo "== checks"
 status=0
+echo "picture quality of each clip against its lossless render (mean PSNR, dB; video bit rate):"
+column -t "$work/quality.txt" | sed 's/^/    /'
+if ! python3 - "$work/quality.txt" <<'PY'; then
+import sys
+rows = [line.split("\t") for line in open(sys.argv[1]).read().splitlines() if line]
+def value(r):
+    try:
+        return float(r[1])
+    except ValueError:
+        return 0.0
+worst = min(rows, key=value)
+print(f"worst: {worst[0]} at {worst[1]} dB")
+sys.exit(0 if value(worst) >= 32 else 1)
+PY
+    echo "make_content: a clip is below 32 dB" >&2
+    status=1
+fi
 for clip in "$out"/clips/*.MPG; do
     start_time="$(ffprobe -v error -show_entries format=start_time -of csv=p=0 "$clip")"
     if ! python3 -c "import sys; sys.exit(0 if float('$start_time') < 0.05 else 1)"; then

@@ -110,7 +110,8 @@ Form_Hazard_Test::Form_Hazard_Test(MediaPlayer* player)
     break_minutes_ = 3;
     break_seconds_ = 0;
     g.hazard_clip = false;
-    pool_clip_names_.fill(kHazardPoolClip);
+    for (int e = 1; e <= kHazardPoolSize; ++e)
+        pool_clip_names_[size_t(e)] = hazard_pool_clip(e);
     pool_used_.fill(false);
     countdown_ = 6;
     flag_index_ = -1;

@@ -12,8 +12,11 @@ constexpr int kHazardTestMaxTotal = 75;
 constexpr int kHazardPassMark = 44;
 constexpr int kAdiHazardPassMark = 57;
 inline const QString kHazardListName = QStringLiteral("hazardlist.txt");
-// Every pool entry plays this clip in the present content set.
-inline const QString kHazardPoolClip = QStringLiteral("0_002.MPG");
+// Clip file of pool entry n (1..24): "0_0" + two-digit n + ".MPG".
+inline QString hazard_pool_clip(int entry)
+{
+    return QStringLiteral("0_0%1.MPG").arg(entry, 2, 10, QLatin1Char('0'));
+}
 
 // Entries 1..14: pool entries (1..24) of one mock test, all different, at most
 // one of the two-window entries, never 18 after 17. Ends whatever the list

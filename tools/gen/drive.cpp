@@ -118,6 +118,8 @@ QImage Drive::frame(double t, bool with_overlay) const
         f.actors = actors(*this, t);
     QHash<QString, QRectF> tags;
     QImage img = render(world, f, &tags);
+    if (weather)
+        weather(img, t);
     if (with_overlay && overlay) {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -156,4 +158,30 @@ std::vector<short> drive_sound(const Drive& drive, int rate)
         out[size_t(n - 1 - i)] = short(out[size_t(n - 1 - i)] * i / fade);
     }
     return out;
+}
+
+void hazard_ring(QPainter& p, const QRectF& target, double t, const QString& label)
+{
+    const QRectF r = target.adjusted(-target.width() * 0.6 - 6, -target.height() * 0.25 - 6,
+                                     target.width() * 0.6 + 6, target.height() * 0.2 + 6);
+    const double pulse = 0.5 + 0.5 * std::sin(t * 2 * M_PI * 1.5);
+    p.setPen(QPen(QColor(255, 40, 30), 2.5 + pulse * 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(r);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    p.setFont(f);
+    const QFontMetricsF fm(f);
+    const double w = fm.horizontalAdvance(label) + 10;
+    QRectF box(r.center().x() - w / 2, r.top() - 20, w, 17);
+    if (box.left() < 4)
+        box.moveLeft(4);
+    if (box.top() < 4)
+        box.moveTop(r.bottom() + 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 20, 20, 220));
+    p.drawRoundedRect(box, 4, 4);
+    p.setPen(Qt::white);
+    p.drawText(box, Qt::AlignCenter, label);
 }

@@ -43,6 +43,8 @@ struct Drive {
     Camera camera;
     std::function<std::vector<Thing>(const Drive&, double)> actors;
     std::function<void(QPainter&, const Drive&, double, const QHash<QString, QRectF>&)> overlay;
+    // Light and weather laid over the whole picture (rain, glare), before the overlay.
+    std::function<void(QImage&, double)> weather;
 
     void prepare();
     double s_at(double t) const;
@@ -54,10 +56,9 @@ private:
 };
 
 Drive assessment_drive(); // clip 1 of stage 1, and its commentary version
-Drive mock_drive();       // the mock test clip
 
-// Times at which the developing hazards of a drive begin, for checking.
-std::vector<double> hazard_times(const QString& drive);
+// The red ring round a hazard in a commentary clip, with its label.
+void hazard_ring(QPainter& p, const QRectF& target, double t, const QString& label);
 
 // Engine and road noise for a drive: 16-bit mono samples at `rate`.
 std::vector<short> drive_sound(const Drive& drive, int rate);

@@ -1,6 +1,7 @@
 // kerbo_gen: draws the pictures and the frames of the clips of the content
 // set. tools/make_content.sh runs it; see tools/README.md.
 #include "drive.h"
+#include "drive_kit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,22 +23,25 @@ namespace {
 
 Drive drive_named(const QString& name)
 {
-    if (name == QLatin1String("assessment"))
-        return assessment_drive();
-    return mock_drive();
+    if (const DriveRow* row = find_drive_row(name))
+        return table_drive(*row);
+    return assessment_drive();
 }
 
 bool known_drive(const QString& name)
 {
-    return name == QLatin1String("assessment") || name == QLatin1String("mock");
+    return name == QLatin1String("assessment") || find_drive_row(name);
 }
 
 int usage()
 {
-    std::cerr << "usage: kerbo_gen frames <assessment|mock> [commentary]   raw RGB frames to stdout\n"
-                 "       kerbo_gen sound <assessment|mock> <out.wav>\n"
-                 "       kerbo_gen still <assessment|mock> <seconds> <out.png> [commentary]\n"
-                 "       kerbo_gen seconds <assessment|mock>\n"
+    std::cerr << "usage: kerbo_gen frames <drive> [commentary]   raw RGB frames to stdout\n"
+                 "       kerbo_gen sound <drive> <out.wav>\n"
+                 "       kerbo_gen still <drive> <seconds> <out.png> [commentary]\n"
+                 "       kerbo_gen seconds <drive>\n"
+                 "       kerbo_gen drives                  the table drives: clip, commentary clip or -\n"
+                 "       kerbo_gen record <out.json>       what every hazard clip holds, and when\n"
+                 "  (a drive is 'assessment' or a clip of the table, e.g. 0_001.MPG)\n"
                  "       kerbo_gen pictures <dir> [name]\n"
                  "       kerbo_gen splash <out.png>                         the start-up picture, at 2x\n"
                  "       kerbo_gen intro <six section lengths in seconds>      raw RGB frames to stdout\n"
@@ -115,6 +119,16 @@ int main(int argc, char** argv)
     if (cmd == QLatin1String("seconds") && args.size() == 2 && known_drive(args.at(1))) {
         std::cout << drive_named(args.at(1)).seconds << "\n";
         return 0;
+    }
+    // Table drives.
+    if (cmd == QLatin1String("drives")) {
+        for (const DriveRow& r : drive_table())
+            std::cout << r.name << "\t" << (r.review ? r.review : "-") << "\n";
+        return 0;
+    }
+    if (cmd == QLatin1String("record") && args.size() == 2) {
+        QFile f(args.at(1));
+        return f.open(QIODevice::WriteOnly) && f.write(drive_record()) > 0 ? 0 : 1;
     }
     if (cmd == QLatin1String("splash") && args.size() >= 2)
         return make_splash(args.at(1), 2);
