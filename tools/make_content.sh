@@ -180,10 +180,11 @@ mkdir -p "$out/art"
 echo "== checks"
 status=0
 echo "picture quality of each clip against its lossless render (mean PSNR, dB; video bit rate):"
-column -t "$work/quality.txt" | sed 's/^/    /'
 if ! python3 - "$work/quality.txt" <<'PY'; then
 import sys
 rows = [line.split("\t") for line in open(sys.argv[1]).read().splitlines() if line]
+for r in rows:
+    print(f"    {r[0]:<14} {r[1]:>10}  {r[2]}")
 def value(r):
     try:
         return float(r[1])

@@ -395,7 +395,7 @@ double place_hazard(Scene& sc, const HazardRow& h, int index)
     case HazardKind::HorseRider: {
         // A rider ahead on the left; the horse shies out into the road.
         const double vh = 1.7;
-        const double s = sc.S(t0) + lead(sc, t0, 4);
+        const double s = sc.S(t0) + lead(sc, t0, 4) + 10;
         sc.busy.push_back({s - 30, s + 30});
         Track horse;
         const double x0 = -hw + 0.8;
@@ -405,7 +405,7 @@ double place_hazard(Scene& sc, const HazardRow& h, int index)
         horse.add(t0 + 2.0, x0 + 1.2, s + 1.0);
         horse.add(t0 + 4.5, x0 + 0.2, s + 3.5);
         horse.add(tend, x0, s + 3.5 + vh * (tend - t0 - 4.5));
-        shift_lane(sc, t0 + 6.5, t0 + 13, std::min(1.8, hw - 1.2));
+        shift_lane(sc, t0 + 5.0, t0 + 11.5, std::min(1.8, hw - 1.2));
         sc.quiet.push_back({t0, t0 + 15});
         sc.movers.push_back([=](double t, std::vector<Thing>& out) {
             const auto p = horse.at(t);
