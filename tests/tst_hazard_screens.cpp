@@ -580,10 +580,11 @@ void TestHazardScreens::a_real_clip_plays_through_the_test_form()
     run_countdown(form);
     MediaPlayer* player = form->player();
     QTRY_VERIFY_WITH_TIMEOUT(player->duration() > 0 && player->status() == QLatin1String("Playing"), 15000);
-    QVERIFY(std::abs(player->duration() - 55.0) < 1.0);
+    // Each pool entry plays its own drive, which runs on past its last window.
+    const std::array<double, 4> w = windows_of(form);
+    QVERIFY(player->duration() >= std::max(w[1], w[3]) + 3.0 - 0.1);
 
     // Into the first band of the clip's window: the running evaluation finds it.
-    const std::array<double, 4> w = windows_of(form);
     player->setCurrentPosition(w[0] + 0.1);
     QTRY_COMPARE_WITH_TIMEOUT(form->current_points(), 5, 5000);
     form->Image1_MouseDown();
@@ -600,7 +601,7 @@ void TestHazardScreens::a_real_clip_plays_through_the_test_form()
     QVERIFY(player->URL().isEmpty());
     form->Timer3_Timer();
     QCOMPARE(global_state.hazard_report_scores[1], 5);
-    QVERIFY(global_state.hazard_report_clips[1].clip_length > 50);
+    QVERIFY(global_state.hazard_report_clips[1].clip_length >= std::max(w[1], w[3]) + 3.0 - 0.1);
     form->Label2_Click();
 }
 
