@@ -97,9 +97,11 @@ QString write_scratch_file(const QString& file_name, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // A part of the file would be taken for all of it by a later read.
         file.close();
+        QFile::remove(path);
         return {};
     }
-    return file.flush() ? path : QString();
+    return path;
 }

@@ -99,6 +99,9 @@ Ctrl_Video::Ctrl_Video(QWidget* parent) : QWidget(parent)
     }
     connect(player_, &MediaPlayer::EndOfStream, this, [this](int) { end_armed_ = true; });
     connect(player_, &MediaPlayer::PlayStateChange, this, &Ctrl_Video::WindowsMediaPlayer1_PlayStateChange);
+    connect(player_, &MediaPlayer::Failed, this, [this](const QString& why) {
+        show_problem(QStringLiteral("The video cannot be played. %1").arg(why));
+    });
 
     problem_ = new QLabel(screen);
     problem_->setObjectName(QStringLiteral("Label_problem"));
@@ -152,6 +155,16 @@ QString Ctrl_Video::problem_text() const
     return problem_->isHidden() ? QString() : problem_->text();
 }
 
+void Ctrl_Video::show_problem(const QString& text)
+{
+    problem_->setText(text);
+    problem_->show();
+    problem_->raise();
+    // Nothing to pause or rewind.
+    controls_[1]->setEnabled(false);
+    controls_[2]->setEnabled(false);
+}
+
 void Ctrl_Video::show_play_pause(bool highlighted)
 {
     // Button 1 shows the pause symbol while the video plays, play while paused.
@@ -172,12 +185,16 @@ void Ctrl_Video::playvideo()
     QString name = global_state.video_name;
     const QString path = extract_media(name);
     if (path.isEmpty()) {
-        problem_->setText(
-            QStringLiteral("This edition of Kerbo! does not include the video \"%1\".").arg(name));
-        problem_->show();
+        const QString why = extract_media_problem();
+        show_problem(
+            why.isEmpty()
+                ? QStringLiteral("This edition of Kerbo! does not include the video \"%1\".").arg(name)
+                : QStringLiteral("The video cannot be played: %1.").arg(why));
         return;
     }
     problem_->hide();
+    controls_[1]->setEnabled(true);
+    controls_[2]->setEnabled(true);
     player_->setURL(global_state.media_path);
     player_->play();
     setFocus();

@@ -89,6 +89,25 @@ FormAssessment::FormAssessment() : KForm(QStringLiteral("FormAssessment"))
     caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
     caption_->setGeometry(kPicture.left(), kPicture.top() + 40, kPicture.width(), 90);
 
+    // Said once: the steps go on by themselves when a sound cannot play.
+    sound_note_ = new QLabel(this);
+    sound_note_->setObjectName(QStringLiteral("Label_sound"));
+    sound_note_->setFont(arial(11));
+    sound_note_->setAlignment(Qt::AlignCenter);
+    sound_note_->setWordWrap(true);
+    sound_note_->setStyleSheet(QStringLiteral("color: #ffd27f; background: transparent;"));
+    sound_note_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sound_note_->setGeometry(kPicture.left(), kPicture.bottom() - 90, kPicture.width(), 80);
+    sound_note_->hide();
+    connect(player_, &MediaPlayer::Failed, this, [this](const QString& why) {
+        if (!sound_note_->isHidden())
+            return;
+        sound_note_->setText(
+            QStringLiteral("Nothing is heard: %1. The assessment goes on without the spoken parts.")
+                .arg(why));
+        sound_note_->show();
+    });
+
     clip_ = new Ctrl_Hazard_Assessment(this);
     clip_->setObjectName(QStringLiteral("Ctrl_Hazard_Assessment1"));
     clip_->setGeometry(kPicture);
@@ -177,6 +196,12 @@ void FormAssessment::playwav(const QString& name)
     player_->setURL(QString());
     QString file = name;
     const QString path = extract_media(file);
+    if (path.isEmpty() && !extract_media_problem().isEmpty() && sound_note_->isHidden()) {
+        sound_note_->setText(QStringLiteral("Nothing is heard: %1. The assessment goes on without the spoken "
+                                            "parts.")
+                                 .arg(extract_media_problem()));
+        sound_note_->show();
+    }
     player_->setURL(path);
     player_->play();
     timer1_->start();

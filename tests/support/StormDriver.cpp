@@ -239,6 +239,21 @@ QStringList take_storm_warnings()
     return taken;
 }
 
+namespace {
+bool g_real_players = false;
+} // namespace
+
+void use_real_players()
+{
+    g_real_players = true;
+    set_media_player_factory({});
+}
+
+bool storm_uses_real_players()
+{
+    return g_real_players;
+}
+
 QList<QPointer<FakeMediaPlayer>>& fake_players()
 {
     static QList<QPointer<FakeMediaPlayer>> players;
@@ -671,6 +686,15 @@ void StormDriver::run_time()
             else
                 player->advance(0.1 * (1 + random_.bounded(40)));
         }
+    }
+    if (g_real_players) {
+        // Real players move on by the clock: open, play, reach an end.
+        QElapsedTimer clock;
+        clock.start();
+        const int ms =
+            random_.bounded(8) == 0 ? int(random_.bounded(800, 3000)) : int(random_.bounded(20, 400));
+        while (clock.elapsed() < ms && !finished_)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "MultimediaEngine.h"
 
+#include "PluginCheck.h"
 #include "VideoSurface.h"
 #include "content/media_player.h"
 
@@ -14,6 +15,11 @@ extern "C" Q_DECL_EXPORT MediaEngine* kerbo_create_media_engine(QWidget* video_h
                                                                 MediaEngine::Listener* listener)
 {
     return new MultimediaEngine(video_host, listener);
+}
+
+extern "C" Q_DECL_EXPORT void kerbo_media_engine_problem(QString* problem)
+{
+    *problem = media_plugins_problem();
 }
 
 MultimediaEngine::MultimediaEngine(QWidget* video_host, MediaEngine::Listener* listener)
@@ -36,9 +42,7 @@ MultimediaEngine::MultimediaEngine(QWidget* video_host, MediaEngine::Listener* l
             [this](QMediaPlayer::Error error, const QString& text) {
                 if (error == QMediaPlayer::NoError)
                     return;
-                error_ = text.isEmpty() ? QStringLiteral("the media could not be played") : text;
-                if (state_ == MediaPlayer::Playing || state_ == MediaPlayer::Paused)
-                    set_state(MediaPlayer::Stopped);
+                fail(text.isEmpty() ? QStringLiteral("the media could not be played") : text);
             });
 }
 
@@ -68,6 +72,7 @@ void MultimediaEngine::set_url(const QString& path)
     }
     url_ = path;
     error_.clear();
+    failed_ = false;
     pending_seek_ = -1;
     if (surface_ && path.isEmpty())
         surface_->clear();
@@ -194,10 +199,7 @@ void MultimediaEngine::on_media_status(int status)
         finish_media();
         break;
     case QMediaPlayer::InvalidMedia:
-        if (error_.isEmpty())
-            error_ = QStringLiteral("the media could not be opened");
-        if (state_ == MediaPlayer::Playing || state_ == MediaPlayer::Paused)
-            set_state(MediaPlayer::Stopped);
+        fail(QStringLiteral("the media could not be opened"));
         break;
     default:
         break;
@@ -227,6 +229,20 @@ void MultimediaEngine::on_playback_state(int state)
         }
         break;
     }
+}
+
+void MultimediaEngine::fail(const QString& why)
+{
+    if (url_.isEmpty() || failed_)
+        return;
+    failed_ = true;
+    if (error_.isEmpty())
+        error_ = why;
+    // Told as a stop, so a screen that waits for the end of a sound goes on;
+    // then as the failure, for the screen to say why.
+    set_state(MediaPlayer::Stopped);
+    if (listener_)
+        listener_->engine_failed();
 }
 
 void MultimediaEngine::finish_media()

@@ -38,6 +38,7 @@ private:
     void on_media_status(int status);
     void on_playback_state(int state);
     void finish_media();
+    void fail(const QString& why);
     bool seekable_now() const;
 
     MediaEngine::Listener* listener_;
@@ -49,4 +50,5 @@ private:
     QString error_;
     int state_ = 0;
     double pending_seek_ = -1;
+    bool failed_ = false;
 };
