@@ -83,12 +83,12 @@ Ctrl_Video::Ctrl_Video(QWidget* parent) : QWidget(parent)
 
     frame_ = new QWidget(this);
     frame_->setObjectName(QStringLiteral("Shape1"));
-    frame_->setGeometry(kPicture.adjusted(-4, -4, 4, 4));
+    frame_->setGeometry(design_rect(kPicture.adjusted(-4, -4, 4, 4)));
     paint_background(frame_, QColor(128, 128, 128));
 
     auto* screen = new QWidget(this);
     screen->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
-    screen->setGeometry(kPicture);
+    screen->setGeometry(design_rect(kPicture));
     paint_background(screen, Qt::black);
     player_ = create_media_player(screen, this);
     player_->setVolume(10);
@@ -120,7 +120,7 @@ Ctrl_Video::Ctrl_Video(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 3; ++i) {
         auto* button =
             new PictureButton(QStringLiteral("Image_controls(%1)").arg(i), captions[size_t(i)], this);
-        button->setGeometry(left + i * (kButton + 28), kButtonTop, kButton, kButton);
+        button->setGeometry(design_rect(QRect(left + i * (kButton + 28), kButtonTop, kButton, kButton)));
         button->setToolTip(captions[size_t(i)]);
         controls_[size_t(i)] = button;
         connect(button, &PictureButton::clicked, this, [this, i] { Image_controls_Click(i); });
