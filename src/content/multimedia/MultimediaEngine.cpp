@@ -10,6 +10,7 @@
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+#include <QVideoSink>
 
 extern "C" Q_DECL_EXPORT MediaEngine* kerbo_create_media_engine(QWidget* video_host,
                                                                 MediaEngine::Listener* listener)
@@ -27,12 +28,13 @@ MultimediaEngine::MultimediaEngine(QWidget* video_host, MediaEngine::Listener* l
 {
     player_->setAudioOutput(audio_);
     if (video_host) {
-        surface_ = new VideoSurface(video_host);
+        sink_ = new QVideoSink(this);
+        surface_ = new VideoSurface(sink_, video_host);
         surface_->setGeometry(video_host->rect());
         surface_->show();
         // The surface follows the size the host screen gives the picture.
         video_host->installEventFilter(this);
-        player_->setVideoSink(surface_->sink());
+        player_->setVideoSink(sink_);
     }
     connect(player_, &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus s) { on_media_status(int(s)); });
@@ -49,9 +51,12 @@ MultimediaEngine::MultimediaEngine(QWidget* video_host, MediaEngine::Listener* l
 MultimediaEngine::~MultimediaEngine()
 {
     listener_ = nullptr;
-    player_->setVideoSink(nullptr);
+    disconnect(player_, nullptr, this, nullptr);
     player_->stop();
     player_->setSource(QUrl());
+    // The pipeline and its threads go before the sink they render into.
+    delete player_;
+    delete sink_;
     if (host_)
         host_->removeEventFilter(this);
     delete surface_.data();

@@ -7,6 +7,7 @@
 
 class QAudioOutput;
 class QMediaPlayer;
+class QVideoSink;
 class VideoSurface;
 
 // The player on QMediaPlayer: play states as the screens count them, seeks
@@ -44,6 +45,7 @@ private:
     MediaEngine::Listener* listener_;
     QMediaPlayer* player_;
     QAudioOutput* audio_;
+    QVideoSink* sink_ = nullptr;
     QPointer<QWidget> host_;
     QPointer<VideoSurface> surface_;
     QString url_;
