@@ -108,6 +108,9 @@ bool harmless(const QString& text)
         // A context menu (right click on a text box) grabs keyboard and mouse.
         "This plugin does not support grabbing the keyboard",
         "This plugin does not support grabbing the mouse",
+        // The real players on a machine without a sound server (CI): the
+        // sound fails and the screens say so themselves.
+        "PulseAudioService: pa_context_connect() failed",
     };
     for (const char* note : notes)
         if (text.contains(QLatin1String(note)))
