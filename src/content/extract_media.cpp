@@ -58,8 +58,13 @@ QString& last_problem()
 // The folder the file should have gone to, and whether it is full or closed.
 QString write_problem(const QString& dir, qint64 needed)
 {
-    const QString folder = QDir::toNativeSeparators(dir.isEmpty() ? QDir::tempPath() : dir);
-    const QStorageInfo storage(dir.isEmpty() ? QDir::tempPath() : dir);
+    // Without a scratch folder, the temporary folder as the user set it (the
+    // temp path is empty when it does not exist).
+    QString place = dir.isEmpty() ? qEnvironmentVariable("TMPDIR") : dir;
+    if (place.isEmpty())
+        place = QDir::tempPath();
+    const QString folder = QDir::toNativeSeparators(place);
+    const QStorageInfo storage(place);
     if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < needed + 4096)
         return QStringLiteral("the temporary folder %1 is full").arg(folder);
     return QStringLiteral("the temporary folder %1 cannot be written to").arg(folder);

@@ -63,7 +63,12 @@ QString scratch_dir()
 {
     // The process id in the name tells a live run's folder from one a killed
     // run left behind (remove_stale_scratch_dirs).
-    static QTemporaryDir dir(QDir::tempPath() + QLatin1Char('/') + kScratchPrefix +
+    // A temporary folder that does not exist gives an empty temp path; the
+    // folder would then be made at the root of the file system.
+    static const QString temp = QDir::tempPath();
+    if (temp.isEmpty())
+        return {};
+    static QTemporaryDir dir(temp + QLatin1Char('/') + kScratchPrefix +
                              QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
     return dir.isValid() ? dir.path() : QString();
 }
