@@ -25,11 +25,16 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # Every report is kept (halt_on_error=0), one file per process.
 rm -f "$build"/tsan.*
 export TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 log_path=$build/tsan"
+# Everything runs several times slower under the sanitizer.
+export QTEST_FUNCTION_TIMEOUT=1800000
 status=0
 (cd "$build" && tests/tst_player_threads) || status=$?
 log="$build/tsan-report.txt"
 cat "$build"/tsan.* >"$log" 2>/dev/null || : >"$log"
 reports=$(grep -c '^WARNING: ThreadSanitizer' "$log" || true)
-ours=$(awk '/^WARNING: ThreadSanitizer/{r=1; hit=0} r && /\/src\/content\//{hit=1} /^SUMMARY/{if (r && hit) n++; r=0} END{print n+0}' "$log")
-echo "ThreadSanitizer: $reports reports, $ours of them through the program's own code; all in $log"
+# A report is the program's when the access it names is in our sources (not
+# only an allocation or a thread start passing through them).
+ours=$(grep -c '^SUMMARY: ThreadSanitizer: .* \.\./src/' "$log" || true)
+echo "ThreadSanitizer: $reports reports, $ours of them at an access in the program's own code; all in $log"
+grep '^SUMMARY: ThreadSanitizer: .* \.\./src/' "$log" | sort | uniq -c || true
 exit "$status"

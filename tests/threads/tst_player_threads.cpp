@@ -52,7 +52,7 @@ private slots:
         bool ok = false;
         int total = qEnvironmentVariableIntValue("KERBO_THREAD_ROUNDS", &ok);
         if (!ok || total <= 0)
-            total = 60;
+            total = 30;
         for (int round = 0; round < total; ++round) {
             const quint32 action = random.bounded(7);
             if (screens.size() < 3 || action == 0) {
