@@ -52,8 +52,8 @@ MultimediaEngine::~MultimediaEngine()
 {
     listener_ = nullptr;
     disconnect(player_, nullptr, this, nullptr);
+    source_waiting_ = false;
     player_->stop();
-    player_->setSource(QUrl());
     // The pipeline and its threads go before the sink they render into.
     delete player_;
     delete sink_;
@@ -81,20 +81,39 @@ void MultimediaEngine::set_url(const QString& path)
     pending_seek_ = -1;
     if (surface_ && path.isEmpty())
         surface_->clear();
-    player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
-    if (!path.isEmpty())
+    // While the last file is still opening, the backend adds its decoders'
+    // outputs on a pipeline thread; a new source then races with that (it
+    // deadlocked in the real-player storm). The newest file waits until the
+    // opening is over, or a moment at most.
+    if (player_->mediaStatus() == QMediaPlayer::LoadingMedia) {
+        if (!source_waiting_)
+            QTimer::singleShot(kOpeningWaitMs, this, [this] {
+                if (source_waiting_)
+                    apply_source();
+            });
+        source_waiting_ = true;
+        return;
+    }
+    apply_source();
+}
+
+void MultimediaEngine::apply_source()
+{
+    source_waiting_ = false;
+    player_->setSource(url_.isEmpty() ? QUrl() : QUrl::fromLocalFile(url_));
+    if (!url_.isEmpty())
         player_->play();
 }
 
 void MultimediaEngine::play()
 {
-    if (!url_.isEmpty())
+    if (!url_.isEmpty() && !source_waiting_)
         player_->play();
 }
 
 void MultimediaEngine::pause()
 {
-    if (!url_.isEmpty())
+    if (!url_.isEmpty() && !source_waiting_)
         player_->pause();
 }
 
@@ -109,6 +128,8 @@ double MultimediaEngine::position() const
 {
     if (pending_seek_ >= 0)
         return pending_seek_;
+    if (source_waiting_)
+        return 0.0;
     return double(player_->position()) / 1000.0;
 }
 
@@ -132,7 +153,7 @@ void MultimediaEngine::set_position(double seconds)
         return;
     seconds = qMax(0.0, seconds);
     // The pipeline drops a seek made before it has its first buffers.
-    if (!seekable_now()) {
+    if (source_waiting_ || !seekable_now()) {
         pending_seek_ = seconds;
         return;
     }
@@ -142,7 +163,7 @@ void MultimediaEngine::set_position(double seconds)
 
 double MultimediaEngine::duration() const
 {
-    return url_.isEmpty() ? 0.0 : double(player_->duration()) / 1000.0;
+    return url_.isEmpty() || source_waiting_ ? 0.0 : double(player_->duration()) / 1000.0;
 }
 
 QString MultimediaEngine::status() const
@@ -159,6 +180,8 @@ QString MultimediaEngine::status() const
     }
     if (url_.isEmpty())
         return QStringLiteral("Ready");
+    if (source_waiting_)
+        return QStringLiteral("Opening media");
     switch (player_->mediaStatus()) {
     case QMediaPlayer::LoadingMedia:
         return QStringLiteral("Opening media");
@@ -192,6 +215,15 @@ void MultimediaEngine::set_state(int state)
 
 void MultimediaEngine::on_media_status(int status)
 {
+    if (source_waiting_) {
+        // The old file's news; the new one goes in now that it has opened.
+        if (QMediaPlayer::MediaStatus(status) != QMediaPlayer::LoadingMedia)
+            QTimer::singleShot(0, this, [this] {
+                if (source_waiting_ && player_->mediaStatus() != QMediaPlayer::LoadingMedia)
+                    apply_source();
+            });
+        return;
+    }
     switch (QMediaPlayer::MediaStatus(status)) {
     case QMediaPlayer::BufferedMedia:
         if (pending_seek_ >= 0) {
@@ -213,6 +245,8 @@ void MultimediaEngine::on_media_status(int status)
 
 void MultimediaEngine::on_playback_state(int state)
 {
+    if (source_waiting_)
+        return; // the old file's
     switch (QMediaPlayer::PlaybackState(state)) {
     case QMediaPlayer::PlayingState:
         set_state(MediaPlayer::Playing);
@@ -238,7 +272,7 @@ void MultimediaEngine::on_playback_state(int state)
 
 void MultimediaEngine::fail(const QString& why)
 {
-    if (url_.isEmpty() || failed_)
+    if (url_.isEmpty() || failed_ || source_waiting_)
         return;
     failed_ = true;
     if (error_.isEmpty())

@@ -40,6 +40,7 @@ private:
     void on_playback_state(int state);
     void finish_media();
     void fail(const QString& why);
+    void apply_source();
     bool seekable_now() const;
 
     MediaEngine::Listener* listener_;
@@ -53,4 +54,6 @@ private:
     int state_ = 0;
     double pending_seek_ = -1;
     bool failed_ = false;
+    bool source_waiting_ = false; // url_ goes in once the last file has opened
+    static constexpr int kOpeningWaitMs = 3000;
 };
