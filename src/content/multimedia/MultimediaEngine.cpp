@@ -78,6 +78,7 @@ void MultimediaEngine::set_url(const QString& path)
     url_ = path;
     error_.clear();
     failed_ = false;
+    start_playing_ = true; // a file set starts playing
     pending_seek_ = -1;
     if (surface_ && path.isEmpty())
         surface_->clear();
@@ -101,18 +102,24 @@ void MultimediaEngine::apply_source()
 {
     source_waiting_ = false;
     player_->setSource(url_.isEmpty() ? QUrl() : QUrl::fromLocalFile(url_));
-    if (!url_.isEmpty())
+    if (url_.isEmpty())
+        return;
+    if (start_playing_)
         player_->play();
+    else
+        player_->pause();
 }
 
 void MultimediaEngine::play()
 {
+    start_playing_ = true;
     if (!url_.isEmpty() && !source_waiting_)
         player_->play();
 }
 
 void MultimediaEngine::pause()
 {
+    start_playing_ = false;
     if (!url_.isEmpty() && !source_waiting_)
         player_->pause();
 }

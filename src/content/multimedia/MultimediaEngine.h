@@ -55,5 +55,6 @@ private:
     double pending_seek_ = -1;
     bool failed_ = false;
     bool source_waiting_ = false; // url_ goes in once the last file has opened
+    bool start_playing_ = true;   // what it does then: play, or hold still (paused)
     static constexpr int kOpeningWaitMs = 3000;
 };
