@@ -238,7 +238,9 @@ private slots:
         } path[] = {{"FormTheoryTest2 practice test", 40}, {"FormTheoryTest2 mock test", 40},
                     {"FormTheoryTest2 sign checker", 30},  {"FormHazard introduction video", 0},
                     {"FormHazard training menu", 40},      {"FormAssessment", 25}};
-        for (int run = 1; run <= (ok && runs > 0 ? runs : 1); ++run) {
+        // KERBO_WALK_FIRST replays from that run on (its seed is 1000 + run).
+        const int first = qMax(1, qEnvironmentVariableIntValue("KERBO_WALK_FIRST"));
+        for (int run = first; run < first + (ok && runs > 0 ? runs : 1); ++run) {
             const quint32 seed = 1000u + quint32(run);
             global_state = GlobalState{};
             initialise_global_state();
