@@ -34,8 +34,8 @@ inline QRect twips_rect(int left, int top, int width, int height)
 // scale.
 inline QRect design_rect(const QRect& pixels)
 {
-    return twips_rect(pixels.x() * kTwipsPerPixel, pixels.y() * kTwipsPerPixel, pixels.width() * kTwipsPerPixel,
-                      pixels.height() * kTwipsPerPixel);
+    return twips_rect(pixels.x() * kTwipsPerPixel, pixels.y() * kTwipsPerPixel,
+                      pixels.width() * kTwipsPerPixel, pixels.height() * kTwipsPerPixel);
 }
 
 inline QSize twips_size(int width, int height)
