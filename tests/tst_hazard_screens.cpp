@@ -398,9 +398,20 @@ void TestHazardScreens::x_ends_the_test()
 
     if (how == QLatin1String("X"))
         QTest::mouseClick(label_of(t.form, "Label2"), Qt::LeftButton);
-    else if (how == QLatin1String("Escape"))
+    else if (how == QLatin1String("Escape")) {
+        // Asked first, as Quit is: Cancel leaves the test running.
         QTest::keyClick(t.form, Qt::Key_Escape);
-    else
+        auto* card = t.form->findChild<ConfirmationCard*>(QStringLiteral("Ctrl_EndHazardTest1"));
+        QVERIFY(card && card->isVisible());
+        QVERIFY(!t.form->is_unloading());
+        card->Image_cancel_Click();
+        QVERIFY(!card->isVisible());
+        QVERIFY(!t.form->is_unloading());
+        QCOMPARE(t.form->timer(3)->isActive(), when == QLatin1String("pause"));
+        QTest::keyClick(t.form, Qt::Key_Escape);
+        QVERIFY(card->isVisible());
+        card->Image_yes_Click();
+    } else
         t.form->close();
 
     QVERIFY(t.form->is_unloading());

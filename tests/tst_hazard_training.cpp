@@ -623,6 +623,83 @@ private slots:
         QCOMPARE(result.timeline()->record().click_times.size(), clicks.size());
     }
 
+    // --- players that fail ------------------------------------------------
+
+    // No decoder, no sound device, a file that does not open: the screen says
+    // why once, and a page that waits for a sound goes on without it.
+    void a_player_that_fails_is_said_and_passed_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("training video") << "video";
+        QTest::newRow("assessment voice-overs") << "assessment";
+        QTest::newRow("hazard help answer") << "help";
+    }
+
+    void a_player_that_fails_is_said_and_passed()
+    {
+        QFETCH(QString, screen);
+        const QString why = QStringLiteral("no decoder for this format is installed");
+        if (screen == QLatin1String("video")) {
+            FormHazard* host = open_hazard_host(nullptr, HazardPanel::IntroductionVideo);
+            Ctrl_Video* video = host->video();
+            QVERIFY(video->problem_text().isEmpty());
+            fake(video->player())->fail(why);
+            QVERIFY2(video->problem_text().contains(why), qPrintable(video->problem_text()));
+            return;
+        }
+        if (screen == QLatin1String("assessment")) {
+            QVERIFY(open_hazard_assessment(nullptr, 1));
+            QPointer<FormAssessment> form = find_form<FormAssessment>();
+            FakeMediaPlayer* sound = fake(form->sound_player());
+            int failures = 0;
+            // Every spoken part fails as it starts; the clip still plays.
+            for (int i = 0; i < 300 && form && !form->is_unloading(); ++i) {
+                if (!sound->URL().isEmpty() && sound->errorText().isEmpty()) {
+                    sound->fail(why);
+                    ++failures;
+                }
+                if (form->timer(4)->isActive())
+                    form->Timer4_Timer();
+                if (FakeMediaPlayer* clip = fake(form->clip_panel()->player()); !clip->URL().isEmpty())
+                    clip->run_to_end();
+                if (form->timer(2)->isActive())
+                    form->Timer2_Timer();
+                if (form && !form->is_unloading())
+                    form->Timer1_Timer();
+                if (form && !form->is_unloading()) {
+                    auto* note = form->findChild<QLabel*>(QStringLiteral("Label_sound"));
+                    QVERIFY(note);
+                    if (failures > 0)
+                        QVERIFY2(!note->isHidden() && note->text().contains(why), qPrintable(note->text()));
+                    QCOMPARE(note->text().count(QStringLiteral("Nothing is heard")), failures > 0 ? 1 : 0);
+                }
+            }
+            // The assessment went through to its end without one sound.
+            QVERIFY(failures >= 3);
+            QVERIFY(!form || form->is_unloading());
+            settle();
+            QCOMPARE(letter(25), QChar('t'));
+            return;
+        }
+        Form_HazardHelp* help = open_hazard_help(nullptr);
+        Ctrl_HazardHelp* lesson = help->lesson();
+        lesson->start_lesson();
+        FakeMediaPlayer* player = fake(lesson->player());
+        player->run_to_end();
+        lesson->Ctrl_prev_next1_nclick();
+        player->run_to_end();
+        lesson->page(1)->Timer1_Timer();
+        QVERIFY(!lesson->page(1)->answer_button()->isHidden());
+        // The answer fails at once, while the lesson still waits for it to start.
+        set_wait_time_scale(1);
+        QTimer::singleShot(0, player, [player, why] { player->fail(why); });
+        QTest::mouseClick(lesson->page(1)->answer_button()->button(), Qt::LeftButton);
+        QCOMPARE(played(player).last(), QStringLiteral("a1.mp3"));
+        QVERIFY(lesson->prev_next()->NextActive());
+        auto* note = lesson->findChild<QLabel*>(QStringLiteral("Label_sound"));
+        QVERIFY(note && !note->isHidden() && note->text().contains(why));
+    }
+
     // --- hazard help -------------------------------------------------------
 
     void help_gates_next_and_answer()

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
 
@@ -234,6 +235,218 @@ private slots:
         for (QRgb c : colours)
             has_colour = has_colour || qAbs(qRed(c) - qBlue(c)) > 40 || qAbs(qGreen(c) - qBlue(c)) > 40;
         QVERIFY2(has_colour, "the picture has no colour");
+    }
+
+    // A screen may go at any moment of its player's life, and the widget that
+    // shows the picture may go before the player (a screen's children are
+    // destroyed in the order they were made). The pipeline's threads must
+    // not write into anything that went with it; under the sanitizers a
+    // late frame into a freed sink stops the run.
+    void a_screen_closes_while_its_player_is_in_any_state_data()
+    {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("picture_first");
+        const struct {
+            const char* clip;
+            bool picture_first;
+        } players[] = {{"08.MPG", true}, {"08.MPG", false}, {"HT0.WMV", true}, {"Q1.MP3", false}};
+        for (const auto& p : players)
+            for (const char* state : {"loading", "playing", "paused", "seeking", "stopped", "ended"})
+                QTest::addRow("%s %s%s", p.clip, state, p.picture_first ? ", picture goes first" : "")
+                    << QString::fromLatin1(p.clip) << QString::fromLatin1(state) << p.picture_first;
+    }
+
+    void a_screen_closes_while_its_player_is_in_any_state()
+    {
+        QFETCH(QString, clip);
+        QFETCH(QString, state);
+        QFETCH(bool, picture_first);
+        const QString path = extract(clip);
+        QVERIFY(!path.isEmpty());
+        // The next screen's player is made and started while this one goes.
+        QWidget next;
+        next.resize(352, 288);
+        auto* next_player = new QtMediaPlayer(&next);
+        next_player->videoWidget()->setGeometry(next.rect());
+        next.show();
+
+        auto* screen = new QWidget;
+        screen->resize(352, 288);
+        QWidget* picture_parent = new QWidget(screen); // made before the player, so destroyed first
+        picture_parent->setGeometry(screen->rect());
+        const bool sound_only = clip.endsWith(QLatin1String(".MP3"));
+        auto* player = new QtMediaPlayer(sound_only      ? nullptr
+                                         : picture_first ? picture_parent
+                                                         : screen,
+                                         screen);
+        if (!sound_only)
+            player->videoWidget()->setGeometry(screen->rect());
+        screen->show();
+        player->setURL(path);
+        const bool ends = state == QLatin1String("ended");
+        if (state != QLatin1String("loading"))
+            QTRY_COMPARE_WITH_TIMEOUT(player->playState(), MediaPlayer::Playing, 15000);
+        if (state == QLatin1String("paused"))
+            player->pause();
+        else if (state == QLatin1String("seeking"))
+            player->setCurrentPosition(3.0);
+        else if (state == QLatin1String("stopped"))
+            player->stop();
+        if (ends) {
+            bool ended = false;
+            connect(player, &MediaPlayer::EndOfStream, this, [&ended](int) { ended = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(player->currentPosition() > 0.2, 15000);
+            player->setCurrentPosition(player->duration() - 0.5);
+            QTRY_VERIFY_WITH_TIMEOUT(ended || !player->errorText().isEmpty(), 30000);
+        }
+        next_player->setURL(extract(QStringLiteral("0_002.MPG")));
+        delete screen;
+        // The next screen's clip plays on (on a machine without a sound
+        // device the sound may fail; that is said, not a hang).
+        QTRY_VERIFY_WITH_TIMEOUT(next_player->currentPosition() > 1.0 || !next_player->errorText().isEmpty(),
+                                 15000);
+    }
+
+    // Without the media framework's plugins the backend crashes while a
+    // player is made. Checked before any player exists: every player says
+    // which Debian package is missing, and nothing crashes. The framework
+    // reads its plugins once per process, so a child process runs this.
+    void without_media_plugins_every_player_says_so_data()
+    {
+        QTest::addColumn<QString>("kept");    // plugin files kept (none: an empty folder)
+        QTest::addColumn<QString>("package"); // named in the sentence
+        QTest::newRow("no plugins at all") << ""
+                                           << "gstreamer1.0-plugins-base";
+        QTest::newRow("core plugins, no decoders")
+            << "libgstcoreelements.so,libgstplayback.so,libgsttypefindfunctions.so,libgstaudioconvert.so,"
+               "libgstaudioresample.so,libgstvideoconvertscale.so,libgstautodetect.so,"
+               "libgstpulseaudio.so,libgstvolume.so,libgstapp.so"
+            << "gstreamer1.0-libav";
+    }
+
+    void without_media_plugins_every_player_says_so()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QString, package);
+        QTemporaryDir plugins;
+        const QString system_dir = QStringLiteral("/usr/lib/x86_64-linux-gnu/gstreamer-1.0");
+        if (!QFileInfo::exists(system_dir + QStringLiteral("/libgstcoreelements.so")))
+            QSKIP("the plugins are not where Debian keeps them");
+        for (const QString& file : kept.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            QVERIFY(QFile::link(system_dir + QLatin1Char('/') + file, plugins.filePath(file)));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KERBO_CHILD_WITHOUT_PLUGINS"), package);
+        env.insert(QStringLiteral("GST_PLUGIN_SYSTEM_PATH_1_0"), plugins.path());
+        env.insert(QStringLiteral("GST_PLUGIN_SYSTEM_PATH"), plugins.path());
+        env.remove(QStringLiteral("GST_PLUGIN_PATH_1_0"));
+        env.remove(QStringLiteral("GST_PLUGIN_PATH"));
+        env.insert(QStringLiteral("GST_REGISTRY_1_0"), plugins.filePath(QStringLiteral("registry.bin")));
+        env.insert(QStringLiteral("GST_REGISTRY_FORK"), QStringLiteral("no"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("in_a_child_without_plugins")});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray said = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, said.constData());
+        QVERIFY2(said.contains("PASS   : TestMediaPlayer::in_a_child_without_plugins()"), said.constData());
+    }
+
+    void in_a_child_without_plugins()
+    {
+        const QString package = qEnvironmentVariable("KERBO_CHILD_WITHOUT_PLUGINS");
+        if (package.isEmpty())
+            QSKIP("run by without_media_plugins_every_player_says_so");
+        QWidget host;
+        host.resize(352, 288);
+        auto* clip = new QtMediaPlayer(&host);
+        QtMediaPlayer sound;
+        QList<int> states;
+        QStringList failures;
+        connect(&sound, &MediaPlayer::PlayStateChange, this, [&states](int s) { states << s; });
+        connect(&sound, &MediaPlayer::Failed, this, [&failures](const QString& why) { failures << why; });
+        clip->setURL(extract(QStringLiteral("08.MPG")));
+        sound.setURL(extract(QStringLiteral("Q1.MP3")));
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(states, QList<int>{MediaPlayer::Stopped});
+        for (MediaPlayer* player : {static_cast<MediaPlayer*>(clip), static_cast<MediaPlayer*>(&sound)}) {
+            QCOMPARE(player->status(), QStringLiteral("Error"));
+            QVERIFY2(player->errorText().contains(package), qPrintable(player->errorText()));
+            QVERIFY(!player->errorText().contains(QLatin1Char('\n')));
+        }
+        // The training video's screen says it in its picture.
+        global_state.video_name = QStringLiteral("HT0.WMV");
+        Ctrl_Video video;
+        video.show();
+        video.playvideo();
+        QTRY_VERIFY(video.problem_text().contains(package));
+        QTest::qWait(200);
+        QCOMPARE(failures.size(), 1);
+    }
+
+    // A temporary folder that cannot be written: the screens name the folder
+    // instead of calling the content missing, and a mock test whose clips
+    // could not be played is not taken rather than failed. The scratch folder
+    // is made once per process, so a child process runs this.
+    void an_unwritable_temporary_folder_is_named()
+    {
+        QTemporaryDir dir;
+        const QString blocked = dir.filePath(QStringLiteral("a-file"));
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), blocked + QStringLiteral("/tmp"));
+        env.insert(QStringLiteral("KERBO_CHILD_BLOCKED_TMP"), blocked + QStringLiteral("/tmp"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("in_a_child_with_a_blocked_tmp")});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray said = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, said.constData());
+        QVERIFY2(said.contains("PASS   : TestMediaPlayer::in_a_child_with_a_blocked_tmp()"),
+                 said.constData());
+    }
+
+    void in_a_child_with_a_blocked_tmp()
+    {
+        const QString folder = qEnvironmentVariable("KERBO_CHILD_BLOCKED_TMP");
+        if (folder.isEmpty())
+            QSKIP("run by an_unwritable_temporary_folder_is_named");
+        QStandardPaths::setTestModeEnabled(true);
+        global_state.video_name = QStringLiteral("HT0.WMV");
+        {
+            Ctrl_Video video;
+            video.show();
+            video.playvideo();
+            QVERIFY2(video.problem_text().contains(folder), qPrintable(video.problem_text()));
+            QVERIFY(video.problem_text().contains(QLatin1String("cannot be written")));
+        }
+        // The mock test on its own: every clip fails to be written.
+        global_state.hazard_only = true;
+        global_state.profile_type = QStringLiteral("Car");
+        global_state.profile_label = QStringLiteral("Tester");
+        global_state.progress_string = QString(33, QLatin1Char('f'));
+        QPointer<Form_Hazard_Test> test = start_hazard_test();
+        QVERIFY(test);
+        test->Image1_MouseDown();
+        for (int i = 0; i < 100 && test && !test->is_unloading(); ++i)
+            if (test->timer(3)->isActive())
+                test->Timer3_Timer();
+        QVERIFY(!test || test->is_unloading());
+        FormTheoryTest2* host = find_form<FormTheoryTest2>();
+        QVERIFY(host);
+        QWidget* results = host->panel(QStringLiteral("Ctrl_ResultsH1"));
+        QVERIFY(results);
+        const QString verdict = results->findChild<QLabel*>(QStringLiteral("Label_Fail"))->text();
+        QCOMPARE(verdict, QStringLiteral("Not taken"));
+        const QString why = results->findChild<QLabel*>(QStringLiteral("Label1(5)"))->text();
+        QVERIFY2(why.contains(folder), qPrintable(why));
+        QCOMPARE(global_state.progress_string, QString(33, QLatin1Char('f')));
+        unload_all_forms();
     }
 
     void a_file_that_cannot_be_played_is_an_error_not_a_hang()

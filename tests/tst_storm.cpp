@@ -4,6 +4,14 @@
 // KERBO_STORM_SEEDS   seeds to run: "1,2,3", "1-10" or "random" (default 11,22,33)
 // KERBO_STORM_EVENTS  events per seed: a third from start-up, the rest shared
 //                     by the windows opened directly (default 1500)
+// KERBO_STORM_WINDOWS only the windows whose names begin so ("FormHazard,
+//                     Form_Hazard_Test"); the start-up row is left out
+// KERBO_STORM_PLAYERS "real": the program's own players on the real clips,
+//                     with real waits, instead of scripted ones
+// KERBO_WALK_RUNS     with real players, how often `walk` replays a new
+//                     user's path: theory practice and mock tests, the sign
+//                     checker, the introduction video to its end, the
+//                     training menu and the stage 1 assessment (default 1)
 //
 // A failure prints the seed, the last events and the command that replays it.
 #include "kerbo_ui.h"
@@ -11,6 +19,9 @@
 #include "support/FakeMediaPlayer.h"
 #include "support/StormDriver.h"
 #include "support/StormWindows.h"
+
+#include "hazard/Ctrl_Video.h"
+#include "hazard/FormHazard.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -33,6 +44,22 @@ QList<quint32> storm_seeds()
             seeds.append(s);
     }
     return seeds;
+}
+
+QStringList storm_window_filter()
+{
+    return qEnvironmentVariable("KERBO_STORM_WINDOWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+bool window_wanted(const QString& name)
+{
+    const QStringList filter = storm_window_filter();
+    if (filter.isEmpty())
+        return true;
+    for (const QString& prefix : filter)
+        if (name.startsWith(prefix.trimmed()))
+            return true;
+    return false;
 }
 
 int storm_events()
@@ -68,8 +95,14 @@ private slots:
         for (const char* scheme : {"https", "http", "file", "mailto"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "swallow_url");
         init_content_resources();
-        set_wait_time_scale(0);
-        install_fake_players();
+        if (qEnvironmentVariable("KERBO_STORM_PLAYERS") == QLatin1String("real")) {
+            use_real_players();
+            // Clips take their real time to open; the waits for them too.
+            set_wait_time_scale(1);
+        } else {
+            set_wait_time_scale(0);
+            install_fake_players();
+        }
         install_final_test_handover();
         install_storm_watch();
     }
@@ -90,11 +123,16 @@ private slots:
         QTest::addColumn<int>("events");
         const QList<StormWindow> windows = storm_windows();
         const int total = storm_events();
-        const int each = qMax(50, total * 2 / 3 / int(windows.size()));
+        const auto wanted = std::count_if(windows.begin(), windows.end(),
+                                          [](const StormWindow& w) { return window_wanted(w.name); });
+        const int each = qMax(50, total * 2 / 3 / int(qMax<qsizetype>(1, wanted)));
         for (quint32 seed : storm_seeds()) {
-            QTest::addRow("seed %u: start-up", seed) << seed << QString() << qMax(50, total / 3);
+            if (storm_window_filter().isEmpty())
+                QTest::addRow("seed %u: start-up", seed) << seed << QString() << qMax(50, total / 3);
             for (const StormWindow& window : windows)
-                QTest::addRow("seed %u: %s", seed, qPrintable(window.name)) << seed << window.name << each;
+                if (window_wanted(window.name))
+                    QTest::addRow("seed %u: %s", seed, qPrintable(window.name))
+                        << seed << window.name << each;
         }
     }
 
@@ -175,6 +213,79 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("still on screen: ") + left.join(", ")));
         const QStringList said = take_storm_warnings();
         QVERIFY2(said.isEmpty(), qPrintable(said.join(" | ")));
+    }
+
+    // A new user's path, with the real players: each window opened while the
+    // last one is still going (its players destroyed as the next ones are
+    // made), a short storm on each, the introduction video to its end and
+    // the stage 1 assessment a few seconds in.
+    void walk()
+    {
+        if (!storm_uses_real_players())
+            QSKIP("the walk replays with the real players (KERBO_STORM_PLAYERS=real)");
+        bool ok = false;
+        const int runs = qEnvironmentVariableIntValue("KERBO_WALK_RUNS", &ok);
+        const QList<StormWindow> windows = storm_windows();
+        auto opener = [&windows](const QString& name) {
+            for (const StormWindow& w : windows)
+                if (w.name == name)
+                    return w.open;
+            return std::function<bool(QRandomGenerator&)>();
+        };
+        const struct {
+            const char* window;
+            int events;
+        } path[] = {{"FormTheoryTest2 practice test", 40}, {"FormTheoryTest2 mock test", 40},
+                    {"FormTheoryTest2 sign checker", 30},  {"FormHazard introduction video", 0},
+                    {"FormHazard training menu", 40},      {"FormAssessment", 25}};
+        // KERBO_WALK_FIRST replays from that run on (its seed is 1000 + run).
+        const int first = qMax(1, qEnvironmentVariableIntValue("KERBO_WALK_FIRST"));
+        for (int run = first; run < first + (ok && runs > 0 ? runs : 1); ++run) {
+            const quint32 seed = 1000u + quint32(run);
+            global_state = GlobalState{};
+            initialise_global_state();
+            const QString profile_path = global_state.profile_path;
+            QRandomGenerator setup(seed);
+            const QStringList kept = seed_profile_file(profile_path, setup);
+            StormDriver* driver_ptr = nullptr;
+            auto restart = [&] { start_program_from_splash(driver_ptr->random()); };
+            StormDriver driver(seed, restart);
+            driver_ptr = &driver;
+            driver.watch_profile(profile_path, kept);
+            for (const auto& step : path) {
+                const QString name = QString::fromLatin1(step.window);
+                // The windows on screen go (deleted once this returns) as the
+                // next one is made and starts its players.
+                unload_all_forms();
+                const auto open = opener(name);
+                QVERIFY2(open, step.window);
+                if (!open(driver.random()))
+                    continue;
+                if (name == QLatin1String("FormHazard introduction video")) {
+                    auto* host = find_form<FormHazard>();
+                    QVERIFY(host && host->video());
+                    MediaPlayer* player = host->video()->player();
+                    QTRY_VERIFY_WITH_TIMEOUT(
+                        player->duration() > 0 || !host->video()->problem_text().isEmpty(), 20000);
+                    QTest::qWait(1500);
+                    // The rest of the video, quickly: it ends and counts.
+                    QPointer<FormHazard> alive(host);
+                    player->setCurrentPosition(player->duration() - 1.5);
+                    QTRY_VERIFY_WITH_TIMEOUT(!alive || !alive->video()->isVisible(), 20000);
+                } else if (name == QLatin1String("FormAssessment")) {
+                    QTest::qWait(3000);
+                }
+                if (step.events > 0 && !driver.run(step.events))
+                    QFAIL(qPrintable(QStringLiteral("walk run %1, %2: ").arg(run).arg(name) +
+                                     driver.failure() + QLatin1Char('\n') + driver.replay_note()));
+            }
+            unload_all_forms();
+            settle();
+            const QString profile = check_profile_file(profile_path, kept);
+            QVERIFY2(profile.isEmpty(), qPrintable(profile));
+            const QStringList said = take_storm_warnings();
+            QVERIFY2(said.isEmpty(), qPrintable(said.join(" | ")));
+        }
     }
 
 private:

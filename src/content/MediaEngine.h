@@ -15,6 +15,8 @@ public:
     public:
         virtual void engine_state_changed(int state) = 0; // a MediaPlayer::PlayState
         virtual void engine_end_of_stream() = 0;
+        // The media cannot be played (error_text says why); once per file.
+        virtual void engine_failed() = 0;
 
     protected:
         ~Listener() = default;
@@ -42,3 +44,10 @@ extern "C" {
 using CreateMediaEngine = MediaEngine* (*)(QWidget* video_host, MediaEngine::Listener* listener);
 }
 #define KERBO_MEDIA_ENGINE_ENTRY "kerbo_create_media_engine"
+
+// Asked once before the first engine is made: why nothing can be played on
+// this machine (the media framework lacks what our formats need), or empty.
+extern "C" {
+using MediaEngineProblem = void (*)(QString* problem);
+}
+#define KERBO_MEDIA_ENGINE_PROBLEM "kerbo_media_engine_problem"

@@ -43,7 +43,13 @@ const EngineLibrary& engine_library()
             QLibrary library(path);
             auto create = reinterpret_cast<CreateMediaEngine>(library.resolve(KERBO_MEDIA_ENGINE_ENTRY));
             if (create) {
-                result.create = create;
+                // Before any player exists: a backend without its plugins
+                // crashes while the first one is made.
+                if (auto check =
+                        reinterpret_cast<MediaEngineProblem>(library.resolve(KERBO_MEDIA_ENGINE_PROBLEM)))
+                    check(&result.problem);
+                if (result.problem.isEmpty())
+                    result.create = create;
                 return result;
             }
             problems << library.errorString();
@@ -137,10 +143,25 @@ void QtMediaPlayer::setURL(const QString& path)
 {
     url_ = path;
     load_error_.clear();
-    if (engine_)
+    if (engine_) {
         engine_->set_url(path);
-    else if (!path.isEmpty() && ensure_engine())
-        engine_->set_url(path);
+    } else if (!path.isEmpty()) {
+        if (ensure_engine()) {
+            engine_->set_url(path);
+        } else {
+            // Told as the engine tells a failure, once the caller has
+            // returned: a stop, then why.
+            QMetaObject::invokeMethod(
+                this,
+                [this, path] {
+                    if (url_ == path && !load_error_.isEmpty()) {
+                        emit PlayStateChange(Stopped);
+                        emit Failed(load_error_);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    }
 }
 
 void QtMediaPlayer::play()
@@ -211,6 +232,11 @@ void QtMediaPlayer::engine_state_changed(int state)
 void QtMediaPlayer::engine_end_of_stream()
 {
     emit EndOfStream(0);
+}
+
+void QtMediaPlayer::engine_failed()
+{
+    emit Failed(errorText());
 }
 
 bool QtMediaPlayer::eventFilter(QObject* watched, QEvent* event)

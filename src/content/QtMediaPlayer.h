@@ -55,6 +55,7 @@ protected:
 private:
     void engine_state_changed(int state) override;
     void engine_end_of_stream() override;
+    void engine_failed() override;
     bool ensure_engine();
 
     std::unique_ptr<MediaEngine> engine_;

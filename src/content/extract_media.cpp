@@ -3,8 +3,10 @@
 #include "content/resource_store.h"
 #include "shell/global_state.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QStorageInfo>
 #include <QtDebug>
 
 #include <cstring>
@@ -47,7 +49,33 @@ bool holds_bytes(const QString& path, const QByteArray& bytes)
     return true;
 }
 
+QString& last_problem()
+{
+    static QString text;
+    return text;
+}
+
+// The folder the file should have gone to, and whether it is full or closed.
+QString write_problem(const QString& dir, qint64 needed)
+{
+    // Without a scratch folder, the temporary folder as the user set it (the
+    // temp path is empty when it does not exist).
+    QString place = dir.isEmpty() ? qEnvironmentVariable("TMPDIR") : dir;
+    if (place.isEmpty())
+        place = QDir::tempPath();
+    const QString folder = QDir::toNativeSeparators(place);
+    const QStorageInfo storage(place);
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < needed + 4096)
+        return QStringLiteral("the temporary folder %1 is full").arg(folder);
+    return QStringLiteral("the temporary folder %1 cannot be written to").arg(folder);
+}
+
 } // namespace
+
+QString extract_media_problem()
+{
+    return last_problem();
+}
 
 QString extract_media(QString& name)
 {
@@ -55,6 +83,7 @@ QString extract_media(QString& name)
     name.remove(QStringLiteral(".jpg"));
 
     global_state.media_path.clear();
+    last_problem().clear();
     const std::optional<QByteArray> bytes = read_resource(name);
     if (!bytes) {
         report_once(
@@ -72,9 +101,10 @@ QString extract_media(QString& name)
     else
         path = write_scratch_file(file_name, *bytes);
     if (path.isEmpty()) {
-        report_once(QStringLiteral("write:") + file_name,
-                    QStringLiteral("kerbo: could not write the content \"%1\" to the temporary folder %2")
-                        .arg(name, dir.isEmpty() ? QStringLiteral("(none)") : dir));
+        last_problem() = write_problem(dir, bytes->size());
+        report_once(
+            QStringLiteral("write:") + file_name,
+            QStringLiteral("kerbo: could not write the content \"%1\": %2").arg(name, last_problem()));
         return {};
     }
     global_state.work_path = path;

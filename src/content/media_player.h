@@ -57,4 +57,8 @@ signals:
     // The media played to its end. Comes after PlayStateChange(MediaEnded)
     // and before PlayStateChange(Stopped).
     void EndOfStream(int Result);
+    // The media cannot be played: no decoder, no sound device, a file that
+    // does not open. Once per file, after PlayStateChange(Stopped), so a
+    // screen waiting for the end moves on; errorText() says why.
+    void Failed(const QString& why);
 };

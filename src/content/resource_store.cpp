@@ -63,7 +63,12 @@ QString scratch_dir()
 {
     // The process id in the name tells a live run's folder from one a killed
     // run left behind (remove_stale_scratch_dirs).
-    static QTemporaryDir dir(QDir::tempPath() + QLatin1Char('/') + kScratchPrefix +
+    // A temporary folder that does not exist gives an empty temp path; the
+    // folder would then be made at the root of the file system.
+    static const QString temp = QDir::tempPath();
+    if (temp.isEmpty())
+        return {};
+    static QTemporaryDir dir(temp + QLatin1Char('/') + kScratchPrefix +
                              QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
     return dir.isValid() ? dir.path() : QString();
 }
@@ -97,9 +102,11 @@ QString write_scratch_file(const QString& file_name, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // A part of the file would be taken for all of it by a later read.
         file.close();
+        QFile::remove(path);
         return {};
     }
-    return file.flush() ? path : QString();
+    return path;
 }

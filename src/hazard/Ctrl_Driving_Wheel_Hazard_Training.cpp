@@ -88,6 +88,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        // Drawn at scale 1 (the panel's designed 649 pixels), then to size.
+        p.scale(width() / 649.0, height() / 570.0);
         paint_wheel(p);
     }
     void mouseMoveEvent(QMouseEvent*) override { on_move_(); }
@@ -210,7 +212,7 @@ Ctrl_Driving_Wheel_Hazard_Training::Ctrl_Driving_Wheel_Hazard_Training(QWidget* 
     description_->setWordWrap(true);
     description_->setStyleSheet(QStringLiteral("color: #1a3c78; background: transparent;"));
     description_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    description_->setGeometry(20, 516, width() - 40, 48);
+    description_->setGeometry(design_rect(QRect(20, 516, 609, 48)));
 
     for (int i = 0; i < 5; ++i)
         setTabOrder(i == 0 ? static_cast<QWidget*>(this) : training_[size_t(i - 1)], training_[size_t(i)]);
@@ -227,7 +229,7 @@ QLabel* Ctrl_Driving_Wheel_Hazard_Training::add_caption(const QString& name, con
 {
     auto* label = new WheelCaption(name, text, this);
     label->setFont(arial(heading ? 12 : 11, true));
-    label->setGeometry(area);
+    label->setGeometry(design_rect(area));
     if (heading) {
         QFont font = label->font();
         font.setUnderline(true);

@@ -11,6 +11,7 @@
 #include "shell/global_state.h"
 #include "shell/twips.h"
 
+#include <QLabel>
 #include <QPointer>
 
 namespace {
@@ -65,6 +66,16 @@ Ctrl_HazardHelp::Ctrl_HazardHelp(QWidget* parent) : QWidget(parent)
     player_->setVolume(50);
     connect(player_, &MediaPlayer::PlayStateChange, this,
             &Ctrl_HazardHelp::WindowsMediaPlayer1_PlayStateChange);
+
+    // Said once, for the whole lesson, when a recording cannot be heard.
+    sound_note_ = new QLabel(this);
+    sound_note_->setObjectName(QStringLiteral("Label_sound"));
+    sound_note_->setWordWrap(true);
+    sound_note_->setFont(arial(10));
+    sound_note_->setStyleSheet(QStringLiteral("color: #a04000; background: transparent;"));
+    place(sound_note_, 6600, 6700, 2600, 1100);
+    sound_note_->hide();
+    connect(player_, &MediaPlayer::Failed, this, [this](const QString& why) { say_not_heard(why); });
 }
 
 HazardHelpPage* Ctrl_HazardHelp::page(int index) const
@@ -96,6 +107,8 @@ void Ctrl_HazardHelp::play(const QString& name, const QString&)
     const int serial = ++play_serial_;
     QString file = name;
     const QString path = extract_media(file);
+    if (path.isEmpty())
+        say_not_heard(extract_media_problem());
     player_->setURL(path);
     global_state.answer_visible = false;
     // Stop notices of the recording before it are handled while the flag
@@ -107,8 +120,18 @@ void Ctrl_HazardHelp::play(const QString& name, const QString&)
     if (serial != play_serial_)
         return;
     answer_audio = name.toUpper().contains(QLatin1Char('A'));
-    if (path.isEmpty())
+    // A recording that cannot play has ended: the page goes on without it.
+    if (path.isEmpty() || !player_->errorText().isEmpty())
         recording_ended();
+}
+
+void Ctrl_HazardHelp::say_not_heard(const QString& why)
+{
+    if (!sound_note_->isHidden() || why.isEmpty())
+        return;
+    sound_note_->setText(
+        QStringLiteral("Nothing is heard: %1. Read each page instead; the lesson goes on.").arg(why));
+    sound_note_->show();
 }
 
 void Ctrl_HazardHelp::mstop()

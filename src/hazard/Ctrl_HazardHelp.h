@@ -9,6 +9,7 @@
 class Ctrl_prev_next;
 class HazardHelpPage;
 class MediaPlayer;
+class QLabel;
 
 // The hazard help lesson: an introduction, two spoken questions whose
 // answers the user asks for, and a closing page, one page at a time with
@@ -44,10 +45,13 @@ public:
 private:
     void show_page(int index);
     void recording_ended();
+    // Once per lesson: why the recordings cannot be heard.
+    void say_not_heard(const QString& why);
 
     std::array<HazardHelpPage*, 4> pages_{};
     Ctrl_prev_next* prev_next_ = nullptr;
     MediaPlayer* player_ = nullptr;
+    QLabel* sound_note_ = nullptr;
     int play_serial_ = 0;
     bool started_ = false;
 };

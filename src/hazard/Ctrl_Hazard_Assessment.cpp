@@ -51,7 +51,8 @@ QString Ctrl_Hazard_Assessment::loadmovie(const QString& movie)
     if (!wait_for(this, kLoadPauseMs) || !self)
         return {};
     if (!wait_until(
-            this, [this] { return player_->duration() > 0; }, kOpenTimeoutMs) ||
+            this, [this] { return player_->duration() > 0 || !player_->errorText().isEmpty(); },
+            kOpenTimeoutMs) ||
         !self)
         return {};
     if (player_->duration() <= 0) {

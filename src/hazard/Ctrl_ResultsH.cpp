@@ -137,7 +137,17 @@ void Ctrl_ResultsH::init()
     label_htotal_->setText(QString::number(kHazardTestMaxTotal));
     g.test_length = n;
 
-    const QString verdict = hazard_verdict();
+    const QString not_taken = hazard_not_taken_reason();
+    const QString verdict = not_taken.isEmpty() ? hazard_verdict() : QStringLiteral("Not taken");
+    // Not taken: the reason takes the place of "the equivalent of a", over
+    // as many lines as it needs.
+    QLabel* verdict_line = label(QStringLiteral("Label1(5)"));
+    verdict_line->setWordWrap(true);
+    verdict_line->setText(not_taken.isEmpty() ? QStringLiteral("the equivalent of a") : not_taken);
+    if (not_taken.isEmpty())
+        place(verdict_line, 0, 4260, kPanelWidth, 420);
+    else
+        place(verdict_line, 300, 3500, kPanelWidth - 600, 1160);
     label_fail_->setText(verdict);
     label_fail_->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(verdict_colour(verdict)));

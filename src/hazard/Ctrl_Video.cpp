@@ -83,12 +83,12 @@ Ctrl_Video::Ctrl_Video(QWidget* parent) : QWidget(parent)
 
     frame_ = new QWidget(this);
     frame_->setObjectName(QStringLiteral("Shape1"));
-    frame_->setGeometry(kPicture.adjusted(-4, -4, 4, 4));
+    frame_->setGeometry(design_rect(kPicture.adjusted(-4, -4, 4, 4)));
     paint_background(frame_, QColor(128, 128, 128));
 
     auto* screen = new QWidget(this);
     screen->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
-    screen->setGeometry(kPicture);
+    screen->setGeometry(design_rect(kPicture));
     paint_background(screen, Qt::black);
     player_ = create_media_player(screen, this);
     player_->setVolume(10);
@@ -99,6 +99,9 @@ Ctrl_Video::Ctrl_Video(QWidget* parent) : QWidget(parent)
     }
     connect(player_, &MediaPlayer::EndOfStream, this, [this](int) { end_armed_ = true; });
     connect(player_, &MediaPlayer::PlayStateChange, this, &Ctrl_Video::WindowsMediaPlayer1_PlayStateChange);
+    connect(player_, &MediaPlayer::Failed, this, [this](const QString& why) {
+        show_problem(QStringLiteral("The video cannot be played. %1").arg(why));
+    });
 
     problem_ = new QLabel(screen);
     problem_->setObjectName(QStringLiteral("Label_problem"));
@@ -117,7 +120,7 @@ Ctrl_Video::Ctrl_Video(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 3; ++i) {
         auto* button =
             new PictureButton(QStringLiteral("Image_controls(%1)").arg(i), captions[size_t(i)], this);
-        button->setGeometry(left + i * (kButton + 28), kButtonTop, kButton, kButton);
+        button->setGeometry(design_rect(QRect(left + i * (kButton + 28), kButtonTop, kButton, kButton)));
         button->setToolTip(captions[size_t(i)]);
         controls_[size_t(i)] = button;
         connect(button, &PictureButton::clicked, this, [this, i] { Image_controls_Click(i); });
@@ -152,6 +155,16 @@ QString Ctrl_Video::problem_text() const
     return problem_->isHidden() ? QString() : problem_->text();
 }
 
+void Ctrl_Video::show_problem(const QString& text)
+{
+    problem_->setText(text);
+    problem_->show();
+    problem_->raise();
+    // Nothing to pause or rewind.
+    controls_[1]->setEnabled(false);
+    controls_[2]->setEnabled(false);
+}
+
 void Ctrl_Video::show_play_pause(bool highlighted)
 {
     // Button 1 shows the pause symbol while the video plays, play while paused.
@@ -172,11 +185,14 @@ void Ctrl_Video::playvideo()
     QString name = global_state.video_name;
     const QString path = extract_media(name);
     if (path.isEmpty()) {
-        problem_->setText(QStringLiteral("The video \"%1\" could not be played.").arg(name));
-        problem_->show();
+        const QString why = extract_media_problem();
+        show_problem(why.isEmpty() ? QStringLiteral("The video \"%1\" could not be played.").arg(name)
+                                   : QStringLiteral("The video cannot be played: %1.").arg(why));
         return;
     }
     problem_->hide();
+    controls_[1]->setEnabled(true);
+    controls_[2]->setEnabled(true);
     player_->setURL(global_state.media_path);
     player_->play();
     setFocus();

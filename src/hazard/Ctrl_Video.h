@@ -54,6 +54,7 @@ protected:
 
 private:
     void show_play_pause(bool highlighted);
+    void show_problem(const QString& text);
 
     HazardSectionHost* host_ = nullptr;
     MediaPlayer* player_ = nullptr;

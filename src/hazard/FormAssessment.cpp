@@ -24,8 +24,9 @@
 
 namespace {
 constexpr int kStripWidth = 2175;
-// The clip, 352 x 288 scaled to the height of the area beside the column.
-const QRect kPicture(152, 24, 636, 520);
+// The clip, 352 x 288 scaled to the height of the area beside the column (in
+// pixels at scale 1).
+const QRect kDesignPicture(152, 24, 636, 520);
 
 // Takes the presses (and the space bar) over the picture; draws nothing.
 class ClickArea : public QWidget {
@@ -80,6 +81,7 @@ FormAssessment::FormAssessment() : KForm(QStringLiteral("FormAssessment"))
     player_->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
     player_->setVolume(50);
 
+    const QRect picture = design_rect(kDesignPicture);
     caption_ = new QLabel(this);
     caption_->setObjectName(QStringLiteral("Label_stage"));
     caption_->setFont(arial(16, true));
@@ -87,17 +89,36 @@ FormAssessment::FormAssessment() : KForm(QStringLiteral("FormAssessment"))
     caption_->setWordWrap(true);
     caption_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    caption_->setGeometry(kPicture.left(), kPicture.top() + 40, kPicture.width(), 90);
+    caption_->setGeometry(picture.left(), picture.top() + twips(600), picture.width(), twips(1350));
+
+    // Said once: the steps go on by themselves when a sound cannot play.
+    sound_note_ = new QLabel(this);
+    sound_note_->setObjectName(QStringLiteral("Label_sound"));
+    sound_note_->setFont(arial(11));
+    sound_note_->setAlignment(Qt::AlignCenter);
+    sound_note_->setWordWrap(true);
+    sound_note_->setStyleSheet(QStringLiteral("color: #ffd27f; background: transparent;"));
+    sound_note_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sound_note_->setGeometry(picture.left(), picture.bottom() - twips(1350), picture.width(), twips(1200));
+    sound_note_->hide();
+    connect(player_, &MediaPlayer::Failed, this, [this](const QString& why) {
+        if (!sound_note_->isHidden())
+            return;
+        sound_note_->setText(
+            QStringLiteral("Nothing is heard: %1. The assessment goes on without the spoken parts.")
+                .arg(why));
+        sound_note_->show();
+    });
 
     clip_ = new Ctrl_Hazard_Assessment(this);
     clip_->setObjectName(QStringLiteral("Ctrl_Hazard_Assessment1"));
-    clip_->setGeometry(kPicture);
+    clip_->setGeometry(picture);
     clip_->set_host(this);
     clip_->hide();
 
     result_ = new Ctrl_hazard_result(this);
     result_->setObjectName(QStringLiteral("Ctrl_hazard_result1"));
-    result_->move(kPicture.center() - result_->rect().center());
+    result_->move(picture.center() - result_->rect().center());
     result_->hide();
 
     clickarea_ = new ClickArea(
@@ -108,7 +129,7 @@ FormAssessment::FormAssessment() : KForm(QStringLiteral("FormAssessment"))
 
     auto* quit = new Ctrl_QuitYesNo(this);
     quit->setObjectName(QStringLiteral("Ctrl_QuitYesNo1"));
-    quit->move(kPicture.center() - QPoint(quit->width() / 2, quit->height() / 2));
+    quit->move(picture.center() - QPoint(quit->width() / 2, quit->height() / 2));
     quit->hide();
     quit_ = quit;
 
@@ -177,6 +198,12 @@ void FormAssessment::playwav(const QString& name)
     player_->setURL(QString());
     QString file = name;
     const QString path = extract_media(file);
+    if (path.isEmpty() && !extract_media_problem().isEmpty() && sound_note_->isHidden()) {
+        sound_note_->setText(QStringLiteral("Nothing is heard: %1. The assessment goes on without the spoken "
+                                            "parts.")
+                                 .arg(extract_media_problem()));
+        sound_note_->show();
+    }
     player_->setURL(path);
     player_->play();
     timer1_->start();

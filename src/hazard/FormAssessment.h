@@ -73,6 +73,7 @@ private:
     Ctrl_hazard_result* result_ = nullptr;
     QWidget* clickarea_ = nullptr;
     QLabel* caption_ = nullptr;
+    QLabel* sound_note_ = nullptr;
     QWidget* quit_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;

@@ -1,5 +1,7 @@
 #include "Form_Hazard_Test.h"
 
+#include "Ctrl_EndHazardTest.h"
+
 #include "content/MediaPlayers.h"
 #include "content/QtMediaPlayer.h"
 #include "content/extract_media.h"
@@ -167,13 +169,15 @@ void Form_Hazard_Test::build()
     label2_ = screen_label(this, QStringLiteral("Label2"), QStringLiteral("X"), arial(20, true), Qt::white);
     label2_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     label2_->setCursor(Qt::PointingHandCursor);
-    label2_->setToolTip(QStringLiteral("End the test (Escape)"));
+    label2_->setToolTip(QStringLiteral("End the test"));
     // The video draws in a window of its own, which would cover a plain
     // child; "X" gets its own window, on a black ground, to stay in front.
     label2_->setStyleSheet(QStringLiteral("color: white; background: black;"));
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         label2_->setAttribute(Qt::WA_NativeWindow);
     label2_->installEventFilter(this);
+    end_card_ = new Ctrl_EndHazardTest(this);
+    end_card_->hide();
 
     const std::array<int, 6> intervals{0, 1000, 300, 5000, 100, 1000};
     for (int n = 1; n <= 5; ++n) {
@@ -339,7 +343,8 @@ void Form_Hazard_Test::next_clip()
     QString name = clip.file_name;
     const QString path = extract_media(name);
     if (path.isEmpty()) {
-        skip_clip(QStringLiteral("its video is not in this program"));
+        const QString why = extract_media_problem();
+        skip_clip(why.isEmpty() ? QStringLiteral("its video is not in this program") : why);
         return;
     }
     player_->setURL(g.media_path);
@@ -554,7 +559,12 @@ void Form_Hazard_Test::keyPressEvent(QKeyEvent* event)
             Image1_MouseDown();
         return;
     case Qt::Key_Escape:
-        Label2_Click();
+        // Asked first, as Quit is; the "X" ends it at once.
+        if (!ended_) {
+            end_card_->move((width() - end_card_->width()) / 2, (height() - end_card_->height()) / 2);
+            end_card_->show();
+            end_card_->raise();
+        }
         return;
     default:
         KForm::keyPressEvent(event);

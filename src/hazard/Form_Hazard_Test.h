@@ -9,6 +9,7 @@
 
 #include <array>
 
+class Ctrl_EndHazardTest;
 class MediaPlayer;
 class QLabel;
 class QTimer;
@@ -81,6 +82,7 @@ private:
     QLabel* label_time_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
+    Ctrl_EndHazardTest* end_card_ = nullptr; // asked on Escape
     std::array<QLabel*, 2> label_error_{};
     std::array<QTimer*, 6> timers_{};
 

@@ -82,6 +82,26 @@ QString hazard_verdict()
     return hazard_passed && theory_passed ? QStringLiteral("Pass") : QStringLiteral("Fail");
 }
 
+QString hazard_not_taken_reason()
+{
+    int unplayed = 0;
+    QString why;
+    for (int clip = 1; clip <= kHazardTestClips; ++clip) {
+        const QString& problem = global_state.hazard_report_clips[size_t(clip)].problem;
+        if (problem.isEmpty())
+            continue;
+        ++unplayed;
+        if (why.isEmpty())
+            why = problem;
+    }
+    if (unplayed == 0)
+        return {};
+    return QStringLiteral("%1 of the %2 clips could not be played (%3), so this test is not marked.")
+        .arg(unplayed)
+        .arg(kHazardTestClips)
+        .arg(why);
+}
+
 void clear_hazard_report()
 {
     GlobalState& g = global_state;

@@ -30,6 +30,11 @@ int hazard_pass_mark(const QString& profile_type);
 // beside the theory part of a final test (or alone, with hazard_only).
 QString hazard_verdict();
 
+// Why the last hazard test cannot be marked: clips of it could not be played
+// (the report holds why). Empty when every clip it reached played; a test
+// with such clips is not taken, neither passed nor failed.
+QString hazard_not_taken_reason();
+
 // Questions of the theory part the results panel counts against: 100 for an
 // ADI profile, else 10.
 int hazard_theory_length();

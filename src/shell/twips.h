@@ -30,6 +30,14 @@ inline QRect twips_rect(int left, int top, int width, int height)
     return QRect(x, y, twips(left + width) - x, twips(top + height) - y);
 }
 
+// A rectangle drawn up in pixels at scale 1 (15 twips each), at the present
+// scale.
+inline QRect design_rect(const QRect& pixels)
+{
+    return twips_rect(pixels.x() * kTwipsPerPixel, pixels.y() * kTwipsPerPixel,
+                      pixels.width() * kTwipsPerPixel, pixels.height() * kTwipsPerPixel);
+}
+
 inline QSize twips_size(int width, int height)
 {
     return QSize(twips(width), twips(height));

@@ -12,6 +12,7 @@ void FakeMediaPlayer::open_media()
 
 void FakeMediaPlayer::setURL(const QString& path)
 {
+    error_.clear();
     log << QStringLiteral("url ") + path;
     if (state_ == Playing || state_ == Paused)
         set_state(Stopped);
@@ -110,4 +111,11 @@ void FakeMediaPlayer::set_state(PlayState state)
         return;
     state_ = state;
     emit PlayStateChange(int(state));
+}
+
+void FakeMediaPlayer::fail(const QString& why)
+{
+    error_ = why;
+    set_state(Stopped);
+    emit Failed(why);
 }

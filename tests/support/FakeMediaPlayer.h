@@ -24,6 +24,9 @@ public:
     // (MediaEnded, EndOfStream, Stopped).
     void advance(double seconds);
     void run_to_end();
+    // The media cannot be played, as the real player tells it: stopped,
+    // then Failed(why); errorText() says why until the next file.
+    void fail(const QString& why);
 
     // "url <path>", "play", "pause", "stop", "seek <seconds>", "volume <n>".
     QStringList log;
@@ -38,7 +41,7 @@ public:
     double duration() const override { return open_ ? duration_ : 0.0; }
     PlayState playState() const override { return state_; }
     QString status() const override;
-    QString errorText() const override { return {}; }
+    QString errorText() const override { return error_; }
     void setVolume(int volume) override;
     int volume() const override { return volume_; }
 
@@ -47,6 +50,7 @@ private:
 
     QHash<QString, double> durations_;
     QString url_;
+    QString error_;
     double duration_ = 0;
     double position_ = 0;
     bool open_ = false;

@@ -108,6 +108,9 @@ bool harmless(const QString& text)
         // A context menu (right click on a text box) grabs keyboard and mouse.
         "This plugin does not support grabbing the keyboard",
         "This plugin does not support grabbing the mouse",
+        // The real players on a machine without a sound server (CI): the
+        // sound fails and the screens say so themselves.
+        "PulseAudioService: pa_context_connect() failed",
     };
     for (const char* note : notes)
         if (text.contains(QLatin1String(note)))
@@ -237,6 +240,21 @@ QStringList take_storm_warnings()
     QStringList taken;
     taken.swap(warnings());
     return taken;
+}
+
+namespace {
+bool g_real_players = false;
+} // namespace
+
+void use_real_players()
+{
+    g_real_players = true;
+    set_media_player_factory({});
+}
+
+bool storm_uses_real_players()
+{
+    return g_real_players;
 }
 
 QList<QPointer<FakeMediaPlayer>>& fake_players()
@@ -671,6 +689,15 @@ void StormDriver::run_time()
             else
                 player->advance(0.1 * (1 + random_.bounded(40)));
         }
+    }
+    if (g_real_players) {
+        // Real players move on by the clock: open, play, reach an end.
+        QElapsedTimer clock;
+        clock.start();
+        const int ms =
+            random_.bounded(8) == 0 ? int(random_.bounded(800, 3000)) : int(random_.bounded(20, 400));
+        while (clock.elapsed() < ms && !finished_)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 }
 

@@ -99,6 +99,12 @@ void install_storm_watch();
 // Messages recorded since the last call.
 QStringList take_storm_warnings();
 
+// The program's own players on the real clips instead of scripted ones: a
+// pause in the storm then lets real time pass, so clips and voice-overs
+// open, play and end while the storm goes on.
+void use_real_players();
+bool storm_uses_real_players();
+
 // Scripted players the program made since the last reset; the storm moves
 // the playing ones on. Installed as the program's player factory where the
 // build has one.

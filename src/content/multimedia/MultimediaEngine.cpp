@@ -1,5 +1,6 @@
 #include "MultimediaEngine.h"
 
+#include "PluginCheck.h"
 #include "VideoSurface.h"
 #include "content/media_player.h"
 
@@ -9,6 +10,7 @@
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+#include <QVideoSink>
 
 extern "C" Q_DECL_EXPORT MediaEngine* kerbo_create_media_engine(QWidget* video_host,
                                                                 MediaEngine::Listener* listener)
@@ -16,17 +18,23 @@ extern "C" Q_DECL_EXPORT MediaEngine* kerbo_create_media_engine(QWidget* video_h
     return new MultimediaEngine(video_host, listener);
 }
 
+extern "C" Q_DECL_EXPORT void kerbo_media_engine_problem(QString* problem)
+{
+    *problem = media_plugins_problem();
+}
+
 MultimediaEngine::MultimediaEngine(QWidget* video_host, MediaEngine::Listener* listener)
     : listener_(listener), player_(new QMediaPlayer(this)), audio_(new QAudioOutput(this)), host_(video_host)
 {
     player_->setAudioOutput(audio_);
     if (video_host) {
-        surface_ = new VideoSurface(video_host);
+        sink_ = new QVideoSink(this);
+        surface_ = new VideoSurface(sink_, video_host);
         surface_->setGeometry(video_host->rect());
         surface_->show();
         // The surface follows the size the host screen gives the picture.
         video_host->installEventFilter(this);
-        player_->setVideoSink(surface_->sink());
+        player_->setVideoSink(sink_);
     }
     connect(player_, &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus s) { on_media_status(int(s)); });
@@ -36,18 +44,19 @@ MultimediaEngine::MultimediaEngine(QWidget* video_host, MediaEngine::Listener* l
             [this](QMediaPlayer::Error error, const QString& text) {
                 if (error == QMediaPlayer::NoError)
                     return;
-                error_ = text.isEmpty() ? QStringLiteral("the media could not be played") : text;
-                if (state_ == MediaPlayer::Playing || state_ == MediaPlayer::Paused)
-                    set_state(MediaPlayer::Stopped);
+                fail(text.isEmpty() ? QStringLiteral("the media could not be played") : text);
             });
 }
 
 MultimediaEngine::~MultimediaEngine()
 {
     listener_ = nullptr;
-    player_->setVideoSink(nullptr);
+    disconnect(player_, nullptr, this, nullptr);
+    source_waiting_ = false;
     player_->stop();
-    player_->setSource(QUrl());
+    // The pipeline and its threads go before the sink they render into.
+    delete player_;
+    delete sink_;
     if (host_)
         host_->removeEventFilter(this);
     delete surface_.data();
@@ -68,23 +77,50 @@ void MultimediaEngine::set_url(const QString& path)
     }
     url_ = path;
     error_.clear();
+    failed_ = false;
+    start_playing_ = true; // a file set starts playing
     pending_seek_ = -1;
     if (surface_ && path.isEmpty())
         surface_->clear();
-    player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
-    if (!path.isEmpty())
+    // While the last file is still opening, the backend adds its decoders'
+    // outputs on a pipeline thread; a new source then races with that (it
+    // deadlocked in the real-player storm). The newest file waits until the
+    // opening is over, or a moment at most.
+    if (player_->mediaStatus() == QMediaPlayer::LoadingMedia) {
+        if (!source_waiting_)
+            QTimer::singleShot(kOpeningWaitMs, this, [this] {
+                if (source_waiting_)
+                    apply_source();
+            });
+        source_waiting_ = true;
+        return;
+    }
+    apply_source();
+}
+
+void MultimediaEngine::apply_source()
+{
+    source_waiting_ = false;
+    player_->setSource(url_.isEmpty() ? QUrl() : QUrl::fromLocalFile(url_));
+    if (url_.isEmpty())
+        return;
+    if (start_playing_)
         player_->play();
+    else
+        player_->pause();
 }
 
 void MultimediaEngine::play()
 {
-    if (!url_.isEmpty())
+    start_playing_ = true;
+    if (!url_.isEmpty() && !source_waiting_)
         player_->play();
 }
 
 void MultimediaEngine::pause()
 {
-    if (!url_.isEmpty())
+    start_playing_ = false;
+    if (!url_.isEmpty() && !source_waiting_)
         player_->pause();
 }
 
@@ -99,6 +135,8 @@ double MultimediaEngine::position() const
 {
     if (pending_seek_ >= 0)
         return pending_seek_;
+    if (source_waiting_)
+        return 0.0;
     return double(player_->position()) / 1000.0;
 }
 
@@ -122,7 +160,7 @@ void MultimediaEngine::set_position(double seconds)
         return;
     seconds = qMax(0.0, seconds);
     // The pipeline drops a seek made before it has its first buffers.
-    if (!seekable_now()) {
+    if (source_waiting_ || !seekable_now()) {
         pending_seek_ = seconds;
         return;
     }
@@ -132,7 +170,7 @@ void MultimediaEngine::set_position(double seconds)
 
 double MultimediaEngine::duration() const
 {
-    return url_.isEmpty() ? 0.0 : double(player_->duration()) / 1000.0;
+    return url_.isEmpty() || source_waiting_ ? 0.0 : double(player_->duration()) / 1000.0;
 }
 
 QString MultimediaEngine::status() const
@@ -149,6 +187,8 @@ QString MultimediaEngine::status() const
     }
     if (url_.isEmpty())
         return QStringLiteral("Ready");
+    if (source_waiting_)
+        return QStringLiteral("Opening media");
     switch (player_->mediaStatus()) {
     case QMediaPlayer::LoadingMedia:
         return QStringLiteral("Opening media");
@@ -182,6 +222,15 @@ void MultimediaEngine::set_state(int state)
 
 void MultimediaEngine::on_media_status(int status)
 {
+    if (source_waiting_) {
+        // The old file's news; the new one goes in now that it has opened.
+        if (QMediaPlayer::MediaStatus(status) != QMediaPlayer::LoadingMedia)
+            QTimer::singleShot(0, this, [this] {
+                if (source_waiting_ && player_->mediaStatus() != QMediaPlayer::LoadingMedia)
+                    apply_source();
+            });
+        return;
+    }
     switch (QMediaPlayer::MediaStatus(status)) {
     case QMediaPlayer::BufferedMedia:
         if (pending_seek_ >= 0) {
@@ -194,10 +243,7 @@ void MultimediaEngine::on_media_status(int status)
         finish_media();
         break;
     case QMediaPlayer::InvalidMedia:
-        if (error_.isEmpty())
-            error_ = QStringLiteral("the media could not be opened");
-        if (state_ == MediaPlayer::Playing || state_ == MediaPlayer::Paused)
-            set_state(MediaPlayer::Stopped);
+        fail(QStringLiteral("the media could not be opened"));
         break;
     default:
         break;
@@ -206,6 +252,8 @@ void MultimediaEngine::on_media_status(int status)
 
 void MultimediaEngine::on_playback_state(int state)
 {
+    if (source_waiting_)
+        return; // the old file's
     switch (QMediaPlayer::PlaybackState(state)) {
     case QMediaPlayer::PlayingState:
         set_state(MediaPlayer::Playing);
@@ -227,6 +275,20 @@ void MultimediaEngine::on_playback_state(int state)
         }
         break;
     }
+}
+
+void MultimediaEngine::fail(const QString& why)
+{
+    if (url_.isEmpty() || failed_ || source_waiting_)
+        return;
+    failed_ = true;
+    if (error_.isEmpty())
+        error_ = why;
+    // Told as a stop, so a screen that waits for the end of a sound goes on;
+    // then as the failure, for the screen to say why.
+    set_state(MediaPlayer::Stopped);
+    if (listener_)
+        listener_->engine_failed();
 }
 
 void MultimediaEngine::finish_media()

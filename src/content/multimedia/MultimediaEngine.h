@@ -7,6 +7,7 @@
 
 class QAudioOutput;
 class QMediaPlayer;
+class QVideoSink;
 class VideoSurface;
 
 // The player on QMediaPlayer: play states as the screens count them, seeks
@@ -38,15 +39,22 @@ private:
     void on_media_status(int status);
     void on_playback_state(int state);
     void finish_media();
+    void fail(const QString& why);
+    void apply_source();
     bool seekable_now() const;
 
     MediaEngine::Listener* listener_;
     QMediaPlayer* player_;
     QAudioOutput* audio_;
+    QVideoSink* sink_ = nullptr;
     QPointer<QWidget> host_;
     QPointer<VideoSurface> surface_;
     QString url_;
     QString error_;
     int state_ = 0;
     double pending_seek_ = -1;
+    bool failed_ = false;
+    bool source_waiting_ = false; // url_ goes in once the last file has opened
+    bool start_playing_ = true;   // what it does then: play, or hold still (paused)
+    static constexpr int kOpeningWaitMs = 3000;
 };

@@ -89,13 +89,15 @@ QImage frame_to_image(QVideoFrame frame)
 
 } // namespace
 
-VideoSurface::VideoSurface(QWidget* parent) : QWidget(parent), sink_(new QVideoSink(this))
+VideoSurface::VideoSurface(QVideoSink* sink, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("video_surface"));
     // The host widget below handles the mouse; this one only paints.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(sink_, &QVideoSink::videoFrameChanged, this, &VideoSurface::take_frame);
+    // Frames come from the pipeline's thread: queued, so they are painted on
+    // this one, and dropped with the surface when it goes first.
+    connect(sink, &QVideoSink::videoFrameChanged, this, &VideoSurface::take_frame, Qt::QueuedConnection);
 }
 
 void VideoSurface::set_stretch_to_fit(bool on)
