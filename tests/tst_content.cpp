@@ -29,8 +29,13 @@ QStringList sign_pictures()
 }
 const QStringList kAllPictures = kPictures + sign_pictures();
 const QStringList kVoices = {
-    "1_1.MP3", "A1.MP3", "A2.MP3", "END1.MP3", "INTRO1.MP3", "INTRO_1.MP3", "LETSWATCHAGAIN.MP3",
-    "Q1.MP3",  "Q2.MP3"};
+    "1_1.MP3", "A1.MP3", "A2.MP3", "END1.MP3", "INTRO1.MP3", "INTRO_1.MP3", "LETSWATCHAGAIN.MP3", "Q1.MP3",
+    "Q2.MP3",
+    // Stage introductions and closings, and the parts of the third hazard help answer.
+    "INTRO_2.MP3", "INTRO_3.MP3", "INTRO_4.MP3", "END2.MP3", "END3.MP3", "END4.MP3", "A3.MP3", "A3_2.MP3",
+    "A3_3.MP3", "A3_4.MP3", "A3_5.MP3"};
+// The introduction and the four training sections.
+const QStringList kVideos = {"HT0.WMV", "HT1.WMV", "HT2.WMV", "HT3.WMV", "HT4.WMV"};
 // Spoken lead-ins of stage assessment clips 2 to 12.
 const QStringList kLeadIns = {"1-4-26.MP3",  "1-6-65.MP3", "2-1-13.MP3", "2-4-86.MP3",
                               "2-5-126.MP3", "3-1-94.MP3", "3-2-92.MP3", "3-4-111.MP3",
@@ -123,7 +128,7 @@ private slots:
     void the_program_carries_exactly_the_catalogue()
     {
         QStringList expected =
-            kAllPictures + kVoices + kLeadIns + kClips + kTexts + kRecords + QStringList{"HT0.WMV"};
+            kAllPictures + kVoices + kLeadIns + kClips + kTexts + kRecords + kVideos;
         expected.sort();
         QStringList held = QDir(QStringLiteral(":/custom")).entryList(QDir::Files);
         held.sort();
@@ -144,8 +149,8 @@ private slots:
             QTest::newRow(qPrintable(n)) << n << "text";
         for (const QString& n : kRecords)
             QTest::newRow(qPrintable(n)) << n << "json";
-        QTest::newRow("HT0.WMV") << "HT0.WMV"
-                                 << "asf";
+        for (const QString& n : kVideos)
+            QTest::newRow(qPrintable(n)) << n << "asf";
     }
 
     void catalogue_names_extract_to_their_kind()
@@ -208,6 +213,12 @@ private slots:
         QTest::newRow("video built from its parts")
             << QString("HT" + QString::number(0) + ".WMV") << "HT0.WMV"
             << "HT0.WMV";
+        QTest::newRow("section video built from its parts")
+            << QString("HT" + QString::number(3) + ".WMV") << "HT3.WMV"
+            << "HT3.WMV";
+        QTest::newRow("stage closing as the assessment asks")
+            << QString("End" + QString::number(4) + ".mp3") << "End4.mp3"
+            << "END4.MP3";
         QTest::newRow("every occurrence removed") << "theorypics\\theorypics\\P0545.jpg.jpg"
                                                   << "P0545"
                                                   << "P0545";
