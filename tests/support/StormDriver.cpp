@@ -111,6 +111,7 @@ bool harmless(const QString& text)
         // The real players on a machine without a sound server (CI): the
         // sound fails and the screens say so themselves.
         "PulseAudioService: pa_context_connect() failed",
+        "\"Failed to connect: Connection refused\"",
     };
     for (const char* note : notes)
         if (text.contains(QLatin1String(note)))
