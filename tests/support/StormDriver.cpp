@@ -376,7 +376,9 @@ bool StormDriver::check_program()
     if (loaded_forms().isEmpty()) {
         note(QStringLiteral("the program had ended: started again"));
         ++depth_;
+        restarting_ = true;
         restart_();
+        restarting_ = false;
         --depth_;
         QCoreApplication::processEvents();
     }
@@ -403,6 +405,10 @@ void StormDriver::step()
 {
     if (finished_)
         return;
+    if (restarting_) {
+        QTimer::singleShot(1, this, &StormDriver::step);
+        return;
+    }
     if (sent_ >= total_) {
         finished_ = true;
         loop_.quit();
@@ -460,7 +466,9 @@ void StormDriver::act()
     if (depth_ == 1 && loaded_forms().isEmpty()) {
         ++restarts_;
         note(QStringLiteral("the program ended: started again"));
+        restarting_ = true;
         restart_();
+        restarting_ = false;
         return;
     }
     QWidget* window = top_window();
