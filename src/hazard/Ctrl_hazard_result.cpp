@@ -5,6 +5,7 @@
 #include "hazard/click_scoring.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
+#include "shell/twips.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -19,14 +20,15 @@ constexpr int kTextHeight = 84;
 Ctrl_hazard_result::Ctrl_hazard_result(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Ctrl_hazard_result"));
-    resize(kWidth, kHeight);
+    // Drawn up in pixels at scale 1; placed through the twips helper.
+    resize(design_rect(QRect(0, 0, kWidth, kHeight)).size());
     label_ = new QLabel(QStringLiteral("You Scored 0 out of 5 for that clip"), this);
     label_->setObjectName(QStringLiteral("Label_result"));
     label_->setFont(arial(15, true));
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
     label_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    label_->setGeometry(24, 18, kWidth - 48, kTextHeight);
+    label_->setGeometry(design_rect(QRect(24, 18, kWidth - 48, kTextHeight)));
 
     // The strip is drawn for a light page: it sits on a white inset.
     strip_ = new QWidget(this);
@@ -34,9 +36,10 @@ Ctrl_hazard_result::Ctrl_hazard_result(QWidget* parent) : QWidget(parent)
     paint_background(strip_, Qt::white);
     timeline_ = new HazardTimeline(strip_);
     timeline_->setObjectName(QStringLiteral("Timeline"));
-    const int strip_height = timeline_->sizeHint().height() + 20;
-    strip_->setGeometry(24, kTextHeight + 26, kWidth - 48, strip_height);
-    timeline_->setGeometry(strip_->rect().adjusted(10, 10, -10, -10));
+    const int strip_height = HazardTimeline::kDesignHeight + 20;
+    const QRect strip(24, kTextHeight + 26, kWidth - 48, strip_height);
+    strip_->setGeometry(design_rect(strip));
+    timeline_->setGeometry(design_rect(QRect(10, 10, strip.width() - 20, strip_height - 20)));
     auto* legend =
         new QLabel(QStringLiteral("Each mark on the strip is one of your clicks. The coloured bands are "
                                   "the scoring window, worth 5 points at its start down to 1."),
@@ -46,8 +49,8 @@ Ctrl_hazard_result::Ctrl_hazard_result(QWidget* parent) : QWidget(parent)
     legend->setWordWrap(true);
     legend->setAlignment(Qt::AlignCenter);
     legend->setStyleSheet(QStringLiteral("color: #dfe8ff; background: transparent;"));
-    legend->setGeometry(24, strip_->geometry().bottom() + 8, kWidth - 48,
-                        kHeight - strip_->geometry().bottom() - 20);
+    legend->setGeometry(
+        design_rect(QRect(24, strip.bottom() + 8, kWidth - 48, kHeight - strip.bottom() - 20)));
     legend_ = legend;
 }
 
@@ -86,7 +89,7 @@ void Ctrl_hazard_result::show_message(const QString& text)
 void Ctrl_hazard_result::resize_about_centre(int height)
 {
     const QPoint centre = geometry().center();
-    resize(kWidth, height);
+    resize(design_rect(QRect(0, 0, kWidth, height)).size());
     move(centre - rect().center());
 }
 

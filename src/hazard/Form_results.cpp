@@ -13,6 +13,7 @@ namespace {
 constexpr int kMargin = 20;
 constexpr int kFirstRowTop = 64;
 constexpr int kRowHeight = 62;
+constexpr int kLabelHeight = 22;
 constexpr int kRowsPerColumn = 7;
 const QString kInk = QStringLiteral("#10469f");
 
@@ -40,22 +41,25 @@ Form_results::Form_results()
     heading->setObjectName(QStringLiteral("Label1"));
     heading->setFont(arial(20, true));
     heading->setStyleSheet(QStringLiteral("color: %1;").arg(kInk));
-    heading->setGeometry(kMargin, 10, width() - 2 * kMargin, 44);
+    // Laid out at scale 1 on the fitted window, placed through the twips helper.
+    heading->setGeometry(design_rect(QRect(kMargin, 10, kFormClientWidth - 2 * kMargin, 44)));
 
-    const int column_width = (width() - 3 * kMargin) / 2;
+    const int column_width = (kFormClientWidth - 3 * kMargin) / 2;
     for (int i = 0; i < kHazardTestClips; ++i) {
         const int column = i / kRowsPerColumn;
         const int left = kMargin + column * (column_width + kMargin);
         const int top = kFirstRowTop + (i % kRowsPerColumn) * kRowHeight;
         auto* name = row_label(this, QStringLiteral("Label_video(%1)").arg(i),
                                QStringLiteral("Clip %1").arg(i + 1), true, Qt::AlignLeft);
-        name->setGeometry(left, top, column_width / 2, 20);
+        name->setGeometry(design_rect(QRect(left, top, column_width / 2, kLabelHeight)));
         results_[size_t(i)] =
             row_label(this, QStringLiteral("Label_result(%1)").arg(i), QString(), true, Qt::AlignRight);
-        results_[size_t(i)]->setGeometry(left + column_width / 2, top, column_width / 2, 20);
+        results_[size_t(i)]->setGeometry(
+            design_rect(QRect(left + column_width / 2, top, column_width / 2, kLabelHeight)));
         auto* strip = new HazardTimeline(this);
         strip->setObjectName(QStringLiteral("Timeline(%1)").arg(i));
-        strip->setGeometry(left, top + 21, column_width, strip->sizeHint().height());
+        strip->setGeometry(
+            design_rect(QRect(left, top + kLabelHeight + 1, column_width, HazardTimeline::kDesignHeight)));
         timelines_[size_t(i)] = strip;
     }
 
@@ -67,11 +71,11 @@ Form_results::Form_results()
     legend->setWordWrap(true);
     legend->setFont(arial(9));
     legend->setStyleSheet(QStringLiteral("color: #505050;"));
-    legend->setGeometry(kMargin, foot, width() - 3 * kMargin - 140, 44);
+    legend->setGeometry(design_rect(QRect(kMargin, foot, kFormClientWidth - 3 * kMargin - 140, 44)));
 
     auto* close = new PictureButton(QStringLiteral("Command1"), QStringLiteral("Close"), this);
     close->set_art(button_art(ArtStyle::Blue, ArtArrow::None, 12));
-    close->setGeometry(width() - kMargin - 130, foot + 2, 130, 40);
+    close->setGeometry(design_rect(QRect(kFormClientWidth - kMargin - 130, foot + 2, 130, 40)));
     connect(close, &PictureButton::clicked, this, &Form_results::Command1_Click);
 
     fill();

@@ -2,6 +2,7 @@
 
 #include "hazard/click_scoring.h"
 #include "shell/UiHelpers.h"
+#include "shell/twips.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,9 +11,15 @@
 #include <cmath>
 
 namespace {
+// Pixels at scale 1, scaled with the layout.
+int scaled(int pixels)
+{
+    return twips(pixels * kTwipsPerPixel);
+}
 constexpr int kLabelRow = 13; // above the bar: scoring points, void reason
 constexpr int kBarHeight = 16;
 constexpr int kTickOver = 3; // ticks stand this far above and below the bar
+static_assert(kLabelRow + kBarHeight + 2 * kTickOver + 2 == HazardTimeline::kDesignHeight);
 } // namespace
 
 HazardTimeline::HazardTimeline(QWidget* parent) : QWidget(parent)
@@ -58,19 +65,19 @@ double HazardTimeline::span_seconds() const
 
 QSize HazardTimeline::sizeHint() const
 {
-    return {340, kLabelRow + kBarHeight + 2 * kTickOver + 2};
+    return {scaled(340), scaled(kDesignHeight)};
 }
 
 QSize HazardTimeline::minimumSizeHint() const
 {
-    return {120, sizeHint().height()};
+    return {scaled(120), sizeHint().height()};
 }
 
 void HazardTimeline::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF bar(1, kLabelRow + kTickOver, width() - 2, kBarHeight);
+    const QRectF bar(1, scaled(kLabelRow + kTickOver), width() - 2, scaled(kBarHeight));
     const double span = span_seconds();
     auto x_of = [&](double seconds) {
         return bar.left() + bar.width() * std::clamp(seconds / span, 0.0, 1.0);
@@ -125,7 +132,7 @@ void HazardTimeline::paintEvent(QPaintEvent*)
             continue;
         const double x = std::round(x_of(c));
         p.setPen(QPen(tick, 1.6));
-        p.drawLine(QPointF(x, bar.top() - kTickOver), QPointF(x, bar.bottom() + kTickOver));
+        p.drawLine(QPointF(x, bar.top() - scaled(kTickOver)), QPointF(x, bar.bottom() + scaled(kTickOver)));
     }
     for (int w = 0; w < 2; ++w) {
         const int i = record_.scoring_click[size_t(w)];
@@ -133,21 +140,22 @@ void HazardTimeline::paintEvent(QPaintEvent*)
             continue;
         const double x = std::round(x_of(clicks.at(i)));
         p.setPen(QPen(scoring, 2.6));
-        p.drawLine(QPointF(x, bar.top() - kTickOver), QPointF(x, bar.bottom() + kTickOver));
+        p.drawLine(QPointF(x, bar.top() - scaled(kTickOver)), QPointF(x, bar.bottom() + scaled(kTickOver)));
         // A pennant with the points it took.
+        const int pennant = scaled(14);
         QPainterPath flag;
         flag.moveTo(x, 1);
-        flag.lineTo(x + 14, 1);
-        flag.lineTo(x + 14, kLabelRow - 1);
-        flag.lineTo(x, kLabelRow - 1);
+        flag.lineTo(x + pennant, 1);
+        flag.lineTo(x + pennant, scaled(kLabelRow) - 1);
+        flag.lineTo(x, scaled(kLabelRow) - 1);
         flag.closeSubpath();
         p.setPen(Qt::NoPen);
         p.setBrush(scoring);
-        const double shift = x + 14 > width() ? -14 : 0;
+        const double shift = x + pennant > width() ? -pennant : 0;
         p.drawPath(flag.translated(shift, 0));
         p.setPen(Qt::white);
         p.setFont(arial(7, true));
-        p.drawText(QRectF(x + shift, 1, 14, kLabelRow - 2), Qt::AlignCenter,
+        p.drawText(QRectF(x + shift, 1, pennant, scaled(kLabelRow) - 2), Qt::AlignCenter,
                    QString::number(record_.window_points[size_t(w)]));
         p.setFont(small);
     }
@@ -156,7 +164,7 @@ void HazardTimeline::paintEvent(QPaintEvent*)
         const QString why = QStringLiteral("Void: ") + hazard_void_text(record_.void_info);
         p.setPen(QColor(200, 20, 20));
         p.setFont(arial(7, true));
-        p.drawText(QRectF(0, 0, width() - 2, kLabelRow), Qt::AlignRight | Qt::AlignVCenter, why);
+        p.drawText(QRectF(0, 0, width() - 2, scaled(kLabelRow)), Qt::AlignRight | Qt::AlignVCenter, why);
         // The bar washed red and framed: nothing on it counts.
         p.setPen(QPen(QColor(200, 20, 20), 1.2));
         p.setBrush(QColor(200, 20, 20, 45));

@@ -10,6 +10,8 @@
 class HazardTimeline : public QWidget {
     Q_OBJECT
 public:
+    // Height at scale 1, in pixels; the strip scales with the layout.
+    static constexpr int kDesignHeight = 37;
     explicit HazardTimeline(QWidget* parent = nullptr);
 
     void set_record(const HazardClipRecord& record);

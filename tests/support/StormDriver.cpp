@@ -111,6 +111,7 @@ bool harmless(const QString& text)
         // The real players on a machine without a sound server (CI): the
         // sound fails and the screens say so themselves.
         "PulseAudioService: pa_context_connect() failed",
+        "\"Failed to connect: Connection refused\"",
     };
     for (const char* note : notes)
         if (text.contains(QLatin1String(note)))
@@ -375,7 +376,9 @@ bool StormDriver::check_program()
     if (loaded_forms().isEmpty()) {
         note(QStringLiteral("the program had ended: started again"));
         ++depth_;
+        restarting_ = true;
         restart_();
+        restarting_ = false;
         --depth_;
         QCoreApplication::processEvents();
     }
@@ -402,6 +405,10 @@ void StormDriver::step()
 {
     if (finished_)
         return;
+    if (restarting_) {
+        QTimer::singleShot(1, this, &StormDriver::step);
+        return;
+    }
     if (sent_ >= total_) {
         finished_ = true;
         loop_.quit();
@@ -459,7 +466,9 @@ void StormDriver::act()
     if (depth_ == 1 && loaded_forms().isEmpty()) {
         ++restarts_;
         note(QStringLiteral("the program ended: started again"));
+        restarting_ = true;
         restart_();
+        restarting_ = false;
         return;
     }
     QWidget* window = top_window();

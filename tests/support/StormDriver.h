@@ -83,6 +83,10 @@ private:
     int restarts_ = 0;
     int blank_steps_ = 0;
     bool finished_ = false;
+    // The splash runs posted events while it is shown (outside exec());
+    // no event of ours lands in that, as no user could act on a window
+    // still being shown.
+    bool restarting_ = false;
     bool draining_ = false;
     QElapsedTimer drain_clock_;
     QString failure_;
