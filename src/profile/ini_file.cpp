@@ -106,7 +106,9 @@ class FileLock {
 public:
     explicit FileLock(const QString& path) : name_(QFile::encodeName(path))
     {
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        // Each try waits for one holder in turn; a busy copy can win the name
+        // many times in a row, so the bound is far above any real run of saves.
+        for (int attempt = 0; attempt < 100000; ++attempt) {
             fd_ = ::open(name_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
             if (fd_ < 0)
                 return;
