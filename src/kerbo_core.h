@@ -15,6 +15,7 @@
 #include "help/page_sequence.h"
 #include "profile/ini_file.h"
 #include "profile/profile_path.h"
+#include "profile/profile_settings.h"
 #include "profile/profile_store.h"
 #include "profile/progress_chart.h"
 #include "profile/progress_flags.h"

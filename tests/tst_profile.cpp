@@ -765,6 +765,39 @@ private slots:
         QVERIFY(save_progress(QStringLiteral("csam"), progress));
         QCOMPARE(read_profile_list(path_).size(), 1);
     }
+
+    // Each profile sees only its own choices, whatever its name holds, and
+    // the profile file is never touched.
+    void profile_settings_are_kept_apart()
+    {
+        const QString settings = dir_.filePath(QStringLiteral("kerbo/profile-settings.ini"));
+        write_all(path_, "[orvan]\r\nCSam=ff\r\n");
+        const QByteArray profile_before = read_all(path_);
+        ProfileSettings sam(settings, QStringLiteral("CSam"));
+        ProfileSettings odd(settings, QStringLiteral("CSam/read_aloud_auto"));
+        ProfileSettings bike(settings, QStringLiteral("BSam"));
+        QVERIFY(!sam.flag(kSettingCaptions));
+        sam.set_flag(kSettingCaptions, true);
+        sam.set_number(kSettingReadAloudRate, 0.25);
+        odd.set_flag(kSettingReadAloudAuto, true);
+        QVERIFY(sam.saved());
+        ProfileSettings again(settings, QStringLiteral("CSam"));
+        QVERIFY(again.flag(kSettingCaptions));
+        QCOMPARE(again.number(kSettingReadAloudRate), 0.25);
+        QVERIFY(!again.flag(kSettingReadAloudAuto));
+        QVERIFY(!bike.flag(kSettingCaptions));
+        QCOMPARE(bike.number(kSettingReadAloudRate, -1.0), -1.0);
+        QCOMPARE(read_all(path_), profile_before);
+    }
+
+    void profile_settings_unwritable_folder_keeps_the_choice_for_the_run()
+    {
+        write_all(dir_.filePath(QStringLiteral("blocker")), "a file, not a folder");
+        ProfileSettings sam(dir_.filePath(QStringLiteral("blocker/profile-settings.ini")),
+                            QStringLiteral("CSam"));
+        sam.set_flag(kSettingCaptions, true);
+        QVERIFY(!sam.saved());
+    }
 };
 
 int main(int argc, char** argv)
