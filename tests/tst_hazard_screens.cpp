@@ -56,21 +56,21 @@ RunningTest start_with_fake(bool opens = true)
 void run_countdown(Form_Hazard_Test* form)
 {
     for (int i = 0; i < 6; ++i)
-        form->Timer1_Timer();
+        form->countdown_tick();
 }
 
 // Moves the clip on to `seconds`, evaluating as the 100 ms timer would.
 void play_to(const RunningTest& t, double seconds)
 {
     t.player->advance(seconds - t.player->currentPosition());
-    t.form->Timer4_Timer();
+    t.form->evaluate_tick();
 }
 
 // Plays the clip to its watched end, then lets the pause run out.
 void finish_clip(const RunningTest& t)
 {
     play_to(t, 54.6);
-    t.form->Timer2_Timer();
+    t.form->watch_tick();
 }
 
 QLabel* label_of(QWidget* form, const QString& name)
@@ -178,20 +178,20 @@ void TestHazardScreens::the_break_ends_by_time_out_or_by_a_click()
         shoot(t.form, QStringLiteral("break"));
 
     if (by_click) {
-        t.form->Timer5_Timer();
+        t.form->break_tick();
         QCOMPARE(time->text(), QStringLiteral("3:00"));
         t.form->Image1_MouseDown();
     } else {
         QStringList shown;
         for (int tick = 1; tick <= 180; ++tick) {
-            t.form->Timer5_Timer();
+            t.form->break_tick();
             shown << time->text();
         }
         QCOMPARE(shown.first(), QStringLiteral("3:00"));
         QCOMPARE(shown.at(1), QStringLiteral("2:59"));
         QCOMPARE(shown.last(), QStringLiteral("0:01"));
         QVERIFY(start->isVisible()); // still the break
-        t.form->Timer5_Timer();
+        t.form->break_tick();
         QCOMPARE(time->text(), QStringLiteral("0:00"));
     }
     QVERIFY(!start->isVisible());
@@ -215,7 +215,7 @@ void TestHazardScreens::the_countdown_shows_five_to_one_then_the_clip()
     QWidget* picture = t.form->findChild<QWidget*>("WindowsMediaPlayer1");
     QStringList digits;
     for (int i = 0; i < 5; ++i) {
-        t.form->Timer1_Timer();
+        t.form->countdown_tick();
         digits << digit->text();
         if (i == 2)
             shoot(t.form, QStringLiteral("countdown"));
@@ -225,7 +225,7 @@ void TestHazardScreens::the_countdown_shows_five_to_one_then_the_clip()
     QCOMPARE(digits, (QStringList{"5", "4", "3", "2", "1"}));
     // Opened but held still during the countdown: nothing is heard.
     QCOMPARE(t.player->playState(), MediaPlayer::Paused);
-    t.form->Timer1_Timer();
+    t.form->countdown_tick();
     QVERIFY(!digit->isVisible());
     QVERIFY(picture->isVisible());
     QCOMPARE(picture->y(), 0);
@@ -278,7 +278,7 @@ void TestHazardScreens::a_scoring_click_reaches_the_report()
     play_to(t, w[1] - 0.05); // a later click in the same window changes nothing
     t.form->Image1_MouseDown();
     finish_clip(t);
-    t.form->Timer3_Timer();
+    t.form->pause_over();
 
     const GlobalState& g = global_state;
     QCOMPARE(t.form->test_clips()[1].points, 3);
@@ -318,7 +318,7 @@ void TestHazardScreens::a_void_clip_says_why_and_scores_nothing()
     QCOMPARE(global_state.hazard_window_points, (std::array<int, 3>{0, 0, 0}));
     shoot(t.form, QStringLiteral("void"));
 
-    t.form->Timer3_Timer();
+    t.form->pause_over();
     QVERIFY(!message->isVisible() && !red_x->isVisible());
     QCOMPARE(global_state.hazard_report_scores[1], 0);
     const HazardClipRecord& record = global_state.hazard_report_clips[1];
@@ -343,13 +343,13 @@ void TestHazardScreens::a_clip_that_will_not_open_is_skipped()
     run_countdown(t.form);
     play_to(t, 3.0);
     for (int i = 0; i < 60 && global_state.hazard_clip; ++i)
-        t.form->Timer2_Timer();
+        t.form->watch_tick();
     QVERIFY(!global_state.hazard_clip);
     QLabel* message = label_of(t.form, "Label_error(0)");
     QVERIFY(message->isVisible());
     QVERIFY(message->text().startsWith(QLatin1String("Clip 1 could not be played")));
     QVERIFY(!label_of(t.form, "Label_error(1)")->isVisible());
-    t.form->Timer3_Timer();
+    t.form->pause_over();
     QCOMPARE(global_state.hazard_report_scores[1], 0);
     QVERIFY(global_state.hazard_report_max[1] >= 5);
     QVERIFY(!global_state.hazard_report_clips[1].problem.isEmpty());
@@ -385,7 +385,7 @@ void TestHazardScreens::x_ends_the_test()
     play_to(t, windows_of(t.form)[0]);
     t.form->Image1_MouseDown();
     finish_clip(t);
-    t.form->Timer3_Timer();
+    t.form->pause_over();
     QCOMPARE(t.form->test_clips()[1].points, 5);
     // Clip 2 scores too, but does not finish.
     run_countdown(t.form);
@@ -610,7 +610,7 @@ void TestHazardScreens::a_real_clip_plays_through_the_test_form()
     QTRY_VERIFY_WITH_TIMEOUT(form->timer(3)->isActive(), 10000);
     QVERIFY(!global_state.hazard_clip);
     QVERIFY(player->URL().isEmpty());
-    form->Timer3_Timer();
+    form->pause_over();
     QCOMPARE(global_state.hazard_report_scores[1], 5);
     QVERIFY(global_state.hazard_report_clips[1].clip_length >= std::max(w[1], w[3]) + 3.0 - 0.1);
     form->Label2_Click();

@@ -435,7 +435,7 @@ private slots:
         test->Image1_MouseDown();
         for (int i = 0; i < 100 && test && !test->is_unloading(); ++i)
             if (test->timer(3)->isActive())
-                test->Timer3_Timer();
+                test->pause_over();
         QVERIFY(!test || test->is_unloading());
         FormTheoryTest2* host = find_form<FormTheoryTest2>();
         QVERIFY(host);

@@ -3,16 +3,13 @@
 #include "Ctrl_Hazard_Assessment.h"
 #include "Ctrl_hazard_result.h"
 #include "HazardEntries.h"
-#include "NavColumn.h"
 #include "content/MediaPlayers.h"
 #include "content/extract_media.h"
 #include "content/media_player.h"
 #include "hazard/hazard_windows.h"
 #include "profile/progress_flags.h"
-#include "shell/Ctrl_QuitYesNo.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/WebLinks.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"
 
@@ -57,24 +54,16 @@ private:
 };
 } // namespace
 
-FormAssessment::FormAssessment() : KForm(QStringLiteral("FormAssessment"))
+FormAssessment::FormAssessment() : SectionWindow(QStringLiteral("FormAssessment"))
 {
     fit_form(this);
     setWindowTitle(global_state.app_title);
     paint_background(this, QColor(12, 12, 16));
-    setMouseTracking(true);
-
-    column_ = new NavColumn(QStringLiteral("Image_strip"), kStripWidth, this);
-    connect(column_, &NavColumn::moved, this, [this] { resetnav(); });
-    const std::array<std::tuple<int, const char*, int>, 3> buttons{
-        {{0, "Hazard Menu", 1335}, {7, "Orvan Online", -2}, {4, "Quit", -1}}};
-    for (const auto& [index, caption, top] : buttons) {
-        PictureButton* button = column_->add_button(QStringLiteral("Image_nav(%1)").arg(index),
-                                                    QString::fromLatin1(caption), top);
-        connect(button, &PictureButton::clicked, this, [this, i = index] { Image_nav_Click(i); });
-        connect(button, &PictureButton::hovered, this, [this, i = index] { resetnav(i); });
-        nav_[size_t(index)] = button;
-    }
+    build_nav({ColumnLook::Painted, QStringLiteral("Image_strip"), kStripWidth, QStringLiteral("Image_nav")},
+              {{0, "Hazard Menu", 1335, [this] { leave(); }},
+               {7, "Orvan Online", -2, [this] { open_brand_page(); }},
+               {4, "Quit", -1, [this] { show_quit_card(); }}},
+              [this](int index) { Image_nav_Click(index); });
 
     // Spoken parts: a player that is never seen.
     player_ = create_media_player(nullptr, this);
@@ -122,16 +111,13 @@ FormAssessment::FormAssessment() : KForm(QStringLiteral("FormAssessment"))
     result_->hide();
 
     clickarea_ = new ClickArea(
-        this, [this] { Image_clickarea_MouseDown(); }, [this] { resetnav(); });
+        this, [this] { Image_clickarea_MouseDown(); }, [this] { highlight_nav(); });
     clickarea_->setGeometry(twips(kStripWidth), 0, width() - twips(kStripWidth), height());
     clickarea_->lower();
-    column_->lower();
+    nav_column()->lower();
 
-    auto* quit = new Ctrl_QuitYesNo(this);
-    quit->setObjectName(QStringLiteral("Ctrl_QuitYesNo1"));
+    QWidget* quit = add_quit_card();
     quit->move(picture.center() - QPoint(quit->width() / 2, quit->height() / 2));
-    quit->hide();
-    quit_ = quit;
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -164,11 +150,6 @@ QTimer* FormAssessment::timer(int number) const
     default:
         return nullptr;
     }
-}
-
-PictureButton* FormAssessment::nav_button(int index) const
-{
-    return index >= 0 && index < int(nav_.size()) ? nav_[size_t(index)] : nullptr;
 }
 
 void FormAssessment::start_assessment()
@@ -345,33 +326,5 @@ void FormAssessment::close_requested_by_user()
 
 void FormAssessment::Image_nav_Click(int index)
 {
-    switch (index) {
-    case 0:
-        leave();
-        break;
-    case 4:
-        quit_->show();
-        quit_->raise();
-        break;
-    case 7:
-        open_web_page(this, WebPage::Brand);
-        break;
-    default:
-        break;
-    }
-}
-
-void FormAssessment::resetnav(int hovered)
-{
-    for (PictureButton* button : nav_)
-        if (button)
-            button->set_highlighted(false);
-    if (PictureButton* button = nav_button(hovered))
-        button->set_highlighted(true);
-}
-
-void FormAssessment::mouseMoveEvent(QMouseEvent* event)
-{
-    resetnav();
-    KForm::mouseMoveEvent(event);
+    run_nav_action(index);
 }

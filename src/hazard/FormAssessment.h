@@ -3,15 +3,13 @@
 #include "HazardHosts.h"
 #include "assessment_steps.h"
 #include "hazard/click_scoring.h"
-#include "shell/FormRegistry.h"
+#include "shell/SectionWindow.h"
 
 #include <array>
 
 class Ctrl_Hazard_Assessment;
 class Ctrl_hazard_result;
 class MediaPlayer;
-class NavColumn;
-class PictureButton;
 class QLabel;
 class QTimer;
 
@@ -19,7 +17,7 @@ class QTimer;
 // clip scored by clicks, its score, "LetsWatchAgain.mp3" and the clip with
 // its commentary, and the spoken closing. The order of things is decided by
 // AssessmentSteps; this window plays, shows and times what it asks for.
-class FormAssessment : public KForm, public AssessmentHost {
+class FormAssessment : public SectionWindow, public AssessmentHost {
     Q_OBJECT
 public:
     FormAssessment();
@@ -31,7 +29,6 @@ public:
 
     // 0 back to the hazard section, 4 quit confirmation, 7 the brand's page.
     void Image_nav_Click(int index);
-    void resetnav(int hovered = -1);
 
     // The step timer (750 ms), the score timer and the grace timer (5 s).
     void Timer1_Timer();
@@ -47,11 +44,9 @@ public:
     Ctrl_Hazard_Assessment* clip_panel() const { return clip_; }
     Ctrl_hazard_result* result_panel() const { return result_; }
     QTimer* timer(int number) const;
-    PictureButton* nav_button(int index) const;
 
 protected:
     void close_requested_by_user() override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void carry_out(const AssessmentActions& actions);
@@ -66,15 +61,12 @@ private:
     AssessmentSteps steps_;
     ClickRing ring_;
     double clip_length_ = 0;
-    NavColumn* column_ = nullptr;
-    std::array<PictureButton*, 8> nav_{};
     MediaPlayer* player_ = nullptr;
     Ctrl_Hazard_Assessment* clip_ = nullptr;
     Ctrl_hazard_result* result_ = nullptr;
     QWidget* clickarea_ = nullptr;
     QLabel* caption_ = nullptr;
     QLabel* sound_note_ = nullptr;
-    QWidget* quit_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     QTimer* timer4_ = nullptr;

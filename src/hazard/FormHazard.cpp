@@ -3,14 +3,10 @@
 #include "Ctrl_Driving_Wheel_Hazard_Training.h"
 #include "Ctrl_Video.h"
 #include "HazardEntries.h"
-#include "NavColumn.h"
 #include "assessment_steps.h"
 #include "help/Ctrl_HazardGuide.h"
-#include "shell/Ctrl_QuitYesNo.h"
-#include "shell/FormMenu2.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/WebLinks.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"
 
@@ -21,28 +17,17 @@ constexpr int kWorkWidth = 9735;
 constexpr int kWorkHeight = 8550;
 } // namespace
 
-FormHazard::FormHazard() : KForm(QStringLiteral("FormHazard"))
+FormHazard::FormHazard() : SectionWindow(QStringLiteral("FormHazard"))
 {
     fit_form(this);
     setWindowTitle(global_state.app_title);
     paint_background(this, Qt::white);
-    setMouseTracking(true);
-
-    column_ = new NavColumn(QStringLiteral("Image_strip"), kStripWidth, this);
-    connect(column_, &NavColumn::moved, this, [this] { resetnav(); });
-    const std::array<std::pair<int, const char*>, 4> buttons{
-        {{0, "Home"}, {1, "Hazard Menu"}, {2, "Quit"}, {4, "Orvan Online"}}};
-    const std::array<int, 5> tops{1335, 2010, -1, 0, -2};
-    for (const auto& [index, caption] : buttons) {
-        PictureButton* button = column_->add_button(QStringLiteral("Image_nav(%1)").arg(index),
-                                                    QString::fromLatin1(caption), tops[size_t(index)]);
-        connect(button, &PictureButton::clicked, this, [this, i = index] { Image_nav_Click(i); });
-        connect(button, &PictureButton::hovered, this, [this, i = index] { resetnav(i); });
-        nav_[size_t(index)] = button;
-    }
-    setTabOrder(nav_[0], nav_[1]);
-    setTabOrder(nav_[1], nav_[4]);
-    setTabOrder(nav_[4], nav_[2]);
+    build_nav({ColumnLook::Painted, QStringLiteral("Image_strip"), kStripWidth, QStringLiteral("Image_nav")},
+              {{0, "Home", 1335, [this] { go_home(); }},
+               {1, "Hazard Menu", 2010, [this] { show_training_menu(); }},
+               {4, "Orvan Online", -2, [this] { open_brand_page(); }},
+               {2, "Quit", -1, [this] { show_quit_card(); }}},
+              [this](int index) { Image_nav_Click(index); });
 
     menu_ = new Ctrl_Driving_Wheel_Hazard_Training(this);
     menu_->setObjectName(QStringLiteral("Ctrl_Driving_Wheel_Hazard_Training1"));
@@ -60,26 +45,17 @@ FormHazard::FormHazard() : KForm(QStringLiteral("FormHazard"))
     // The pointer over the pages returns the back and quit buttons to normal.
     connect(guide, &HelpSequence::pointer_moved, this, [this] {
         for (int i : {1, 2})
-            if (PictureButton* button = nav_button(i))
-                button->set_highlighted(false);
+            nav_button(i)->set_highlighted(false);
     });
     guide_ = guide;
 
-    auto* quit = new Ctrl_QuitYesNo(this);
-    quit->setObjectName(QStringLiteral("Ctrl_QuitYesNo1"));
+    QWidget* quit = add_quit_card();
     quit->move(twips(kWorkLeft) + (twips(kWorkWidth) - quit->width()) / 2,
                (twips(kWorkHeight) - quit->height()) / 2);
-    quit->hide();
-    quit_ = quit;
 
     // Leaving the window by any way stops the video first.
     connect(this, &KForm::unloaded, this, [this] { stop_video_if_shown(); });
     show_training_menu();
-}
-
-PictureButton* FormHazard::nav_button(int index) const
-{
-    return index >= 0 && index < int(nav_.size()) ? nav_[size_t(index)] : nullptr;
 }
 
 void FormHazard::stop_video_if_shown()
@@ -93,7 +69,7 @@ void FormHazard::stop_video_if_shown()
 void FormHazard::show_training_menu()
 {
     stop_video_if_shown();
-    nav_[1]->hide();
+    nav_button(1)->hide();
     guide_->hide();
     menu_->show();
     menu_->reset_highlights();
@@ -101,7 +77,7 @@ void FormHazard::show_training_menu()
 
 void FormHazard::show_video_panel(bool back_button)
 {
-    nav_[1]->setVisible(back_button);
+    nav_button(1)->setVisible(back_button);
     menu_->hide();
     guide_->hide();
     video_->show();
@@ -110,7 +86,7 @@ void FormHazard::show_video_panel(bool back_button)
 void FormHazard::show_guidelines_panel(bool back_button)
 {
     stop_video_if_shown();
-    nav_[1]->setVisible(back_button);
+    nav_button(1)->setVisible(back_button);
     menu_->hide();
     guide_->show();
 }
@@ -119,29 +95,10 @@ void FormHazard::Image_nav_Click(int index)
 {
     if (!nav_button(index))
         return;
-    nav_[1]->hide();
+    nav_button(1)->hide();
     if (index == 0 || index == 1)
         stop_video_if_shown();
-    switch (index) {
-    case 0: {
-        FormMenu2* menu = load_form<FormMenu2>();
-        unload();
-        menu->show();
-        break;
-    }
-    case 1:
-        show_training_menu();
-        break;
-    case 2:
-        quit_->show();
-        quit_->raise();
-        break;
-    case 4:
-        open_web_page(this, WebPage::Brand);
-        break;
-    default:
-        break;
-    }
+    run_nav_action(index);
 }
 
 void FormHazard::play_training_video(int stage)
@@ -167,24 +124,9 @@ void FormHazard::open_hazard_help()
     ::open_hazard_help(this);
 }
 
-void FormHazard::resetnav(int hovered)
-{
-    for (PictureButton* button : nav_)
-        if (button)
-            button->set_highlighted(false);
-    if (PictureButton* button = nav_button(hovered))
-        button->set_highlighted(true);
-}
-
-void FormHazard::mouseMoveEvent(QMouseEvent* event)
-{
-    resetnav();
-    KForm::mouseMoveEvent(event);
-}
-
 bool FormHazard::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == guide_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::Enter))
-        resetnav();
-    return KForm::eventFilter(watched, event);
+        highlight_nav();
+    return SectionWindow::eventFilter(watched, event);
 }

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "HazardHosts.h"
-#include "shell/FormRegistry.h"
-
-#include <array>
+#include "shell/SectionWindow.h"
 
 class Ctrl_Driving_Wheel_Hazard_Training;
 class Ctrl_Video;
-class NavColumn;
-class PictureButton;
 
 // The hazard perception section's window: the navigation column on the left
 // and one centre panel at a time: the training menu, the training video or
 // the hazard guidelines.
-class FormHazard : public KForm, public HazardSectionHost {
+class FormHazard : public SectionWindow, public HazardSectionHost {
     Q_OBJECT
 public:
     FormHazard();
@@ -32,10 +28,6 @@ public:
     void show_video_panel(bool back_button);
     void show_guidelines_panel(bool back_button);
 
-    // Normal pictures on every button, then `hovered` highlighted.
-    void resetnav(int hovered = -1);
-
-    PictureButton* nav_button(int index) const;
     Ctrl_Video* video() const { return video_; }
     Ctrl_Driving_Wheel_Hazard_Training* training_menu() const { return menu_; }
     QWidget* guidelines() const { return guide_; }
@@ -45,15 +37,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void stop_video_if_shown();
 
-    NavColumn* column_ = nullptr;
-    std::array<PictureButton*, 5> nav_{};
     Ctrl_Driving_Wheel_Hazard_Training* menu_ = nullptr;
     Ctrl_Video* video_ = nullptr;
     QWidget* guide_ = nullptr;
-    QWidget* quit_ = nullptr;
 };

@@ -5,9 +5,7 @@
 #include "content/MediaPlayers.h"
 #include "content/QtMediaPlayer.h"
 #include "content/extract_media.h"
-#include "content/random_between.h"
 #include "hazard/HazardTestEntry.h"
-#include "hazard/hazard_windows.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"
@@ -28,13 +26,6 @@ constexpr int kMarkerHeightTwips = 405;
 constexpr int kMarkerGapTwips = 15;
 constexpr int kMarkerDropTwips = 20;
 constexpr double kStartSeek = 0.1;
-constexpr double kUnplayedTail = 0.5;
-// End-of-clip watches (300 ms) a started clip may stay without a length
-// before it counts as one that cannot be played.
-constexpr int kSilentTicksAllowed = 20;
-// Watches a playing clip's position may stand still before the clip counts as
-// stuck (about ten seconds).
-constexpr int kStillTicksAllowed = 34;
 
 const QString kBreakOnOwn = QStringLiteral(
     "This is the Hazard Perception part of the Theory Test. You may take a break of up to 3 minutes before "
@@ -42,8 +33,6 @@ const QString kBreakOnOwn = QStringLiteral(
 const QString kBreakAfterTheory = QStringLiteral(
     "You have completed the question section of the theory test. You may take a break of up to 3 minutes "
     "before continuing to the hazard section. You can continue at any time by clicking the mouse.");
-const QString kVoidMessage = QStringLiteral(
-    "You failed to score in that clip because you either clicked rhythmically or too many times.");
 
 QPixmap flag_picture(const QSize& size)
 {
@@ -79,7 +68,8 @@ QLabel* screen_label(QWidget* parent, const QString& name, const QString& text, 
 } // namespace
 
 Form_Hazard_Test::Form_Hazard_Test(MediaPlayer* player)
-    : KForm(QStringLiteral("Form_Hazard_Test"), nullptr, Qt::Window | Qt::FramelessWindowHint)
+    : KForm(QStringLiteral("Form_Hazard_Test"), nullptr, Qt::Window | Qt::FramelessWindowHint),
+      steps_(draw_hazard_test())
 {
     setWindowTitle(QStringLiteral("Kerbo! with Orvan Hazard Perception Test"));
     paint_background(this, Qt::black);
@@ -98,31 +88,18 @@ Form_Hazard_Test::Form_Hazard_Test(MediaPlayer* player)
             connect(qt_player, &QtMediaPlayer::MouseMove, this, [this] { move_pointer_to_bar(100); });
     }
     player_->setVolume(50);
-    connect(player_, &MediaPlayer::EndOfStream, this, [this] {
-        // Should the media end before the watch sees its last half second,
-        // the clip still ends.
-        if (global_state.hazard_clip)
-            clip_over();
-    });
+    // Should the media end before the watch sees its last half second, the
+    // clip still ends.
+    connect(player_, &MediaPlayer::EndOfStream, this,
+            [this] { carry_out(steps_.media_ended(player_->duration())); });
     build();
 
-    // Load.
     GlobalState& g = global_state;
     label_start_->setText(g.hazard_only ? kBreakOnOwn : kBreakAfterTheory);
-    break_minutes_ = 3;
-    break_seconds_ = 0;
     g.hazard_clip = false;
-    for (int e = 1; e <= kHazardPoolSize; ++e)
-        pool_clip_names_[size_t(e)] = hazard_pool_clip(e);
-    pool_used_.fill(false);
-    countdown_ = 6;
-    flag_index_ = -1;
-    report_index_ = 1;
     clear_hazard_report();
     lay_out();
-    draw_clips();
-    clip_number_ = 0;
-    timers_[5]->start();
+    carry_out({});
 }
 
 void Form_Hazard_Test::build()
@@ -155,7 +132,7 @@ void Form_Hazard_Test::build()
     label1_ = screen_label(this, QStringLiteral("Label1"), QString(), arial(120, true), Qt::white);
     label1_->hide();
     label_error_[0] =
-        screen_label(this, QStringLiteral("Label_error(0)"), kVoidMessage, arial(18), Qt::white);
+        screen_label(this, QStringLiteral("Label_error(0)"), mock_void_message(), arial(18), Qt::white);
     label_error_[1] = screen_label(this, QStringLiteral("Label_error(1)"), QStringLiteral("X"),
                                    arial(110, true), QColor(230, 20, 20));
     label_error_[0]->hide();
@@ -186,11 +163,11 @@ void Form_Hazard_Test::build()
         timer->setInterval(intervals[size_t(n)]);
         timers_[size_t(n)] = timer;
     }
-    connect(timers_[1], &QTimer::timeout, this, &Form_Hazard_Test::Timer1_Timer);
-    connect(timers_[2], &QTimer::timeout, this, &Form_Hazard_Test::Timer2_Timer);
-    connect(timers_[3], &QTimer::timeout, this, &Form_Hazard_Test::Timer3_Timer);
-    connect(timers_[4], &QTimer::timeout, this, &Form_Hazard_Test::Timer4_Timer);
-    connect(timers_[5], &QTimer::timeout, this, &Form_Hazard_Test::Timer5_Timer);
+    connect(timers_[1], &QTimer::timeout, this, &Form_Hazard_Test::countdown_tick);
+    connect(timers_[2], &QTimer::timeout, this, &Form_Hazard_Test::watch_tick);
+    connect(timers_[3], &QTimer::timeout, this, &Form_Hazard_Test::pause_over);
+    connect(timers_[4], &QTimer::timeout, this, &Form_Hazard_Test::evaluate_tick);
+    connect(timers_[5], &QTimer::timeout, this, &Form_Hazard_Test::break_tick);
 }
 
 QTimer* Form_Hazard_Test::timer(int n) const
@@ -203,7 +180,7 @@ void Form_Hazard_Test::lay_out()
     const int w = width();
     const int h = height();
     const int bar = twips(kBarTwips);
-    if (global_state.hazard_clip || !picture_->isHidden())
+    if (steps_.phase() == MockTestSteps::Phase::Clip || !picture_->isHidden())
         picture_->setGeometry(0, 0, w, h - bar);
     else
         picture_->setGeometry(0, h + twips(100), w, h - bar);
@@ -230,30 +207,6 @@ void Form_Hazard_Test::resizeEvent(QResizeEvent* event)
     lay_out();
 }
 
-void Form_Hazard_Test::draw_clips()
-{
-    const std::array<int, 15> entries = draw_hazard_test();
-    for (int k = 1; k <= kHazardTestClips; ++k) {
-        const int e = entries[size_t(k)];
-        test_clips_[size_t(k)] = {e, e >= 1 ? pool_clip_names_[size_t(e)] : QString(), 0};
-        if (e >= 1)
-            pool_used_[size_t(e)] = true;
-    }
-}
-
-void Form_Hazard_Test::Timer5_Timer()
-{
-    label_time_->setText(
-        QStringLiteral("%1:%2").arg(break_minutes_).arg(break_seconds_, 2, 10, QLatin1Char('0')));
-    break_seconds_ -= 1;
-    if (break_seconds_ < 0) {
-        break_minutes_ -= 1;
-        if (break_minutes_ < 0)
-            Image1_MouseDown();
-        break_seconds_ = 59;
-    }
-}
-
 void Form_Hazard_Test::move_pointer_to_bar(int x)
 {
     // Keeps presses off the picture; some platforms ignore it, and nothing
@@ -263,39 +216,133 @@ void Form_Hazard_Test::move_pointer_to_bar(int x)
     QCursor::setPos(mapToGlobal(QPoint(x, height() - twips(kBarTwips) / 2)));
 }
 
-void Form_Hazard_Test::Image1_MouseDown()
+void Form_Hazard_Test::carry_out(const MockActions& actions)
 {
-    if (ended_)
-        return;
-    timers_[5]->stop();
-    move_pointer_to_bar(width() / 2);
-    GlobalState& g = global_state;
-    if (!g.hazard_clip) {
-        if (!label_start_->isHidden()) {
+    QPointer<Form_Hazard_Test> self(this);
+    for (const MockAction& action : actions) {
+        if (!self || is_unloading())
+            return;
+        switch (action.order) {
+        case MockOrder::PointerToBar:
+            move_pointer_to_bar(width() / 2);
+            break;
+        case MockOrder::ShowBreakTime:
+            label_time_->setText(action.text);
+            break;
+        case MockOrder::HideBreak:
             label_start_->hide();
             label_time_->hide();
-            timers_[2]->start();
-            next_clip();
+            break;
+        case MockOrder::OpenClip:
+            open_clip(action.text);
+            break;
+        case MockOrder::ShowDigit:
+            label1_->show();
+            label1_->raise();
+            label1_->setText(action.text);
+            break;
+        case MockOrder::HideDigit:
+            label1_->hide();
+            break;
+        case MockOrder::StartClip:
+            label1_->hide();
+            player_->setCurrentPosition(kStartSeek);
+            picture_->setGeometry(0, 0, width(), height() - twips(kBarTwips));
+            picture_->show();
+            label2_->raise();
+            player_->play();
+            break;
+        case MockOrder::ShowMarker:
+            show_marker(action.number);
+            break;
+        case MockOrder::RemoveMarkers:
+            remove_markers();
+            break;
+        case MockOrder::StopMedia:
+            if (!action.flag || !player_->URL().isEmpty()) {
+                player_->setURL(QString());
+                player_->stop();
+            }
+            break;
+        case MockOrder::StopIfPlaying:
+            if (player_->currentPosition() > 0)
+                player_->stop();
+            break;
+        case MockOrder::HidePicture:
+            picture_->hide();
+            picture_->move(0, height() + twips(100));
+            break;
+        case MockOrder::ShowMessage:
+            show_message(action.text, action.flag);
+            break;
+        case MockOrder::HideMessage:
+            label_error_[0]->hide();
+            label_error_[1]->hide();
+            break;
+        case MockOrder::Finish:
+            for (QTimer* timer : timers_)
+                if (timer)
+                    timer->stop();
+            if (!player_->URL().isEmpty())
+                player_->setURL(QString());
+            show_hazard_results();
+            unload();
+            return;
         }
-        return;
     }
-    show_marker();
-    register_click(ring_, current_points_, player_->currentPosition(), kRhythmClicksTest);
+    if (!self || is_unloading())
+        return;
+    // Each timer runs while the steps' phase needs it.
+    const MockTestSteps::Timers want = steps_.timers();
+    const std::array<bool, 6> running{false,      want.countdown, want.watch,
+                                      want.pause, want.evaluate,  want.break_time};
+    for (int n = 1; n <= 5; ++n) {
+        QTimer* timer = timers_[size_t(n)];
+        if (running[size_t(n)] && !timer->isActive())
+            timer->start();
+        else if (!running[size_t(n)] && timer->isActive())
+            timer->stop();
+    }
 }
 
-void Form_Hazard_Test::show_marker()
+void Form_Hazard_Test::open_clip(const QString& file_name)
 {
-    flag_index_ += 1;
-    if (flag_index_ > 0 && flag_index_ >= markers_.size()) {
+    QString name = file_name;
+    const QString path = extract_media(name);
+    if (path.isEmpty()) {
+        const QString why = extract_media_problem();
+        carry_out(
+            steps_.clip_opened(why.isEmpty() ? QStringLiteral("its video is not in this program") : why));
+        return;
+    }
+    player_->setURL(global_state.media_path);
+    // Opened but held still: the clip is heard only once it is seen.
+    player_->pause();
+    carry_out(steps_.clip_opened(QString()));
+}
+
+void Form_Hazard_Test::break_tick()
+{
+    carry_out(steps_.break_tick(player_->currentPosition()));
+}
+
+void Form_Hazard_Test::Image1_MouseDown()
+{
+    carry_out(steps_.click(player_->currentPosition()));
+}
+
+void Form_Hazard_Test::show_marker(int index)
+{
+    if (index > 0 && index >= markers_.size()) {
         auto* marker = new QLabel(this);
-        marker->setObjectName(QStringLiteral("Shape3(%1)").arg(flag_index_));
+        marker->setObjectName(QStringLiteral("Shape3(%1)").arg(index));
         marker->setAttribute(Qt::WA_TransparentForMouseEvents);
         marker->resize(markers_[0]->size());
         marker->setPixmap(markers_[0]->pixmap());
         markers_.append(marker);
     }
-    QLabel* marker = markers_[flag_index_];
-    marker->move(twips(kMarkerWidthTwips + kMarkerGapTwips) * flag_index_,
+    QLabel* marker = markers_[qMin(index, int(markers_.size()) - 1)];
+    marker->move(twips(kMarkerWidthTwips + kMarkerGapTwips) * index,
                  height() - twips(kBarTwips) + twips(kMarkerDropTwips));
     marker->show();
     marker->raise();
@@ -307,164 +354,31 @@ void Form_Hazard_Test::remove_markers()
     while (markers_.size() > 1)
         delete markers_.takeLast();
     markers_[0]->hide();
-    flag_index_ = -1;
 }
 
 void Form_Hazard_Test::next_clip()
 {
-    if (ended_)
-        return;
-    GlobalState& g = global_state;
-    clip_number_ += 1;
-    if (clip_number_ > kHazardTestClips) {
-        finish_test();
-        return;
-    }
-    picture_->hide();
-    picture_->move(0, height() + twips(100));
-
-    const TestClip& clip = test_clips_[size_t(clip_number_)];
-    clip_problem_.clear();
-    clip_length_ = 0;
-    silent_ticks_ = 0;
-    still_ticks_ = 0;
-    last_position_ = -1;
-    // Cleared first: a window the list cannot give must not be the last clip's.
-    g.hazard_window_start = {};
-    g.hazard_window_end = {};
-    QString problem;
-    load_hazard_windows(QStringLiteral("Hazardlist.txt"), clip.pool_entry, &problem);
-    prepare_clip(ring_);
-    g.hazard_report_max[size_t(report_index_)] = g.score_count;
-    if (!problem.isEmpty()) {
-        skip_clip(problem);
-        return;
-    }
-    QString name = clip.file_name;
-    const QString path = extract_media(name);
-    if (path.isEmpty()) {
-        const QString why = extract_media_problem();
-        skip_clip(why.isEmpty() ? QStringLiteral("its video is not in this program") : why);
-        return;
-    }
-    player_->setURL(g.media_path);
-    // Opened but held still: the clip is heard only once it is seen.
-    player_->pause();
-    countdown_ = 6;
-    timers_[1]->start();
-    timers_[4]->start();
-    timers_[2]->start();
+    carry_out(steps_.next_clip());
 }
 
-void Form_Hazard_Test::Timer1_Timer()
+void Form_Hazard_Test::countdown_tick()
 {
-    label1_->show();
-    label1_->raise();
-    countdown_ -= 1;
-    label1_->setText(QString::number(countdown_));
-    if (countdown_ > 0)
-        return;
-    timers_[1]->stop();
-    label1_->hide();
-    player_->setCurrentPosition(kStartSeek);
-    picture_->setGeometry(0, 0, width(), height() - twips(kBarTwips));
-    picture_->show();
-    label2_->raise();
-    player_->play();
-    global_state.hazard_clip = true;
-    timers_[4]->start();
+    carry_out(steps_.countdown_tick());
 }
 
-void Form_Hazard_Test::Timer4_Timer()
+void Form_Hazard_Test::evaluate_tick()
 {
-    if (!global_state.hazard_clip)
-        return;
-    current_points_ = evaluate_points(player_->currentPosition());
+    steps_.evaluate(player_->currentPosition());
 }
 
-void Form_Hazard_Test::Timer2_Timer()
+void Form_Hazard_Test::watch_tick()
 {
-    if (ended_)
-        return;
-    const double duration = player_->duration();
-    if (global_state.hazard_clip) {
-        if (!player_->errorText().isEmpty()) {
-            skip_clip(player_->errorText());
-            return;
-        }
-        if (duration <= 0 && ++silent_ticks_ > kSilentTicksAllowed) {
-            skip_clip(QStringLiteral("its video would not open"));
-            return;
-        }
-        const double position = player_->currentPosition();
-        still_ticks_ = position == last_position_ ? still_ticks_ + 1 : 0;
-        last_position_ = position;
-        if (still_ticks_ > kStillTicksAllowed) {
-            skip_clip(QStringLiteral("its video stopped"));
-            return;
-        }
-    }
-    if (duration > 0 && player_->currentPosition() >= duration - kUnplayedTail)
-        clip_over();
-}
-
-void Form_Hazard_Test::clip_over()
-{
-    clip_length_ = player_->duration();
-    player_->setURL(QString());
-    player_->stop();
-    timers_[2]->stop();
-    end_clip();
+    carry_out(steps_.watch_tick({player_->duration(), player_->currentPosition(), player_->errorText()}));
 }
 
 void Form_Hazard_Test::end_clip()
 {
-    if (ended_)
-        return;
-    GlobalState& g = global_state;
-    g.hazard_clip = false;
-    timers_[4]->stop();
-    timers_[1]->stop();
-    remove_markers();
-    const bool void_clip = clip_is_void(random_between(0, 4));
-    pending_record_ = current_clip_record();
-    if (void_clip) {
-        g.hazard_window_points = {};
-        show_message(kVoidMessage + QStringLiteral("\n(") + hazard_void_text(g.hazard_void) +
-                         QStringLiteral(")"),
-                     true);
-    }
-    picture_->hide();
-    // The pause runs on as its own timer; the rest of the clip's ending is
-    // Timer3's, so "X" meanwhile simply stops it.
-    timers_[3]->start();
-}
-
-void Form_Hazard_Test::skip_clip(const QString& why)
-{
-    GlobalState& g = global_state;
-    g.hazard_clip = false;
-    timers_[1]->stop();
-    timers_[2]->stop();
-    timers_[4]->stop();
-    label1_->hide();
-    if (!player_->URL().isEmpty()) {
-        player_->setURL(QString());
-        player_->stop();
-    }
-    remove_markers();
-    clip_problem_ = why.isEmpty() ? QStringLiteral("it could not be played") : why;
-    // It scores nothing; its clicks and windows do not count either.
-    g.hazard_window_points = {};
-    g.hazard_void = HazardVoid{};
-    pending_record_ = current_clip_record();
-    show_message(QStringLiteral("Clip %1 could not be played (%2), so it scores 0 of %3. The test goes on.")
-                     .arg(clip_number_)
-                     .arg(clip_problem_)
-                     .arg(g.hazard_report_max[size_t(qBound(1, report_index_, kHazardTestClips))]),
-                 false);
-    picture_->hide();
-    timers_[3]->start();
+    carry_out(steps_.end_clip());
 }
 
 void Form_Hazard_Test::show_message(const QString& text, bool red_x)
@@ -477,63 +391,14 @@ void Form_Hazard_Test::show_message(const QString& text, bool red_x)
         label_error_[1]->raise();
 }
 
-void Form_Hazard_Test::Timer3_Timer()
+void Form_Hazard_Test::pause_over()
 {
-    timers_[3]->stop();
-    if (ended_)
-        return;
-    GlobalState& g = global_state;
-    label_error_[0]->hide();
-    label_error_[1]->hide();
-    const int points = g.hazard_window_points[0] + g.hazard_window_points[1] + g.hazard_window_points[2];
-    test_clips_[size_t(clip_number_)].points = points;
-    countdown_ = 6;
-    if (report_index_ >= 1 && report_index_ <= kHazardTestClips) {
-        HazardClipRecord record = pending_record_;
-        record.pool_entry = test_clips_[size_t(clip_number_)].pool_entry;
-        record.clip_length = clip_length_;
-        record.points = points;
-        record.max_points = g.hazard_report_max[size_t(report_index_)];
-        record.problem = clip_problem_;
-        g.hazard_report_scores[size_t(report_index_)] = g.hazard_window_points[0] + g.hazard_window_points[1];
-        g.hazard_report_clips[size_t(report_index_)] = record;
-        report_index_ += 1;
-    }
-    next_clip();
-}
-
-void Form_Hazard_Test::stop_all_timers()
-{
-    for (int n = 1; n <= 5; ++n)
-        timers_[size_t(n)]->stop();
+    carry_out(steps_.pause_over());
 }
 
 void Form_Hazard_Test::Label2_Click()
 {
-    if (ended_)
-        return;
-    if (player_->currentPosition() > 0)
-        player_->stop();
-    stop_all_timers();
-    global_state.hazard_clip = false;
-    clip_number_ = kHazardTestClips + 1;
-    next_clip();
-}
-
-void Form_Hazard_Test::finish_test()
-{
-    ended_ = true;
-    stop_all_timers();
-    GlobalState& g = global_state;
-    g.hazard_clip = false;
-    if (!player_->URL().isEmpty())
-        player_->setURL(QString());
-    int total = 0;
-    for (int k = 1; k <= kHazardTestClips; ++k)
-        total += test_clips_[size_t(k)].points;
-    g.hazard_total = total;
-    show_hazard_results();
-    unload();
+    carry_out(steps_.end_pressed());
 }
 
 void Form_Hazard_Test::mousePressEvent(QMouseEvent*)
@@ -560,7 +425,7 @@ void Form_Hazard_Test::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Escape:
         // Asked first, as Quit is; the "X" ends it at once.
-        if (!ended_) {
+        if (!steps_.ended()) {
             end_card_->move((width() - end_card_->width()) / 2, (height() - end_card_->height()) / 2);
             end_card_->show();
             end_card_->raise();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "hazard/click_scoring.h"
-#include "hazard/hazard_test.h"
+#include "hazard/mock_test_steps.h"
 #include "shell/FormRegistry.h"
 
 #include <QPointer>
@@ -26,18 +25,14 @@ public:
     // Without a player the form makes its own on Qt Multimedia.
     explicit Form_Hazard_Test(MediaPlayer* player = nullptr);
 
-    struct TestClip {
-        int pool_entry = 0;
-        QString file_name;
-        int points = 0;
-    };
+    using TestClip = MockTestClip;
 
     // Timer handlers, public so that tests can run time on without waiting.
-    void Timer1_Timer(); // countdown, then the clip starts
-    void Timer2_Timer(); // end-of-clip watch
-    void Timer3_Timer(); // the pause after a clip is over
-    void Timer4_Timer(); // band evaluation
-    void Timer5_Timer(); // break
+    void break_tick();     // Timer5, 1 s: the break's time left
+    void countdown_tick(); // Timer1, 1 s: 5..1, then the clip starts
+    void watch_tick();     // Timer2, 300 ms: the end of the clip
+    void pause_over();     // Timer3, 5 s: the pause after a clip is over
+    void evaluate_tick();  // Timer4, 100 ms: band evaluation
 
     // A click anywhere on the screen (or the space bar).
     void Image1_MouseDown();
@@ -48,10 +43,10 @@ public:
 
     MediaPlayer* player() const { return player_; }
     QTimer* timer(int n) const;
-    const std::array<TestClip, 15>& test_clips() const { return test_clips_; }
-    int clip_number() const { return clip_number_; }
-    int current_points() const { return current_points_; }
-    int flag_index() const { return flag_index_; }
+    const std::array<TestClip, 15>& test_clips() const { return steps_.test_clips(); }
+    int clip_number() const { return steps_.clip_number(); }
+    int current_points() const { return steps_.current_points(); }
+    int flag_index() const { return steps_.flag_index(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -63,16 +58,14 @@ protected:
 private:
     void build();
     void lay_out();
-    void draw_clips();
-    void show_marker();
+    void carry_out(const MockActions& actions);
+    void show_marker(int index);
     void remove_markers();
-    void clip_over(); // the player reached the end of the clip
-    void skip_clip(const QString& why);
-    void finish_test();
-    void stop_all_timers();
+    void open_clip(const QString& file_name);
     void move_pointer_to_bar(int x);
     void show_message(const QString& text, bool red_x);
 
+    MockTestSteps steps_;
     MediaPlayer* player_ = nullptr;
     QWidget* picture_ = nullptr; // WindowsMediaPlayer1
     QWidget* click_area_ = nullptr;
@@ -85,23 +78,4 @@ private:
     Ctrl_EndHazardTest* end_card_ = nullptr; // asked on Escape
     std::array<QLabel*, 2> label_error_{};
     std::array<QTimer*, 6> timers_{};
-
-    std::array<QString, kHazardPoolSize + 1> pool_clip_names_;
-    std::array<bool, kHazardPoolSize + 1> pool_used_{};
-    std::array<TestClip, 15> test_clips_{};
-    int clip_number_ = 0;
-    int report_index_ = 1;
-    int countdown_ = 6;
-    int break_minutes_ = 3;
-    int break_seconds_ = 0;
-    int flag_index_ = -1;
-    int current_points_ = 0;
-    ClickRing ring_;
-    double clip_length_ = 0;
-    int silent_ticks_ = 0; // end-of-clip watches with a playing clip of no length
-    int still_ticks_ = 0;  // end-of-clip watches with the position standing still
-    double last_position_ = -1;
-    QString clip_problem_;
-    HazardClipRecord pending_record_; // the ended clip, for the report
-    bool ended_ = false;
 };

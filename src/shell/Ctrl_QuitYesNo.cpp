@@ -19,7 +19,8 @@ Ctrl_QuitYesNo::Ctrl_QuitYesNo(QWidget* parent)
     : ConfirmationCard(parent, 4965, 2070, QStringLiteral("Image2"),
                        {QColor(62, 66, 76), QColor(34, 37, 44), QColor(240, 118, 0)})
 {
-    setObjectName(QStringLiteral("Ctrl_QuitYesNo"));
+    // Every window holds one, under this name.
+    setObjectName(QStringLiteral("Ctrl_QuitYesNo1"));
     question_ = add_line(QStringLiteral("Label1"), kQuestion, 180, 180, 4605, 1080);
     place_buttons(135, 2565, 1335);
 }
@@ -31,10 +32,7 @@ void Ctrl_QuitYesNo::Image_yes_Click()
 
 void Ctrl_QuitYesNo::Image_cancel_Click()
 {
-    const QString name = QStringLiteral("Ctrl_QuitYesNo1");
-    QWidget* confirmation = objectName() == name ? this : child_named(window(), name);
-    if (confirmation)
-        confirmation->hide();
+    hide();
 }
 
 void Ctrl_QuitYesNo::showEvent(QShowEvent* event)

@@ -2,8 +2,8 @@
 
 #include "ConfirmationCard.h"
 
-// "Are you sure you want to exit?": Yes ends the program, Cancel hides the
-// host's Ctrl_QuitYesNo1 and leaves everything else as it was. Progress that
+// "Are you sure you want to exit?" (Ctrl_QuitYesNo1 on its window): Yes ends
+// the program, Cancel hides the card and leaves everything else as it was. Progress that
 // could not be saved is tried again when the card shows; if it still cannot
 // be, the card says so before the user leaves.
 class Ctrl_QuitYesNo : public ConfirmationCard {

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "FormRegistry.h"
 #include "MenuHost.h"
-
-#include <array>
+#include "SectionWindow.h"
 
 class Ctrl_Progress_Chart;
-class PictureButton;
 class QLabel;
 
 // The main menu: the navigation column and, beside it, one panel at a time
 // (home screen, progress chart, help, guidelines, or the login panel while
 // no profile is chosen), with the quit confirmation in front.
-class FormMenu2 : public KForm, public MenuHost {
+class FormMenu2 : public SectionWindow, public MenuHost {
     Q_OBJECT
 public:
     FormMenu2();
@@ -26,24 +23,25 @@ public:
     static constexpr int kNavGuidelines = 5;
     static constexpr int kNavCount = 6;
 
-    PictureButton* nav_button(int index) const;
-
     void Image_navbuttons_Click(int index) override;
-    // Normal pictures on every button and every other window unloaded;
-    // `hovered` (a navigation index) then takes its highlighted picture.
+    // What a pointer move over the menu does (see pointer_moved); the panels
+    // on the menu call it for moves over them.
     void resetnav(int hovered = -1) override;
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    // Windows the sections left loaded close at the first move over the
+    // menu; apart from that, the highlight follows the pointer.
+    void pointer_moved(int hovered) override;
 
 private:
-    void place_bottom_buttons();
     void show_signed_in();
-    QWidget* panel(const char* name) const;
+    // The one panel beside the column.
+    void show_page(QWidget* page);
 
-    std::array<PictureButton*, kNavCount> nav_{};
     Ctrl_Progress_Chart* chart_ = nullptr;
+    QWidget* wheel_ = nullptr;
+    QWidget* help_ = nullptr;
+    QWidget* guidelines_ = nullptr;
+    QWidget* login_ = nullptr;
     QLabel* signed_in_ = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "NavColumn.h"
 
-#include "shell/PictureButton.h"
-#include "shell/SplashArt.h"
-#include "shell/UiHelpers.h"
-#include "shell/twips.h"
+#include "PictureButton.h"
+#include "SplashArt.h"
+#include "UiHelpers.h"
+#include "twips.h"
 
 #include <QLinearGradient>
 #include <QPainter>
