@@ -12,6 +12,7 @@
 #include "hazard/hazard_record.h"
 #include "hazard/hazard_test.h"
 #include "hazard/hazard_windows.h"
+#include "hazard/mock_test_steps.h"
 #include "help/page_sequence.h"
 #include "profile/ini_file.h"
 #include "profile/profile_path.h"

@@ -1,4 +1,3 @@
-#include "hazard/mock_test_steps.h"
 #include "kerbo_core.h"
 
 #include <QtTest>
