@@ -598,11 +598,15 @@ void TestHazardScreens::a_real_clip_plays_through_the_test_form()
     // Into the first band of the clip's window: the running evaluation finds it.
     player->setCurrentPosition(w[0] + 0.1);
     QTRY_COMPARE_WITH_TIMEOUT(form->current_points(), 5, 5000);
+    const double first_click = player->currentPosition();
     form->Image1_MouseDown();
     QCOMPARE(global_state.hazard_window_points[0], 5);
-    QTest::qWait(400);
+    // A second click once the clip has played on a little, and the picture
+    // then moved on past it for the screenshot: waits on the clip, not the clock.
+    QTRY_VERIFY_WITH_TIMEOUT(player->currentPosition() >= first_click + 0.4, 10000);
+    const double second_click = player->currentPosition();
     form->Image1_MouseDown();
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(player->currentPosition() >= second_click + 0.3, 10000);
     shoot_screen(form, QStringLiteral("real_clip_with_markers"));
 
     // To the end: the watch ends the clip half a second early.

@@ -1,12 +1,12 @@
 // Plays the real content through the Qt Multimedia player, headless. Every
 // medium plays in real time from its start, so they all run at once and the
-// whole test takes about as long as the longest one. Positions are judged
-// against each player's own time played, so a loaded machine sampling late
-// does not fail it.
+// whole test takes about as long as the longest one. Nothing is judged by the
+// clock: how fast the machine is changes no verdict.
 #include "kerbo_ui.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
@@ -28,26 +28,48 @@ struct Watch {
     QtMediaPlayer* player = nullptr;
     QList<int> states;
     int ends = 0;
-    double first_position = -1;  // first position seen once playing
-    double first_lead = 0;       // how far that position ran ahead of the time played so far
-    QElapsedTimer playing_since; // started when the player first reports Playing
-    double end_position = -1;    // position when the end was reported
+    double first_position = -1; // first position seen once playing
+    double end_position = -1;   // position when the end was reported
     double duration_at_end = 0;
     QList<double> positions; // positions seen while playing
 };
 
 void watch(Watch& w)
 {
-    QObject::connect(w.player, &MediaPlayer::PlayStateChange, w.player, [&w](int state) {
-        w.states << state;
-        if (state == MediaPlayer::Playing && !w.playing_since.isValid())
-            w.playing_since.start();
-    });
+    QObject::connect(w.player, &MediaPlayer::PlayStateChange, w.player,
+                     [&w](int state) { w.states << state; });
     QObject::connect(w.player, &MediaPlayer::EndOfStream, w.player, [&w](int) {
         ++w.ends;
         w.end_position = w.player->currentPosition();
         w.duration_at_end = w.player->duration();
     });
+}
+
+// The earliest presentation time stamp, in seconds, among the first packets
+// of an MPEG-1 program stream; -1 when it holds none.
+double first_time_stamp(const QByteArray& stream)
+{
+    const auto* b = reinterpret_cast<const uchar*>(stream.constData());
+    const qsizetype n = stream.size();
+    double earliest = -1;
+    int seen = 0;
+    for (qsizetype i = 0; i + 4 < n && seen < 64; ++i) {
+        if (b[i] != 0 || b[i + 1] != 0 || b[i + 2] != 1 || b[i + 3] < 0xC0 || b[i + 3] > 0xEF)
+            continue;
+        qsizetype p = i + 6; // past the start code and the packet length
+        while (p < n && b[p] == 0xFF)
+            ++p; // stuffing
+        if (p < n && (b[p] & 0xC0) == 0x40)
+            p += 2; // buffer size
+        if (p + 5 > n || (b[p] & 0xE0) != 0x20)
+            continue; // no time stamp in this packet
+        const qint64 pts = (qint64(b[p] >> 1) & 7) << 30 | qint64(b[p + 1]) << 22 |
+                           qint64(b[p + 2] >> 1) << 15 | qint64(b[p + 3]) << 7 | qint64(b[p + 4] >> 1);
+        const double seconds = pts / 90000.0;
+        earliest = earliest < 0 ? seconds : std::min(earliest, seconds);
+        ++seen;
+    }
+    return earliest;
 }
 
 } // namespace
@@ -112,14 +134,8 @@ private slots:
                 if (w->player->playState() != MediaPlayer::Playing)
                     continue;
                 const double pos = w->player->currentPosition();
-                if (w->first_position < 0) {
+                if (w->first_position < 0)
                     w->first_position = pos;
-                    // A busy machine samples late; the position may rightly
-                    // have moved on by the time played since the start.
-                    const double played =
-                        w->playing_since.isValid() ? w->playing_since.elapsed() / 1000.0 : 0;
-                    w->first_lead = pos - played;
-                }
                 w->positions << pos;
             }
         });
@@ -144,11 +160,7 @@ private slots:
             QVERIFY2(qAbs(w->end_position - w->duration_at_end) < 0.2,
                      name + QByteArray(": ended at ") + QByteArray::number(w->end_position) + " of " +
                          QByteArray::number(w->duration_at_end));
-            // Playing starts at the start: the first position is not ahead of
-            // the time played (a half-second preload would put it 0.5 s ahead).
-            QVERIFY2(w->first_position >= 0 && w->first_lead < 0.3,
-                     name + QByteArray(": first position ") + QByteArray::number(w->first_position) +
-                         " leads the time played by " + QByteArray::number(w->first_lead));
+            QVERIFY2(w->first_position >= 0, name);
             // It played through rather than jumping to the end.
             const double d = w->duration_at_end;
             const bool passed_middle = std::any_of(w->positions.begin(), w->positions.end(),
@@ -159,6 +171,24 @@ private slots:
             QCOMPARE(w->states.mid(w->states.size() - 2),
                      (QList<int>{MediaPlayer::MediaEnded, MediaPlayer::Stopped}));
             QVERIFY2(w->states.contains(MediaPlayer::Playing), name);
+        }
+    }
+
+    // A clip muxed with the default half-second preload stamps its first
+    // picture 0.5 s in, and the player's position then runs that far from
+    // what is seen, which would move every scoring window. Read from the
+    // clips' own time stamps, so no clock is involved.
+    void every_clip_is_timed_from_its_start()
+    {
+        const QDir folder = QFileInfo(resource_path(QStringLiteral("08.MPG"))).dir();
+        const QStringList clips = folder.entryList({QStringLiteral("*.MPG")}, QDir::Files);
+        QVERIFY(clips.size() >= 3);
+        for (const QString& clip : clips) {
+            const std::optional<QByteArray> bytes = read_resource(clip);
+            QVERIFY2(bytes, qPrintable(clip));
+            const double start = first_time_stamp(*bytes);
+            QVERIFY2(start >= 0 && start < 0.05,
+                     qPrintable(clip + QStringLiteral(" starts at %1 s").arg(start)));
         }
     }
 
