@@ -42,7 +42,9 @@ bool wait_until(QObject* owner, const std::function<bool()>& done, int timeout_m
             return true;
         if (limit >= 0 && clock.elapsed() >= limit)
             return true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // One pass each turn, however long it takes: what runs between two
+        // looks at `done` must not depend on the machine's speed.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (owner_gone(owner, guard))
             return false;
         QThread::msleep(1);

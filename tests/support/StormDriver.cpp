@@ -10,6 +10,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -245,6 +246,8 @@ QStringList take_storm_warnings()
 
 namespace {
 bool g_real_players = false;
+// Rounds of time a handler still waiting after the last event may take.
+constexpr int kDrainTurns = 5000;
 } // namespace
 
 void use_real_players()
@@ -353,11 +356,17 @@ bool StormDriver::run(int events)
     sent_ = 0;
     finished_ = false;
     failure_.clear();
+    idle_turns_ = 0;
+    // Scripted, the program's timers tick only when the storm runs time;
+    // real players move on by the clock, and the timers with them.
+    if (!g_real_players)
+        qApp->installEventFilter(this);
     QTimer::singleShot(0, this, &StormDriver::step);
     // Something may end the loops early (a quit of the program): go on.
     while (!finished_)
         loop_.exec();
     draining_ = false;
+    qApp->removeEventFilter(this);
     if (failure_.isEmpty()) {
         const QStringList said = take_storm_warnings();
         if (!said.isEmpty())
@@ -405,8 +414,10 @@ void StormDriver::step()
 {
     if (finished_)
         return;
-    if (restarting_) {
-        QTimer::singleShot(1, this, &StormDriver::step);
+    if (restarting_ || idle_turns_ > 0) {
+        if (!restarting_)
+            --idle_turns_;
+        QTimer::singleShot(0, this, &StormDriver::step);
         return;
     }
     if (sent_ >= total_) {
@@ -415,14 +426,17 @@ void StormDriver::step()
         if (depth_ > 0) {
             // A handler is still waiting; let time run until it returns.
             draining_ = true;
-            drain_clock_.start();
-            QTimer::singleShot(1, this, &StormDriver::drain);
+            drain_turns_ = 0;
+            QTimer::singleShot(0, this, &StormDriver::drain);
         }
         return;
     }
     // Scheduled first, so the next event can land while this one's handler
-    // waits, as a user's would.
-    QTimer::singleShot(random_.bounded(20) == 0 ? int(random_.bounded(5, 120)) : 0, this, &StormDriver::step);
+    // waits, as a user's would. Now and then the user pauses for a while:
+    // turns of the event loop, not milliseconds.
+    if (random_.bounded(20) == 0)
+        idle_turns_ = int(random_.bounded(5, 120));
+    QTimer::singleShot(0, this, &StormDriver::step);
     ++sent_;
     ++depth_;
     max_depth_ = qMax(max_depth_, depth_);
@@ -451,13 +465,14 @@ void StormDriver::drain()
 {
     if (!draining_)
         return;
-    if (drain_clock_.elapsed() > 15000) {
+    if (++drain_turns_ > kDrainTurns) {
         draining_ = false;
-        failure_ = QStringLiteral("a handler still waits 15 s after the last event");
+        failure_ =
+            QStringLiteral("a handler still waits %1 turns of time after the last event").arg(kDrainTurns);
         unload_all_forms();
         return;
     }
-    QTimer::singleShot(1, this, &StormDriver::drain);
+    QTimer::singleShot(0, this, &StormDriver::drain);
     run_time();
 }
 
@@ -685,7 +700,10 @@ void StormDriver::run_time()
             if (!timer || !timer->isActive())
                 continue;
             QTimerEvent tick(timer->timerId());
+            const bool outer = running_time_;
+            running_time_ = true;
             QCoreApplication::sendEvent(timer, &tick);
+            running_time_ = outer;
         }
         QList<QPointer<FakeMediaPlayer>>& players = fake_players();
         players.removeAll(nullptr);
@@ -708,6 +726,17 @@ void StormDriver::run_time()
         while (clock.elapsed() < ms && !finished_)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
+}
+
+bool StormDriver::eventFilter(QObject* watched, QEvent* event)
+{
+    // A tick of a window's timer that the clock, not the storm, brought.
+    if (event->type() == QEvent::Timer && !running_time_ && qobject_cast<QTimer*>(watched)) {
+        for (QObject* owner = watched->parent(); owner; owner = owner->parent())
+            if (owner->isWidgetType())
+                return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void StormDriver::close_box(QWidget* window)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
 #include <QObject>
@@ -18,7 +17,9 @@ class QWindow;
 // A seeded storm of user input: clicks, presses, moves and keys sent through
 // the window system to whatever window and child is on top, with pauses that
 // run the program's timers and scripted players. Events arrive from the event
-// loop as a user's would, so they also land while a handler waits.
+// loop as a user's would, so they also land while a handler waits. With the
+// scripted players the program's time runs only in those pauses, and pauses
+// are counted in turns of the event loop, so a seed replays exactly.
 class StormDriver : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +52,9 @@ public:
         profile_path_ = path;
         kept_lines_ = kept;
     }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void step();
@@ -88,7 +92,9 @@ private:
     // still being shown.
     bool restarting_ = false;
     bool draining_ = false;
-    QElapsedTimer drain_clock_;
+    int drain_turns_ = 0;
+    int idle_turns_ = 0;        // turns of the event loop before the next event
+    bool running_time_ = false; // the storm itself is firing the program's timers
     QString failure_;
     QStringList windows_seen_;
     QString profile_path_;
