@@ -31,6 +31,17 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// Stands in for the hazard section window: notes what its panels ask of it.
+class StubSectionHost : public HazardSectionHost {
+public:
+    QStringList asked;
+    void Image_nav_Click(int index) override { asked << QStringLiteral("nav %1").arg(index); }
+    void play_training_video(int stage) override { asked << QStringLiteral("video %1").arg(stage); }
+    void open_assessment(int stage) override { asked << QStringLiteral("assessment %1").arg(stage); }
+    void show_guidelines() override { asked << QStringLiteral("guidelines"); }
+    void open_hazard_help() override { asked << QStringLiteral("help"); }
+};
+
 QChar letter(int position)
 {
     return global_state.progress_string.at(position - 1);
@@ -82,6 +93,56 @@ private slots:
         set_media_player_factory({});
         QDesktopServices::unsetUrlHandler("https");
         QDesktopServices::unsetUrlHandler("http");
+    }
+
+    // The training menu alone, on a stub host: each caption asks the host
+    // for its one thing, and captions out of range ask for nothing.
+    void the_training_menu_asks_its_host_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("introduction") << "training" << 0 << QStringList{"video 0"};
+        QTest::newRow("section 4") << "training" << 4 << QStringList{"video 4"};
+        QTest::newRow("section 5 is none") << "training" << 5 << QStringList{};
+        QTest::newRow("assessment one") << "assessment" << 1 << QStringList{"assessment 1"};
+        QTest::newRow("assessment 0 is none") << "assessment" << 0 << QStringList{};
+        QTest::newRow("guidelines") << "guidelines" << 0 << QStringList{"guidelines"};
+        QTest::newRow("hazard help") << "help" << 0 << QStringList{"help"};
+    }
+    void the_training_menu_asks_its_host()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, index);
+        QFETCH(QStringList, asked);
+        StubSectionHost host;
+        Ctrl_Driving_Wheel_Hazard_Training menu;
+        menu.set_host(&host);
+        if (caption == QLatin1String("training"))
+            menu.Label_training_Click(index);
+        else if (caption == QLatin1String("assessment"))
+            menu.Label_Assessment_Click(index);
+        else if (caption == QLatin1String("guidelines"))
+            menu.Label_Guidelines_Click();
+        else
+            menu.Label_Help_Click();
+        QCOMPARE(host.asked, asked);
+        QVERIFY(loaded_forms().isEmpty()); // no window was opened behind the host's back
+    }
+
+    // The training player on a stub host: its back button and the end of a
+    // video both lead back to the training menu through the host.
+    void the_training_player_goes_back_through_its_host()
+    {
+        StubSectionHost host;
+        Ctrl_Video video;
+        video.set_host(&host);
+        global_state.video_name = training_video_name(1);
+        video.show();
+        video.playvideo();
+        video.Image_controls_Click(0);
+        QCOMPARE(host.asked, QStringList{"nav 1"});
+        video.stopvideo();
     }
 
     void init()
