@@ -5,9 +5,9 @@
 #include "HazardEntries.h"
 #include "NavColumn.h"
 #include "assessment_steps.h"
-#include "help/Ctrl_HazardGuide.h"
+#include "hazard/Ctrl_HazardGuide.h"
 #include "shell/Ctrl_QuitYesNo.h"
-#include "shell/FormMenu2.h"
+#include "shell/HomeLink.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/WebLinks.h"
@@ -123,12 +123,9 @@ void FormHazard::Image_nav_Click(int index)
     if (index == 0 || index == 1)
         stop_video_if_shown();
     switch (index) {
-    case 0: {
-        FormMenu2* menu = load_form<FormMenu2>();
-        unload();
-        menu->show();
+    case 0:
+        go_home(this);
         break;
-    }
     case 1:
         show_training_menu();
         break;

@@ -4,7 +4,7 @@
 #include "HazardEntries.h"
 #include "NavColumn.h"
 #include "shell/Ctrl_QuitYesNo.h"
-#include "shell/FormMenu2.h"
+#include "shell/HomeLink.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/WebLinks.h"
@@ -76,12 +76,9 @@ void Form_HazardHelp::Image_navbuttons_Click(int index)
     if (global_state.profile_label.isEmpty())
         return;
     switch (index) {
-    case 0: {
-        FormMenu2* menu = load_form<FormMenu2>();
-        unload();
-        menu->show();
+    case 0:
+        go_home(this);
         break;
-    }
     case 2:
         open_hazard_host(this);
         break;

@@ -6,7 +6,6 @@
 #include "content/QtMediaPlayer.h"
 #include "content/extract_media.h"
 #include "content/random_between.h"
-#include "hazard/HazardTestEntry.h"
 #include "hazard/hazard_windows.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -20,6 +19,19 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+std::function<void()>& results_opener()
+{
+    static std::function<void()> open;
+    return open;
+}
+} // namespace
+
+void Form_Hazard_Test::set_results_opener(std::function<void()> open)
+{
+    results_opener() = std::move(open);
+}
 
 namespace {
 constexpr int kBarTwips = 500;
@@ -532,7 +544,8 @@ void Form_Hazard_Test::finish_test()
     for (int k = 1; k <= kHazardTestClips; ++k)
         total += test_clips_[size_t(k)].points;
     g.hazard_total = total;
-    show_hazard_results();
+    if (results_opener())
+        results_opener()();
     unload();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "hazard/click_scoring.h"
-#include "hazard/hazard_test.h"
+#include "hazard/mock_test_rules.h"
 #include "shell/FormRegistry.h"
 
 #include <QPointer>
@@ -25,6 +27,8 @@ class Form_Hazard_Test : public KForm {
 public:
     // Without a player the form makes its own on Qt Multimedia.
     explicit Form_Hazard_Test(MediaPlayer* player = nullptr);
+    // What the end of a test opens: the results live above this section.
+    static void set_results_opener(std::function<void()> open);
 
     struct TestClip {
         int pool_entry = 0;

@@ -3,7 +3,7 @@
 #include "Ctrl_ShowMeHelp.h"
 #include "Ctrl_showme.h"
 #include "shell/Ctrl_QuitYesNo.h"
-#include "shell/FormMenu2.h"
+#include "shell/HomeLink.h"
 #include "shell/PictureButton.h"
 #include "shell/SplashArt.h"
 #include "shell/UiHelpers.h"
@@ -122,12 +122,9 @@ void Form_Showme::Image_navbuttons_Click(int index)
     if (global_state.profile_label.isEmpty())
         return;
     switch (index) {
-    case 0: {
-        FormMenu2* menu = load_form<FormMenu2>();
-        unload();
-        menu->show();
+    case 0:
+        go_home(this);
         break;
-    }
     case 1:
         guide_->hide();
         questions_->show();
