@@ -126,7 +126,7 @@ int main(int argc, char** argv)
         unload_all_forms();
         QCoreApplication::quit();
     });
-    install_final_test_handover();
+    connect_sections();
     init_window_scale();
 
     auto* splash = new frmSplash;

@@ -96,7 +96,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
-        install_final_test_handover();
+        connect_sections();
         set_wait_time_scale(0);
     }
     void init() { global_state = GlobalState{}; }
@@ -422,7 +422,7 @@ void TestHazardScreens::x_ends_the_test()
     QVERIFY(!global_state.hazard_report_clips[2].played);
     FormTheoryTest2* host = theory_host();
     QVERIFY(host);
-    QWidget* results = host->panel("Ctrl_ResultsH1");
+    QWidget* results = child_named(host, "Ctrl_ResultsH1");
     QVERIFY(results && !results->isHidden());
     QCOMPARE(label_of(results, "Label_hscore")->text(), QStringLiteral("5"));
     QTRY_VERIFY(!form); // gone once the handler has returned
@@ -463,7 +463,7 @@ void TestHazardScreens::the_final_test_hands_over_to_the_hazard_test()
     test->Label2_Click();
     FormTheoryTest2* results_host = theory_host();
     QVERIFY(results_host && results_host != old_host);
-    QWidget* results = results_host->panel("Ctrl_ResultsH1");
+    QWidget* results = child_named(results_host, "Ctrl_ResultsH1");
     QVERIFY(!results->isHidden());
     QCOMPARE(label_of(results, "Label_score")->text(), QStringLiteral("7"));
     QCOMPARE(label_of(results, "Label_qcount")->text(), QStringLiteral("10"));
@@ -525,7 +525,7 @@ void TestHazardScreens::the_results_panel()
     g.hazard_total = hazard;
     show_hazard_results();
     FormTheoryTest2* host = theory_host();
-    QWidget* panel = host->panel("Ctrl_ResultsH1");
+    QWidget* panel = child_named(host, "Ctrl_ResultsH1");
     QVERIFY(panel->isVisible());
     QCOMPARE(label_of(panel, "Label_Fail")->text(), verdict);
     QCOMPARE(label_of(panel, "Label_hscore")->text(), QString::number(hazard));
@@ -537,7 +537,7 @@ void TestHazardScreens::the_results_panel()
     QCOMPARE(panel->findChild<QWidget*>("Ctrl_ADI_result1")->isVisible(), bands_shown);
     QVERIFY(panel->findChild<QWidget*>("Command1")->isVisible());
     for (const char* other : {"Ctrl_Results1", "Ctrl_Random", "Ctrl_theory", "Ctrl_Num_Questions1"})
-        QVERIFY2(host->panel(QLatin1String(other))->isHidden(), other);
+        QVERIFY2(child_named(host, QLatin1String(other))->isHidden(), other);
     shoot(host, QStringLiteral("results_") + QString(QTest::currentDataTag()).replace(' ', '_').remove(','));
 }
 

@@ -78,6 +78,8 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
+        // Home and the other ways between sections, as start-up ties them.
+        connect_sections();
         set_wait_time_scale(0);
         set_media_player_factory([](QWidget*, QObject* owner) {
             auto* player = new FakeMediaPlayer(owner);

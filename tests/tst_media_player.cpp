@@ -89,6 +89,8 @@ private slots:
     {
         QVERIFY(backend_chosen);
         QStandardPaths::setTestModeEnabled(true);
+        // The end of a hazard test opens its results, as start-up ties them.
+        connect_sections();
     }
 
     void every_clip_video_and_voice_plays_to_its_end()
@@ -469,7 +471,7 @@ private slots:
         QVERIFY(!test || test->is_unloading());
         FormTheoryTest2* host = find_form<FormTheoryTest2>();
         QVERIFY(host);
-        QWidget* results = host->panel(QStringLiteral("Ctrl_ResultsH1"));
+        QWidget* results = child_named(host, QStringLiteral("Ctrl_ResultsH1"));
         QVERIFY(results);
         const QString verdict = results->findChild<QLabel*>(QStringLiteral("Label_Fail"))->text();
         QCOMPARE(verdict, QStringLiteral("Not taken"));

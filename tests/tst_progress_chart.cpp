@@ -298,9 +298,9 @@ private slots:
         auto* host = find_form<FormTheoryTest2>();
         QVERIFY(host && host->isVisible());
         QVERIFY(menu->is_unloading());
-        QVERIFY(host->panel(panel)->isVisible());
+        QVERIFY(child_named(host, panel)->isVisible());
         for (const char* other : {"Ctrl_Random", "Ctrl_Test_Topics1", "Ctrl_theory"})
-            QVERIFY2(!host->panel(QLatin1String(other))->isVisible(), other);
+            QVERIFY2(!child_named(host, QLatin1String(other))->isVisible(), other);
         QTEST(global_state.random_test, "random");
         QFETCH(int, topic);
         if (topic > 0) {
@@ -328,7 +328,7 @@ private slots:
         auto* host = find_form<FormTheoryTest2>();
         QVERIFY(host && host->isVisible());
         QVERIFY(global_state.signs_mode);
-        QVERIFY(host->panel(QStringLiteral("Ctrl_Help_Sign_Checker11"))->isVisible());
+        QVERIFY(child_named(host, QStringLiteral("Ctrl_Help_Sign_Checker11"))->isVisible());
         QVERIFY(menu->is_unloading());
     }
 
@@ -338,9 +338,9 @@ private slots:
         QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("Image_theory")), Qt::LeftButton);
         auto* host = find_form<FormTheoryTest2>();
         QVERIFY(host && host->isVisible());
-        QVERIFY(host->panel(QStringLiteral("Ctrl_theory"))->isVisible());
-        QVERIFY(!host->panel(QStringLiteral("Ctrl_Num_Questions1"))->isVisible());
-        QVERIFY(!host->panel(QStringLiteral("Ctrl_Random"))->isVisible());
+        QVERIFY(child_named(host, QStringLiteral("Ctrl_theory"))->isVisible());
+        QVERIFY(!child_named(host, QStringLiteral("Ctrl_Num_Questions1"))->isVisible());
+        QVERIFY(!child_named(host, QStringLiteral("Ctrl_Random"))->isVisible());
         QCOMPARE(global_state.test_length, 10);
         QVERIFY(global_state.random_test);
         QCOMPARE(global_state.current_slot, 1);
@@ -357,10 +357,10 @@ private slots:
         QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("Image_theory")), Qt::LeftButton);
         auto* host = find_form<FormTheoryTest2>();
         QVERIFY(host && host->isVisible());
-        QWidget* count = host->panel(QStringLiteral("Ctrl_Num_Questions1"));
+        QWidget* count = child_named(host, QStringLiteral("Ctrl_Num_Questions1"));
         QVERIFY(count->isVisible());
         QVERIFY(count->findChild<QWidget*>(QStringLiteral("Ctrl_ADIRandom1"))->isVisible());
-        QVERIFY(!host->panel(QStringLiteral("Ctrl_theory"))->isVisible());
+        QVERIFY(!child_named(host, QStringLiteral("Ctrl_theory"))->isVisible());
     }
 
     void final_test_starts_ten_questions_before_the_hazard_test()
@@ -369,8 +369,8 @@ private slots:
         QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("Image_final")), Qt::LeftButton);
         auto* host = find_form<FormTheoryTest2>();
         QVERIFY(host && host->isVisible());
-        QVERIFY(host->panel(QStringLiteral("Ctrl_theory"))->isVisible());
-        QVERIFY(!host->panel(QStringLiteral("Ctrl_Num_Questions1"))->isVisible());
+        QVERIFY(child_named(host, QStringLiteral("Ctrl_theory"))->isVisible());
+        QVERIFY(!child_named(host, QStringLiteral("Ctrl_Num_Questions1"))->isVisible());
         QCOMPARE(global_state.test_length, 10);
         QVERIFY(global_state.final_test);
         QVERIFY(global_state.random_test);

@@ -61,6 +61,8 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
+        // Home and the other ways between sections, as start-up ties them.
+        connect_sections();
     }
 
     void init()

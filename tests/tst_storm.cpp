@@ -103,7 +103,7 @@ private slots:
             set_wait_time_scale(0);
             install_fake_players();
         }
-        install_final_test_handover();
+        connect_sections();
         install_storm_watch();
     }
 

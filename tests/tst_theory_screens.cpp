@@ -119,7 +119,7 @@ class TestTheoryScreens : public QObject {
 
     Ctrl_Theory_Questions* screen() const { return child_named<Ctrl_Theory_Questions>(host_, "Ctrl_theory"); }
     Ctrl_Results* results() const { return child_named<Ctrl_Results>(host_, "Ctrl_Results1"); }
-    QWidget* panel(const char* name) const { return host_->panel(QLatin1String(name)); }
+    QWidget* panel(const char* name) const { return child_named(host_, QLatin1String(name)); }
     template <class T = QWidget> T* on_screen(const QString& name) const
     {
         return child_named<T>(screen(), name);
@@ -194,6 +194,8 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
+        // Home and the other ways between sections, as start-up ties them.
+        connect_sections();
         set_wait_time_scale(0);
         QDesktopServices::setUrlHandler("https", this, "ignore_url");
         QDesktopServices::setUrlHandler("http", this, "ignore_url");

@@ -1,6 +1,6 @@
-#include "help/HelpSequence.h"
 #include "kerbo_ui.h"
 #include "shell/ConfirmationCard.h"
+#include "shell/HelpSequence.h"
 #include "support/adi_bank_fixture.h"
 #include "theory/Ctrl_Theory_Questions.h"
 #include "theory/Ctrl_Theory_Review.h"
@@ -51,7 +51,7 @@ class TestTheorySetup : public QObject {
         click(host_->nav_button(kNavTakeTest));
     }
 
-    QWidget* panel(const char* name) const { return host_->panel(QLatin1String(name)); }
+    QWidget* panel(const char* name) const { return child_named(host_, QLatin1String(name)); }
     bool shown(QWidget* w) const { return w && host_ && w->isVisibleTo(host_); }
     bool shown(const char* name) const { return shown(panel(name)); }
     Ctrl_Num_Questions* count_screen() const
@@ -118,6 +118,8 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
+        // Home and the other ways between sections, as start-up ties them.
+        connect_sections();
         set_wait_time_scale(0);
         QDesktopServices::setUrlHandler("https", this, "note_url");
         QDesktopServices::setUrlHandler("http", this, "note_url");

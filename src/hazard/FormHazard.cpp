@@ -4,7 +4,7 @@
 #include "Ctrl_Video.h"
 #include "HazardEntries.h"
 #include "assessment_steps.h"
-#include "help/Ctrl_HazardGuide.h"
+#include "hazard/Ctrl_HazardGuide.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"

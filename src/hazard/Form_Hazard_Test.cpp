@@ -5,7 +5,7 @@
 #include "content/MediaPlayers.h"
 #include "content/QtMediaPlayer.h"
 #include "content/extract_media.h"
-#include "hazard/HazardTestEntry.h"
+#include "hazard/hazard_windows.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"
@@ -18,6 +18,19 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+std::function<void()>& results_opener()
+{
+    static std::function<void()> open;
+    return open;
+}
+} // namespace
+
+void Form_Hazard_Test::set_results_opener(std::function<void()> open)
+{
+    results_opener() = std::move(open);
+}
 
 namespace {
 constexpr int kBarTwips = 500;
@@ -285,7 +298,8 @@ void Form_Hazard_Test::carry_out(const MockActions& actions)
                     timer->stop();
             if (!player_->URL().isEmpty())
                 player_->setURL(QString());
-            show_hazard_results();
+            if (results_opener())
+                results_opener()();
             unload();
             return;
         }

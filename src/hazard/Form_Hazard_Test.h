@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include "hazard/click_scoring.h"
+#include "hazard/mock_test_rules.h"
 #include "hazard/mock_test_steps.h"
 #include "shell/FormRegistry.h"
 
@@ -24,6 +28,8 @@ class Form_Hazard_Test : public KForm {
 public:
     // Without a player the form makes its own on Qt Multimedia.
     explicit Form_Hazard_Test(MediaPlayer* player = nullptr);
+    // What the end of a test opens: the results live above this section.
+    static void set_results_opener(std::function<void()> open);
 
     using TestClip = MockTestClip;
 

@@ -1,7 +1,7 @@
 #include "Form_results.h"
 
 #include "hazard/HazardTimeline.h"
-#include "hazard/hazard_test.h"
+#include "hazard/mock_test_rules.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"

@@ -1,7 +1,7 @@
 #include "HazardHelpPage.h"
 
-#include "Ctrl_Answer.h"
 #include "HazardHosts.h"
+#include "shell/Ctrl_Answer.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"

@@ -2,7 +2,7 @@
 
 #include "hazard/click_scoring.h"
 #include "hazard/hazard_record.h"
-#include "hazard/hazard_test.h"
+#include "hazard/mock_test_rules.h"
 
 #include <QString>
 #include <QVector>

@@ -1,6 +1,6 @@
 #include "Ctrl_Help_Guidelines.h"
 
-#include "HelpPage.h"
+#include "shell/HelpPage.h"
 
 namespace {
 const QString kHeading = QStringLiteral("Theory Test Guidelines");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpSequence.h"
+#include "shell/HelpSequence.h"
 
 // "Theory Test Guidelines": three pages on what the test is and how its two
 // parts are run.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpSequence.h"
+#include "shell/HelpSequence.h"
 
 // "How to use Kerbo!": seven pages about the program's sections, the
 // contact page with its two web links, and the credits.

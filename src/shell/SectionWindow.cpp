@@ -1,7 +1,7 @@
 #include "SectionWindow.h"
 
 #include "Ctrl_QuitYesNo.h"
-#include "FormMenu2.h"
+#include "HomeLink.h"
 #include "NavColumn.h"
 #include "PictureButton.h"
 #include "SplashArt.h"
@@ -119,9 +119,7 @@ void SectionWindow::show_quit_card()
 
 void SectionWindow::go_home()
 {
-    FormMenu2* menu = load_form<FormMenu2>();
-    unload();
-    menu->show();
+    ::go_home(this);
 }
 
 void SectionWindow::open_brand_page()

@@ -1,6 +1,6 @@
 #include "Ctrl_ShowMeHelp.h"
 
-#include "help/HelpPage.h"
+#include "shell/HelpPage.h"
 #include "shell/global_state.h"
 #include "showme_questions.h"
 

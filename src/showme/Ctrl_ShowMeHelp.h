@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help/HelpSequence.h"
+#include "shell/HelpSequence.h"
 
 // The four-page guide to "Show me, Tell me", stepped with Previous and Next.
 class Ctrl_ShowMeHelp : public HelpSequence {

@@ -1,7 +1,7 @@
 #include "ShowmeQuestionPage.h"
 
 #include "content/extract_media.h"
-#include "hazard/Ctrl_Answer.h"
+#include "shell/Ctrl_Answer.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"

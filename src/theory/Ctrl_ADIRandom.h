@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InstructionPage.h"
+#include "shell/InstructionPage.h"
 
 // Instructions for the ADI random test of 100 questions.
 class Ctrl_ADIRandom : public InstructionPage {

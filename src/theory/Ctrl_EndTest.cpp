@@ -30,6 +30,5 @@ void Ctrl_EndTest::Image_yes_Click()
 
 void Ctrl_EndTest::Image_cancel_Click()
 {
-    QWidget* confirmation = child_named(window(), QStringLiteral("Ctrl_EndTest1"));
-    (confirmation ? confirmation : this)->hide();
+    hide();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InstructionPage.h"
+#include "shell/InstructionPage.h"
 
 // Instructions for a random test.
 class Ctrl_Help_Take_a_Test_random : public InstructionPage {

@@ -2,8 +2,12 @@
 #include "shell/layout.h"
 
 #include "Ctrl_ADIRandom.h"
+#include "Ctrl_Help_Sign_Checker1.h"
 #include "Ctrl_Help_Take_a_Test_random.h"
+#include "Ctrl_Help_Theory_Information.h"
 #include "Ctrl_Image_Slider.h"
+#include "Ctrl_Theory_Questions.h"
+#include "Ctrl_Theory_Review.h"
 #include "Ctrl_bytopic.h"
 #include "FormTheoryTest2.h"
 #include "real_test.h"
@@ -81,7 +85,7 @@ void Ctrl_Num_Questions::show_real_conditions(bool on)
     // The count is fixed: the slider and its question give way to what the real test is.
     slider_->setVisible(!on);
     real_summary_->setVisible(on);
-    if (QWidget* how_many = child_named(random_, QStringLiteral("Label_howmany")))
+    if (QWidget* how_many = random_->question_line())
         how_many->setVisible(!on);
 }
 
@@ -147,17 +151,14 @@ void Ctrl_Num_Questions::Image_next_Click()
     FormTheoryTest2* host = theory_host(this);
     if (!host)
         return;
-    if (QWidget* help = host->panel(QStringLiteral("Ctrl_Help_Sign_Checker11")))
-        help->hide();
+    const TheoryPanels& panels = host->panels();
+    panels.sign_help->hide();
     hide();
-    if (QWidget* question = host->panel(QStringLiteral("Ctrl_theory")))
-        question->show();
-    if (QWidget* review = host->panel(QStringLiteral("Ctrl_Review")))
-        review->hide();
+    panels.question->show();
+    panels.review->hide();
     g.requested_test_length = requested;
     host->start_test();
-    if (QWidget* info = host->panel(QStringLiteral("Ctrl_Help_Theory_Information1")))
-        info->hide();
+    panels.information->hide();
 }
 
 void Ctrl_Num_Questions::mouseMoveEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #include "Ctrl_Random_Topic.h"
 
+#include "Ctrl_Help_Theory_Training.h"
 #include "Ctrl_Num_Questions.h"
 #include "Ctrl_Test_Topics.h"
 #include "FormTheoryTest2.h"
@@ -57,21 +58,17 @@ void Ctrl_Random_Topic::Image_random_Click(int)
     FormTheoryTest2* host = theory_host(this);
     if (!host)
         return;
-    if (auto* count = child_named<Ctrl_Num_Questions>(host, QStringLiteral("Ctrl_Num_Questions1"))) {
-        count->show();
-        count->init();
-    }
-    if (QWidget* training = host->panel(QStringLiteral("Ctrl_Help_Theory_Training")))
-        training->hide();
+    host->panels().count->show();
+    host->panels().count->init();
+    host->panels().training->hide();
 }
 
 void Ctrl_Random_Topic::Image_topic_Click(int)
 {
     global_state.random_test = false;
     hide();
-    if (QWidget* topics =
-            theory_host(this) ? theory_host(this)->panel(QStringLiteral("Ctrl_Test_Topics1")) : nullptr)
-        topics->show();
+    if (FormTheoryTest2* host = theory_host(this))
+        host->panels().topics->show();
 }
 
 void Ctrl_Random_Topic::pointer_on_background()
@@ -81,8 +78,7 @@ void Ctrl_Random_Topic::pointer_on_background()
     FormTheoryTest2* host = theory_host(this);
     if (!host)
         return;
-    if (auto* topics = child_named<Ctrl_Test_Topics>(host, QStringLiteral("Ctrl_Test_Topics1")))
-        topics->loldoods(1);
+    host->panels().topics->loldoods(1);
     host->reset();
 }
 

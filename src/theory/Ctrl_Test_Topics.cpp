@@ -1,5 +1,6 @@
 #include "Ctrl_Test_Topics.h"
 
+#include "Ctrl_Help_Theory_Training.h"
 #include "Ctrl_Num_Questions.h"
 #include "FormTheoryTest2.h"
 #include "VehicleArt.h"
@@ -95,8 +96,7 @@ void Ctrl_Test_Topics::Imgtestbytopic_Click(int index)
         return;
     GlobalState& g = global_state;
     FormTheoryTest2* host = theory_host(this);
-    auto* count =
-        host ? child_named<Ctrl_Num_Questions>(host, QStringLiteral("Ctrl_Num_Questions1")) : nullptr;
+    Ctrl_Num_Questions* count = host ? host->panels().count : nullptr;
     if (count)
         count->show();
     hide();
@@ -104,8 +104,8 @@ void Ctrl_Test_Topics::Imgtestbytopic_Click(int index)
     g.topic_name = topic_name_of(index + 1);
     if (count)
         count->init();
-    if (QWidget* training = host ? host->panel(QStringLiteral("Ctrl_Help_Theory_Training")) : nullptr)
-        training->hide();
+    if (host)
+        host->panels().training->hide();
 }
 
 void Ctrl_Test_Topics::pointer_on_background()

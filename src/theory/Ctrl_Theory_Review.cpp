@@ -176,9 +176,10 @@ void Ctrl_Theory_Review::Image_endtest_Click()
         }
     }
     hide();
-    auto* results = child_named<Ctrl_Results>(window(), QStringLiteral("Ctrl_Results1"));
-    if (!results)
+    auto* host = qobject_cast<FormTheoryTest2*>(window());
+    if (!host)
         return;
+    Ctrl_Results* results = host->panels().results;
     results->show();
     results->raise();
     results->init();

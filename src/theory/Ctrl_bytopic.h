@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InstructionPage.h"
+#include "shell/InstructionPage.h"
 
 // Instructions for a test by topic, naming the chosen topic.
 class Ctrl_bytopic : public InstructionPage {

@@ -8,12 +8,8 @@
 #include "Ctrl_Test_Topics.h"
 #include "Ctrl_Theory_Questions.h"
 #include "Ctrl_Theory_Review.h"
-#include "hazard/Ctrl_ResultsH.h"
-#include "help/Ctrl_Help_Sign_Checker1.h"
-#include "help/Ctrl_Help_Theory_Information.h"
-#include "help/Ctrl_Help_Theory_Training.h"
 #include "shell/Ctrl_QuitYesNo.h"
-#include "shell/FormMenu2.h"
+#include "shell/HomeLink.h"
 #include "shell/PictureButton.h"
 #include "shell/SplashArt.h"
 #include "shell/UiHelpers.h"
@@ -22,6 +18,9 @@
 #include "shell/twips.h"
 #include "test_model.h"
 #include "test_routing.h"
+#include "theory/Ctrl_Help_Sign_Checker1.h"
+#include "theory/Ctrl_Help_Theory_Information.h"
+#include "theory/Ctrl_Help_Theory_Training.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -48,7 +47,6 @@ const QString kInformationHelp = QStringLiteral("Ctrl_Help_Theory_Information1")
 const QString kTrainingHelp = QStringLiteral("Ctrl_Help_Theory_Training");
 const QString kSignCheckerHelp = QStringLiteral("Ctrl_Help_Sign_Checker11");
 const QString kQuitConfirmation = QStringLiteral("Ctrl_QuitYesNo1");
-const QString kHazardResults = QStringLiteral("Ctrl_ResultsH1");
 
 // The strip's plain areas: a filled shape that only reports the pointer.
 class StripPicture : public QWidget {
@@ -160,52 +158,60 @@ void FormTheoryTest2::build_panels()
     // Created back to front; the confirmations are raised when shown.
     auto* results = new Ctrl_Results(this);
     results->setObjectName(kResultsPanel);
+    p_.results = results;
     in_work_area(results);
     auto* review = new Ctrl_Theory_Review(this);
     review->setObjectName(kReviewPanel);
+    p_.review = review;
     in_work_area(review);
     auto* question = new Ctrl_Theory_Questions(this);
     question->setObjectName(kQuestionScreen);
+    p_.question = question;
     in_work_area(question);
     auto* count = new Ctrl_Num_Questions(this);
     count->setObjectName(kCountScreen);
+    p_.count = count;
     in_work_area(count);
     auto* topics = new Ctrl_Test_Topics(this);
     topics->setObjectName(kTopicList);
+    p_.topics = topics;
     in_work_area(topics);
     auto* choice = new Ctrl_Random_Topic(this);
     choice->setObjectName(kChoiceScreen);
+    p_.choice = choice;
     in_work_area(choice);
 
-    auto* hazard_results = new Ctrl_ResultsH(this);
-    hazard_results->setObjectName(kHazardResults);
-    in_work_area(hazard_results);
     auto* training = new Ctrl_Help_Theory_Training(this);
     training->setObjectName(kTrainingHelp);
+    p_.training = training;
     in_work_area(training);
     auto* information = new Ctrl_Help_Theory_Information(this);
     information->setObjectName(kInformationHelp);
+    p_.information = information;
     in_work_area(information);
     connect(information, &HelpSequence::pointer_moved, this, &FormTheoryTest2::reset);
     // The sign checker's page covers the instructions, not the slider and Next.
     auto* sign_help = new Ctrl_Help_Sign_Checker1(this);
     sign_help->setObjectName(kSignCheckerHelp);
+    p_.sign_help = sign_help;
     in_work_area(sign_help, 6330);
 
     auto* end_test = new Ctrl_EndTest(this);
     end_test->setObjectName(kEndTestConfirmation);
+    p_.end_test = end_test;
     end_test->move(twips(kWorkLeft) + (twips(kWorkWidth) - end_test->width()) / 2,
                    (twips(kWorkHeight) - end_test->height()) / 2);
     auto* quit = new Ctrl_QuitYesNo(this);
     quit->setObjectName(kQuitConfirmation);
+    p_.quit = quit;
     quit->move(twips(kWorkLeft) + (twips(kWorkWidth) - quit->width()) / 2,
                (twips(kWorkHeight) - quit->height()) / 2);
 
     // Every panel starts hidden; load_state shows the ones the entry needs.
-    for (const QString& name : {kResultsPanel, kReviewPanel, kQuestionScreen, kCountScreen, kTopicList,
-                                kChoiceScreen, kHazardResults, kTrainingHelp, kInformationHelp,
-                                kSignCheckerHelp, kEndTestConfirmation, kQuitConfirmation})
-        show_panel(name, false);
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{p_.results, p_.review, p_.question, p_.count, p_.topics, p_.choice,
+                                         p_.training, p_.information, p_.sign_help, p_.end_test, p_.quit})
+        show_panel(panel, false);
 }
 
 void FormTheoryTest2::load_state()
@@ -219,16 +225,16 @@ void FormTheoryTest2::load_state()
     // one page at a time, or two would be drawn over each other.
     const bool plain_entry =
         g.topic_name.isEmpty() && !g.signs_mode && !g.hazard_only && g.current_topic == 0 && !g.random_test;
-    show_panel(kInformationHelp, plain_entry);
+    show_panel(p_.information, plain_entry);
 
     g.review_mode = kReviewAll;
-    show_panel(kTopicList, false);
-    show_panel(kQuestionScreen, false);
-    show_panel(kCountScreen, false);
+    show_panel(p_.topics, false);
+    show_panel(p_.question, false);
+    show_panel(p_.count, false);
     if (!g.signs_mode && !plain_entry)
-        show_panel(kChoiceScreen, true);
-    show_panel(kReviewPanel, false);
-    show_panel(kResultsPanel, false);
+        show_panel(p_.choice, true);
+    show_panel(p_.review, false);
+    show_panel(p_.results, false);
 
     // Prime the hidden question screen.
     g.test_length = g.question_count > 0 ? g.question_count : 10;
@@ -242,13 +248,12 @@ void FormTheoryTest2::load_state()
             nav_[size_t(i)]->hide();
             lines_[size_t(i + 1)]->hide();
         }
-        show_panel(kSignCheckerHelp, true);
-        show_panel(kChoiceScreen, false);
-        show_panel(kCountScreen, true);
+        show_panel(p_.sign_help, true);
+        show_panel(p_.choice, false);
+        show_panel(p_.count, true);
         g.current_topic = 1;
     }
-    if (auto* count = child_named<Ctrl_Num_Questions>(this, kCountScreen))
-        count->init();
+    p_.count->init();
 }
 
 void FormTheoryTest2::showEvent(QShowEvent* event)
@@ -257,31 +262,24 @@ void FormTheoryTest2::showEvent(QShowEvent* event)
     reset();
 }
 
-QWidget* FormTheoryTest2::panel(const QString& name) const
-{
-    // Only direct children: panels have children of their own with short names.
-    return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-}
-
 PictureButton* FormTheoryTest2::nav_button(int index) const
 {
     return index >= 0 && index < int(nav_.size()) ? nav_[size_t(index)] : nullptr;
 }
 
-void FormTheoryTest2::show_panel(const QString& name, bool shown)
+void FormTheoryTest2::show_panel(QWidget* panel, bool shown)
 {
-    if (QWidget* widget = panel(name)) {
-        widget->setVisible(shown);
-        // The confirmations lie over whatever is on show; the panels keep their order.
-        if (shown && (name == kQuitConfirmation || name == kEndTestConfirmation))
-            widget->raise();
-    }
+    if (!panel)
+        return;
+    panel->setVisible(shown);
+    // The confirmations lie over whatever is on show; the panels keep their order.
+    if (shown && (panel == p_.quit || panel == p_.end_test))
+        panel->raise();
 }
 
-bool FormTheoryTest2::panel_shown(const QString& name) const
+bool FormTheoryTest2::panel_shown(const QWidget* panel) const
 {
-    QWidget* widget = panel(name);
-    return widget && !widget->isHidden();
+    return panel && !panel->isHidden();
 }
 
 void FormTheoryTest2::Image_nav_Click(int index)
@@ -291,11 +289,10 @@ void FormTheoryTest2::Image_nav_Click(int index)
     GlobalState& g = global_state;
     g.final_test = false;
     navto = index;
-    const bool test_on_screen = panel_shown(kQuestionScreen) || panel_shown(kReviewPanel);
-    switch (strip_click_outcome(index, test_on_screen, panel_shown(kResultsPanel),
-                                panel_shown(kQuitConfirmation))) {
+    const bool test_on_screen = panel_shown(p_.question) || panel_shown(p_.review);
+    switch (strip_click_outcome(index, test_on_screen, panel_shown(p_.results), panel_shown(p_.quit))) {
     case StripOutcome::AskToChangeSections:
-        show_panel(kEndTestConfirmation, true);
+        show_panel(p_.end_test, true);
         return;
     case StripOutcome::Ignored:
         return;
@@ -303,31 +300,31 @@ void FormTheoryTest2::Image_nav_Click(int index)
         break;
     }
     g.end_confirmed = false;
-    show_panel(kEndTestConfirmation, false);
+    show_panel(p_.end_test, false);
+    if (index < kNavQuit && hazard_results_)
+        hazard_results_->hide();
     if (index < kNavQuit)
-        for (const QString& name : {kHazardResults, kQuestionScreen, kInformationHelp, kTrainingHelp,
-                                    kCountScreen, kReviewPanel, kResultsPanel, kChoiceScreen, kTopicList})
-            show_panel(name, false);
+        for (QWidget* panel :
+             std::initializer_list<QWidget*>{p_.question, p_.information, p_.training, p_.count, p_.review,
+                                             p_.results, p_.choice, p_.topics})
+            show_panel(panel, false);
 
     switch (index) {
-    case kNavHome: {
-        FormMenu2* menu = load_form<FormMenu2>();
-        unload();
-        menu->show();
+    case kNavHome:
+        go_home(this);
         break;
-    }
     case kNavInformation:
-        show_panel(kInformationHelp, true);
+        show_panel(p_.information, true);
         break;
     case kNavTraining:
-        show_panel(kTrainingHelp, true);
+        show_panel(p_.training, true);
         break;
     case kNavTakeTest:
-        show_panel(kChoiceScreen, true);
+        show_panel(p_.choice, true);
         g.review_mode = kReviewAll;
         break;
     case kNavQuit:
-        show_panel(kQuitConfirmation, true);
+        show_panel(p_.quit, true);
         break;
     case kNavWebPage:
         open_web_page(this, WebPage::Brand);
@@ -339,14 +336,45 @@ void FormTheoryTest2::Image_nav_Click(int index)
 
 void FormTheoryTest2::start_test()
 {
-    if (auto* question = child_named<Ctrl_Theory_Questions>(this, kQuestionScreen))
-        question->init();
+    p_.question->init();
+}
+
+void FormTheoryTest2::open_random_test()
+{
+    global_state.random_test = true;
+    p_.choice->Image_random_Click(0);
+}
+
+void FormTheoryTest2::open_topic_test(int topic_index)
+{
+    p_.choice->Image_topic_Click(0);
+    p_.topics->Imgtestbytopic_Click(topic_index);
+}
+
+void FormTheoryTest2::start_quick_test()
+{
+    GlobalState& g = global_state;
+    // The flag goes once used, so a later random test from the strip gets
+    // its slider back.
+    g.chart_question_test = true;
+    p_.choice->Image_random_Click(0);
+    p_.count->Image_next_Click();
+    g.chart_question_test = false;
+}
+
+void FormTheoryTest2::start_final_test_theory()
+{
+    p_.choice->Image_random_Click(0);
+    start_test();
+    show();
+    p_.count->hide();
+    p_.question->show();
+    global_state.final_test = true;
 }
 
 void FormTheoryTest2::next_question()
 {
-    if (auto* question = child_named<Ctrl_Theory_Questions>(this, kQuestionScreen))
-        question->next_question();
+    p_.question->next_question();
 }
 
 void FormTheoryTest2::goquestion()
@@ -360,39 +388,45 @@ void FormTheoryTest2::end_test()
     const EndTestRoute route = end_test_route();
     if (route.score_first) {
         QPointer<FormTheoryTest2> self(this);
-        if (auto* review = child_named<Ctrl_Theory_Review>(this, kReviewPanel))
-            review->Image_endtest_Click();
+        p_.review->Image_endtest_Click();
         // A final test hands over to the hazard test and unloads this window.
         if (!self || is_unloading())
             return;
-        show_panel(kReviewPanel, false);
-        show_panel(kResultsPanel, true);
+        show_panel(p_.review, false);
+        show_panel(p_.results, true);
     } else if (route.show == TheoryPanel::Review) {
-        show_panel(kReviewPanel, true);
+        show_panel(p_.review, true);
     } else {
-        show_panel(kReviewPanel, false);
-        show_panel(kResultsPanel, true);
+        show_panel(p_.review, false);
+        show_panel(p_.results, true);
     }
-    show_panel(kQuestionScreen, false);
+    show_panel(p_.question, false);
+}
+
+void FormTheoryTest2::set_hazard_results_panel(QWidget* panel)
+{
+    hazard_results_ = panel;
+    panel->setParent(this);
+    place(panel, kWorkLeft, 0, kWorkWidth, kWorkHeight);
+    panel->hide();
 }
 
 void FormTheoryTest2::show_hazard_results()
 {
-    for (const QString& name :
-         {kQuestionScreen, kInformationHelp, kTrainingHelp, kCountScreen, kReviewPanel, kResultsPanel,
-          kChoiceScreen, kTopicList, kSignCheckerHelp, kEndTestConfirmation, kQuitConfirmation})
-        show_panel(name, false);
-    show_panel(kHazardResults, true);
-    if (auto* results = child_named<Ctrl_ResultsH>(this, kHazardResults)) {
-        results->raise();
-        results->init();
+    for (QWidget* panel : std::initializer_list<QWidget*>{p_.question, p_.information, p_.training, p_.count,
+                                                          p_.review, p_.results, p_.choice, p_.topics,
+                                                          p_.sign_help, p_.end_test, p_.quit})
+        show_panel(panel, false);
+    if (hazard_results_) {
+        hazard_results_->show();
+        hazard_results_->raise();
     }
 }
 
 void FormTheoryTest2::hide_review()
 {
-    show_panel(kReviewPanel, false);
-    show_panel(kQuestionScreen, true);
+    show_panel(p_.review, false);
+    show_panel(p_.question, true);
 }
 
 void FormTheoryTest2::reset()
@@ -412,12 +446,12 @@ void FormTheoryTest2::highlight_nav(int index)
 void FormTheoryTest2::closeEvent(QCloseEvent* event)
 {
     // The close box during a test asks as Quit does, on the same card.
-    const bool test_on_screen = panel_shown(kQuestionScreen) || panel_shown(kReviewPanel);
-    if (!is_unloading() && strip_click_outcome(kNavHome, test_on_screen, panel_shown(kResultsPanel),
-                                               panel_shown(kQuitConfirmation)) != StripOutcome::Run) {
+    const bool test_on_screen = panel_shown(p_.question) || panel_shown(p_.review);
+    if (!is_unloading() && strip_click_outcome(kNavHome, test_on_screen, panel_shown(p_.results),
+                                               panel_shown(p_.quit)) != StripOutcome::Run) {
         event->ignore();
-        show_panel(kEndTestConfirmation, false);
-        show_panel(kQuitConfirmation, true);
+        show_panel(p_.end_test, false);
+        show_panel(p_.quit, true);
         return;
     }
     KForm::closeEvent(event);
@@ -427,9 +461,9 @@ void FormTheoryTest2::keyPressEvent(QKeyEvent* event)
 {
     // With the focus on the strip (after a confirmation, say) the question
     // screen's keys still reach it; Return and Space stay with the button.
-    auto* question = child_named<Ctrl_Theory_Questions>(this, kQuestionScreen);
-    if (question && panel_shown(kQuestionScreen) && !panel_shown(kEndTestConfirmation) &&
-        !panel_shown(kQuitConfirmation) && question->take_key(event))
+    Ctrl_Theory_Questions* question = p_.question;
+    if (panel_shown(p_.question) && !panel_shown(p_.end_test) && !panel_shown(p_.quit) &&
+        question->take_key(event))
         return;
     KForm::keyPressEvent(event);
 }
@@ -451,5 +485,6 @@ FormTheoryTest2* theory_host(QWidget* panel)
 
 void unload_test_host()
 {
-    unload_form(QStringLiteral("FormTheoryTest2"));
+    if (auto* host = find_form<FormTheoryTest2>())
+        host->unload();
 }

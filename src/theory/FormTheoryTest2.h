@@ -6,13 +6,40 @@
 
 #include <array>
 
+class Ctrl_EndTest;
+class Ctrl_Help_Sign_Checker1;
+class Ctrl_Help_Theory_Information;
+class Ctrl_Help_Theory_Training;
+class Ctrl_Num_Questions;
+class Ctrl_QuitYesNo;
+class Ctrl_Random_Topic;
+class Ctrl_Results;
+class Ctrl_Test_Topics;
+class Ctrl_Theory_Questions;
+class Ctrl_Theory_Review;
 class PictureButton;
 class QLabel;
+
+// The panels of the theory host. More than one can be on show at once (the
+// sign checker's page lies over the count screen), so each is held apart.
+struct TheoryPanels {
+    Ctrl_Random_Topic* choice = nullptr;
+    Ctrl_Test_Topics* topics = nullptr;
+    Ctrl_Num_Questions* count = nullptr;
+    Ctrl_Theory_Questions* question = nullptr;
+    Ctrl_Theory_Review* review = nullptr;
+    Ctrl_Results* results = nullptr;
+    Ctrl_Help_Theory_Information* information = nullptr;
+    Ctrl_Help_Theory_Training* training = nullptr;
+    Ctrl_Help_Sign_Checker1* sign_help = nullptr;
+    Ctrl_EndTest* end_test = nullptr;
+    Ctrl_QuitYesNo* quit = nullptr;
+};
 
 // The theory section's window: the navigation strip on the left and, in the
 // work area beside it, the set-up screens, the question screen, the review
 // and results panels, the help panels and the two confirmations. It routes
-// between them; the panels reach it by name (theory_host()).
+// between them; the panels reach it as their window (theory_host()).
 class FormTheoryTest2 : public KForm, public HoverHost {
     Q_OBJECT
 public:
@@ -32,7 +59,11 @@ public:
     // Navigation ran off the slots, or Review was pressed.
     void end_test();
     void hide_review();
-    // Every panel hidden but the hazard results, filled from the last test.
+    // The hazard results panel of a final test; the app gives it, since it
+    // belongs to neither section alone.
+    void set_hazard_results_panel(QWidget* panel);
+    QWidget* hazard_results_panel() const { return hazard_results_; }
+    // Every panel hidden but the hazard results.
     void show_hazard_results();
     // All strip buttons back to their normal pictures.
     void reset() override;
@@ -40,9 +71,21 @@ public:
     // The question screen's init: draws the test and shows its first question.
     void start_test();
 
+    // Ways in from outside the section (the progress chart), each as the
+    // user would have got there on this window.
+    // The count screen of a random test.
+    void open_random_test();
+    // The count screen of topic `topic_index` (0-based) of the topic list.
+    void open_topic_test(int topic_index);
+    // Ten random questions at once, with no count screen (random_test set
+    // before the host was made, as for the other two tests).
+    void start_quick_test();
+    // The theory part of a final test (random_test and its length set before
+    // the host was made): its questions on show at once.
+    void start_final_test_theory();
+
     PictureButton* nav_button(int index) const;
-    // The child panel of that objectName, or null.
-    QWidget* panel(const QString& name) const;
+    const TheoryPanels& panels() const { return p_; }
 
     // Work area of the panels, in twips of the window.
     static constexpr int kWorkLeft = 2190;
@@ -60,12 +103,15 @@ private:
     void build_panels();
     void load_state();
     void highlight_nav(int index);
-    void show_panel(const QString& name, bool shown);
-    bool panel_shown(const QString& name) const;
+    void show_panel(QWidget* panel, bool shown);
+    bool panel_shown(const QWidget* panel) const;
+
+    TheoryPanels p_;
 
     std::array<PictureButton*, 7> nav_{};
     std::array<QWidget*, 5> lines_{};
     QWidget* strip_background_ = nullptr;
+    QWidget* hazard_results_ = nullptr;
 };
 
 // The theory host a panel sits on (its window), or the loaded one.

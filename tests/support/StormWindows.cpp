@@ -1,14 +1,14 @@
 #include "StormWindows.h"
 
+#include "app/FormMenu2.h"
+#include "app/FormSplash1.h"
+#include "app/SectionEntries.h"
+#include "app/frmSplash.h"
 #include "content/Dialog1.h"
 #include "content/random_between.h"
 #include "profile/ini_file.h"
-#include "shell/FormMenu2.h"
 #include "shell/FormRegistry.h"
-#include "shell/FormSplash1.h"
-#include "shell/SectionEntries.h"
 #include "shell/UiHelpers.h"
-#include "shell/frmSplash.h"
 #include "shell/global_state.h"
 #include "showme/Form_Showme.h"
 #include "theory/Ctrl_Num_Questions.h"
@@ -21,8 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/HazardTestEntry.h"
 #include "hazard/HazardEntries.h"
-#include "hazard/HazardTestEntry.h"
 
 namespace {
 const char* const kTypes[] = {"Car", "Bike", "ADI"};

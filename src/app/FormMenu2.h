@@ -1,0 +1,49 @@
+#pragma once
+
+#include "MenuHost.h"
+#include "shell/SectionWindow.h"
+
+#include <array>
+
+class Ctrl_Progress_Chart;
+class QLabel;
+
+// The main menu: the navigation column and, beside it, one panel at a time
+// (home screen, progress chart, help, guidelines, or the login panel while
+// no profile is chosen), with the quit confirmation in front.
+class FormMenu2 : public SectionWindow, public MenuHost {
+    Q_OBJECT
+public:
+    FormMenu2();
+
+    // Navigation indexes.
+    static constexpr int kNavHome = 0;
+    static constexpr int kNavProfile = 1;
+    static constexpr int kNavHelp = 2;
+    static constexpr int kNavWebPage = 3;
+    static constexpr int kNavQuit = 4;
+    static constexpr int kNavGuidelines = 5;
+    static constexpr int kNavCount = 6;
+
+    void Image_navbuttons_Click(int index) override;
+    // What a pointer move over the menu does (see pointer_moved); the panels
+    // on the menu call it for moves over them.
+    void resetnav(int hovered = -1) override;
+
+protected:
+    // Windows the sections left loaded close at the first move over the
+    // menu; apart from that, the highlight follows the pointer.
+    void pointer_moved(int hovered) override;
+
+private:
+    void show_signed_in();
+    // The one panel beside the column.
+    void show_page(QWidget* page);
+
+    Ctrl_Progress_Chart* chart_ = nullptr;
+    QWidget* wheel_ = nullptr;
+    QWidget* help_ = nullptr;
+    QWidget* guidelines_ = nullptr;
+    QWidget* login_ = nullptr;
+    QLabel* signed_in_ = nullptr;
+};

@@ -1,0 +1,58 @@
+#include "SectionEntries.h"
+
+#include "content/Dialog1.h"
+#include "hazard/HazardEntries.h"
+#include "shell/FormRegistry.h"
+#include "shell/global_state.h"
+#include "showme/Form_Showme.h"
+#include "theory/Ctrl_Num_Questions.h"
+#include "theory/FormTheoryTest2.h"
+
+#include <QWidget>
+
+void open_theory_section(QWidget* menu)
+{
+    unload_test_host();
+    auto* host = new FormTheoryTest2;
+    if (auto* form = qobject_cast<KForm*>(menu))
+        form->unload();
+    host->show();
+    host->panels().count->init();
+}
+
+bool start_sign_checker(QWidget* from)
+{
+    global_state.random_test = false;
+    global_state.signs_mode = true;
+    // The bank is read before the windows close, so a missing bank leaves the
+    // user on the screen they were on, with the reason, instead of ending the
+    // program.
+    const int count = load_question_bank(from);
+    if (count <= 0) {
+        global_state.signs_mode = false;
+        return false;
+    }
+    global_state.question_count = count;
+    open_sign_checker();
+    return true;
+}
+
+void open_sign_checker()
+{
+    unload_all_forms();
+    (new FormTheoryTest2)->show();
+}
+
+void open_hazard_section(QWidget* menu)
+{
+    open_hazard_host(menu);
+}
+
+Form_Showme* open_showme_section(QWidget* menu)
+{
+    Form_Showme* form = load_form<Form_Showme>();
+    if (auto* host = qobject_cast<KForm*>(menu); host && host != form)
+        host->unload();
+    form->show();
+    return form;
+}
