@@ -1,4 +1,5 @@
 #include "Form_Hazard_Test.h"
+#include "access/AccessibleWidgets.h"
 
 #include "Ctrl_EndHazardTest.h"
 
@@ -372,6 +373,8 @@ void Form_Hazard_Test::Timer1_Timer()
     label2_->raise();
     player_->play();
     global_state.hazard_clip = true;
+    announce(click_area_, QStringLiteral("Clip %1 of %2 starting").arg(clip_number_).arg(kHazardTestClips),
+             false);
     timers_[4]->start();
 }
 

@@ -7,6 +7,8 @@
 #include "QuestionButtons.h"
 #include "RealTestClock.h"
 #include "TheoryArt.h"
+#include "access/AccessibleWidgets.h"
+#include "access/picture_text.h"
 #include "answer_review.h"
 #include "content/extract_media.h"
 #include "question_press.h"
@@ -92,6 +94,8 @@ void Ctrl_Theory_Questions::build()
         make_label(this, QStringLiteral("Label_question"), QString(),
                    screen_text(arial(kQuestionPoints), QColor(), Qt::AlignLeft | Qt::AlignTop, true));
     place(label_question_, 105, 660, 5430, 2040);
+    // Each question opens with the focus here, so a screen reader reads it.
+    label_question_->setFocusPolicy(Qt::TabFocus);
 
     label_markanswer_ =
         make_label(this, QStringLiteral("Label_markanswer"), QString(),
@@ -238,6 +242,7 @@ void Ctrl_Theory_Questions::show_slot(int slot)
 
     const QuestionPictures pictures = question_pictures(q);
     image_qpic_->set_picture(load_picture(pictures.question));
+    image_qpic_->setAccessibleName(picture_text(pictures.question));
     place_question_picture();
 
     label_question_->setText(question_display_text(q.text));
@@ -258,7 +263,8 @@ void Ctrl_Theory_Questions::show_slot(int slot)
         QPixmap picture;
         if (board_->picture_answers() && i < pictures.answers.size())
             picture = load_picture(pictures.answers[i]);
-        board_->set_picture_answer(i, picture);
+        board_->set_picture_answer(
+            i, picture, i < pictures.answers.size() ? picture_text(pictures.answers[i]) : QString());
     }
 
     diagnostics_[1]->setText(QString::number(q.section));
@@ -278,6 +284,21 @@ void Ctrl_Theory_Questions::show_slot(int slot)
 
     if (g.review_mode == kReviewIncorrect)
         show_review_answers(question);
+    read_question_aloud();
+}
+
+void Ctrl_Theory_Questions::read_question_aloud()
+{
+    QStringList reading{label_qnum_->text(), label_question_->text().simplified()};
+    if (image_qpic_->isVisibleTo(this) && !image_qpic_->accessibleName().isEmpty())
+        reading << QStringLiteral("Picture: ") + image_qpic_->accessibleName();
+    if (label_markanswer_->isVisibleTo(this))
+        reading << label_markanswer_->text();
+    else if (label_info_->isVisibleTo(this))
+        reading << label_info_->text().simplified();
+    label_question_->setAccessibleName(reading.join(QStringLiteral(". ")));
+    if (isVisible() && window()->isActiveWindow())
+        label_question_->setFocus(Qt::OtherFocusReason);
 }
 
 void Ctrl_Theory_Questions::show_review_answers(int question)
@@ -490,9 +511,12 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
         return;
     case AfterPress::ShowRight:
         image_right_->show();
+        board_->show_marked_right();
+        announce(image_right_, QStringLiteral("Right"), true);
         break;
     case AfterPress::ShowWrong:
         show_practice_answers(g.question_table[size_t(shown_question())]);
+        announce(image_wrong_, QStringLiteral("Wrong. ") + label_info_->text().simplified(), true);
         break;
     case AfterPress::ReopenEnter:
         board_->set_click_areas_enabled(true);
@@ -616,7 +640,7 @@ bool Ctrl_Theory_Questions::eventFilter(QObject* watched, QEvent* event)
 void Ctrl_Theory_Questions::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    setFocus(Qt::OtherFocusReason);
+    label_question_->setFocus(Qt::OtherFocusReason);
 }
 
 void Ctrl_Theory_Questions::keyPressEvent(QKeyEvent* event)
