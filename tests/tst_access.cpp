@@ -2,10 +2,20 @@
 // every window, the answer tiles' names and states, Return on the question
 // screen and the quit card's hold on the focus.
 #include "access/AccessibleWidgets.h"
+#include "access/picture_text.h"
+#include "access/time_announcement.h"
+#include "content/resource_store.h"
 #include "kerbo_ui.h"
+#include "shell/ConfirmationCard.h"
+#include "shell/PictureButton.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/StormDriver.h"
 #include "support/StormWindows.h"
+#include "theory/AnswerBoard.h"
+#include "theory/Ctrl_Image_Slider.h"
+#include "theory/Ctrl_Theory_Questions.h"
+#include "theory/FormTheoryTest2.h"
+#include "theory/answer_review.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -106,6 +116,39 @@ void walk(QAccessibleInterface* iface, TreeCount& count, QSet<QObject*>& seen, i
         walk(iface->child(i), count, seen, depth + 1);
 }
 
+// Answers of question `q` by index (a = 0).
+QList<int> right_answers(const QuestionRecord& q)
+{
+    QList<int> right;
+    for (const QString& letter : q.correct_letters)
+        if (!letter.trimmed().isEmpty())
+            right << letter.trimmed().toLower().at(0).unicode() - 'a';
+    return right;
+}
+
+// Ten questions of the car bank: one with a sign picture, one with picture
+// answers where the bank has them, one asking for two answers, the rest in order.
+QList<int> ten_questions()
+{
+    const GlobalState& g = global_state;
+    QList<int> chosen;
+    auto take_first = [&](const std::function<bool(const QuestionRecord&)>& wanted) {
+        for (int i = 1; i <= g.question_count && i < kQuestionCapacity; ++i)
+            if (!chosen.contains(i) && wanted(g.question_table[size_t(i)])) {
+                chosen << i;
+                return;
+            }
+    };
+    take_first([](const QuestionRecord& q) {
+        return q.picture.trimmed().toUpper().startsWith(QLatin1String("SG"));
+    });
+    take_first([](const QuestionRecord& q) { return has_picture_answers(q); });
+    take_first([](const QuestionRecord& q) { return q.correct_count == 2 && !has_picture_answers(q); });
+    while (chosen.size() < 10)
+        take_first([](const QuestionRecord& q) { return q.correct_count >= 1; });
+    return chosen;
+}
+
 TreeCount walk_windows()
 {
     TreeCount count;
@@ -178,7 +221,357 @@ private slots:
         QVERIFY2(count.faults.isEmpty(), qPrintable(count.faults.join(QStringLiteral("\n"))));
     }
 
+    // Return marks the open question whatever has the focus, Next included,
+    // on every question of a ten-question practice test.
+    void return_marks_with_focus_on_next_data()
+    {
+        QTest::addColumn<bool>("by_key");
+        QTest::newRow("keys through the window, Tab to Next") << true;
+        QTest::newRow("tiles pressed by their action") << false;
+    }
+    void return_marks_with_focus_on_next()
+    {
+        QFETCH(bool, by_key);
+        const QList<int> questions = start_practice();
+        Ctrl_Theory_Questions* screen = question_screen();
+        QVERIFY(screen);
+        QWindow* window = screen->window()->windowHandle();
+        auto* next = screen->findChild<PictureButton*>(QStringLiteral("Image_next"));
+        // As a keyboard user reaches it: Tab until Next has the focus.
+        auto focus_next = [&] {
+            for (int tab = 0; tab < 30 && QApplication::focusWidget() != next; ++tab)
+                QTest::keyClick(window, Qt::Key_Tab);
+            return QApplication::focusWidget() == next;
+        };
+        for (int n = 1; n <= 10; ++n) {
+            QCOMPARE(global_state.current_slot, n);
+            const QuestionRecord& q = global_state.question_table[size_t(questions[n - 1])];
+            if (by_key)
+                QVERIFY(focus_next());
+            else
+                next->setFocus(Qt::TabFocusReason);
+            for (int answer : right_answers(q)) {
+                if (by_key) {
+                    QTest::keyClick(window, Qt::Key(Qt::Key_A + answer));
+                } else {
+                    QAccessibleInterface* tile =
+                        QAccessible::queryAccessibleInterface(answer_tile(screen, answer));
+                    QVERIFY(tile && tile->actionInterface());
+                    tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                }
+            }
+            QCOMPARE(QApplication::focusWidget(), next);
+            if (by_key)
+                QTest::keyClick(window, Qt::Key_Return);
+            else
+                QTest::keyClick(next, Qt::Key_Return);
+            QVERIFY2(marked(screen),
+                     qPrintable(QStringLiteral("Return marked nothing on question %1").arg(n)));
+            QCOMPARE(global_state.current_slot, n);
+            // Marked: Return on Next now moves on.
+            if (by_key)
+                QVERIFY(focus_next());
+            else
+                next->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(window, Qt::Key_Return);
+            QTRY_VERIFY(global_state.current_slot == n + 1 || !screen->isVisible());
+        }
+    }
+
+    // An answer tile says its letter and answer, whether it is chosen, and
+    // once marked how.
+    void answer_tile_name_and_state_data()
+    {
+        QTest::addColumn<bool>("choose_right");
+        QTest::addColumn<bool>("choose_wrong");
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("chosen and right") << true << false << "right" << true << "right";
+        QTest::newRow("chosen and wrong") << false << true << "wrong" << true << "wrong";
+        QTest::newRow("right but not chosen") << false << true << "right" << false << "the right answer";
+        QTest::newRow("neither chosen nor right") << true << false << "wrong" << false << "";
+        QTest::newRow("all marked right") << true << false << "other right" << true << "right";
+    }
+    void answer_tile_name_and_state()
+    {
+        QFETCH(bool, choose_right);
+        QFETCH(bool, choose_wrong);
+        QFETCH(QString, tile);
+        QFETCH(bool, checked);
+        QFETCH(QString, mark);
+        const QList<int> questions = start_practice();
+        Ctrl_Theory_Questions* screen = question_screen();
+        // The third question asks for two answers.
+        for (int n = 0; n < 2; ++n) {
+            for (int r : right_answers(global_state.question_table[size_t(questions[n])]))
+                QTest::keyClick(screen, Qt::Key(Qt::Key_A + r));
+            QTest::keyClick(screen, Qt::Key_Return);
+            QTest::keyClick(screen, Qt::Key_Right);
+        }
+        QCOMPARE(global_state.current_slot, 3);
+        const QuestionRecord& q = global_state.question_table[size_t(questions[2])];
+        const QList<int> right = right_answers(q);
+        QCOMPARE(right.size(), 2);
+        int wrong = 0;
+        while (right.contains(wrong))
+            ++wrong;
+        const int index = tile == QLatin1String("right")         ? right[0]
+                          : tile == QLatin1String("other right") ? right[1]
+                                                                 : wrong;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(answer_tile(screen, index));
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::CheckBox);
+        QCOMPARE(iface->text(QAccessible::Name),
+                 QStringLiteral("%1: %2").arg(QChar('A' + index)).arg(q.answers[size_t(index)].simplified()));
+        QVERIFY(iface->state().checkable);
+        QVERIFY(!iface->state().checked);
+        QVERIFY((answer_tile(screen, index)->focusPolicy() & Qt::TabFocus));
+
+        if (choose_right)
+            for (int r : right)
+                QTest::keyClick(screen, Qt::Key(Qt::Key_A + r));
+        if (choose_wrong)
+            QTest::keyClick(screen, Qt::Key(Qt::Key_A + wrong));
+        QCOMPARE(bool(iface->state().checked), checked);
+        QCOMPARE(iface->text(QAccessible::Description), QString());
+        if (!choose_right) {
+            // One more, so the count asked is met and the question is marked.
+            QTest::keyClick(screen, Qt::Key(Qt::Key_A + right[1]));
+        }
+        QTest::keyClick(screen, Qt::Key_Return);
+        QVERIFY(marked(screen));
+        QCOMPARE(iface->text(QAccessible::Description), mark);
+        QCOMPARE(bool(iface->state().checked), checked);
+    }
+
+    // A question asking for one answer shows its tiles as radio buttons; the
+    // question opens with the focus on its reading.
+    void one_answer_is_a_radio_button_and_the_question_is_read()
+    {
+        const QList<int> questions = start_practice();
+        Ctrl_Theory_Questions* screen = question_screen();
+        const QuestionRecord& q = global_state.question_table[size_t(questions[0])];
+        QCOMPARE(q.correct_count, 1);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(answer_tile(screen, 0));
+        QCOMPARE(iface->role(), QAccessible::RadioButton);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->objectName(), QStringLiteral("Label_question"));
+        const QString reading = QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
+        QVERIFY2(reading.startsWith(QStringLiteral("Question 1 of 10")), qPrintable(reading));
+        QVERIFY2(reading.contains(QStringLiteral("Picture: ")), qPrintable(reading));
+        // The sign question's picture is described, never unnamed.
+        QVERIFY2(reading.contains(picture_text(question_pictures(q).question)), qPrintable(reading));
+    }
+
+    // After marking, the focus is on the feedback, which says the mark.
+    void feedback_takes_the_focus()
+    {
+        const QList<int> questions = start_practice();
+        Ctrl_Theory_Questions* screen = question_screen();
+        const QuestionRecord& q = global_state.question_table[size_t(questions[0])];
+        int wrong = 0;
+        while (right_answers(q).contains(wrong))
+            ++wrong;
+        QTest::keyClick(screen, Qt::Key(Qt::Key_A + wrong));
+        QTest::keyClick(screen, Qt::Key_Return);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        const QString said = QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
+        QVERIFY2(said.startsWith(QStringLiteral("Wrong. ")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("correct answer")), qPrintable(said));
+    }
+
+    // The quit card is a dialog that keeps the keyboard until it is answered.
+    void quit_card_keeps_the_focus()
+    {
+        QRandomGenerator random(5);
+        for (const StormWindow& w : storm_windows())
+            if (w.name == QLatin1String("FormMenu2 quit card"))
+                QVERIFY(w.open(random));
+        settle();
+        QWidget* menu = QApplication::activeWindow();
+        if (!menu)
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible())
+                    menu = top;
+        QVERIFY(menu);
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        auto* card = menu->findChild<ConfirmationCard*>(QStringLiteral("Ctrl_QuitYesNo1"));
+        QVERIFY(card && card->isVisible());
+        card->cancel_button()->setFocus(Qt::OtherFocusReason);
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(card);
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QVERIFY2(dialog->text(QAccessible::Name).contains(QStringLiteral("exit")),
+                 qPrintable(dialog->text(QAccessible::Name)));
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), i < 3 ? Qt::Key_Tab : Qt::Key_Backtab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(
+                focus && card->isAncestorOf(focus),
+                qPrintable(
+                    QStringLiteral("Tab left the card for %1").arg(focus ? focus->objectName() : QString())));
+        }
+    }
+
+    // Every picture a bank (the sign checker's included) shows has a text.
+    void every_picture_has_a_text_data()
+    {
+        QTest::addColumn<QString>("bank");
+        for (const char* bank : {"CAR.TXT", "BIKE.TXT", "ADI.TXT", "SIGNS.TXT"})
+            QTest::newRow(bank) << QString::fromLatin1(bank);
+    }
+    void every_picture_has_a_text()
+    {
+        QFETCH(QString, bank);
+        const std::optional<QByteArray> bytes = read_resource(bank);
+        QVERIFY(bytes);
+        global_state = GlobalState{};
+        const int count = parse_question_bank(*bytes);
+        QVERIFY(count > 0);
+        QStringList missing;
+        int pictures = 0;
+        for (int i = 1; i <= count && i < kQuestionCapacity; ++i) {
+            const QuestionPictures shown = question_pictures(global_state.question_table[size_t(i)]);
+            for (const QString& name : QStringList{shown.question} + shown.answers) {
+                if (name.isEmpty())
+                    continue;
+                ++pictures;
+                if (picture_text(name).isEmpty() && !missing.contains(name))
+                    missing << name;
+            }
+        }
+        QVERIFY(pictures > 0);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
+    void picture_names_are_keyed_as_stored_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("bare") << "sg01"
+                              << "SG01";
+        QTest::newRow("with folder and extension") << "theorypics\\ts4035c.jpg"
+                                                   << "TS4035C";
+        QTest::newRow("underscore") << "P0827_1"
+                                    << "P0827_1";
+    }
+    void picture_names_are_keyed_as_stored()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QCOMPARE(picture_key(name), key);
+        QVERIFY(!picture_text(name).isEmpty());
+    }
+
+    void unreadable_picture_list_is_reported()
+    {
+        QString problem;
+        QVERIFY(parse_picture_texts("{ not json", &problem).isEmpty());
+        QVERIFY(!problem.isEmpty());
+        QCOMPARE(parse_picture_texts(R"({"sg01": "A triangle", "SG02": "  "})", &problem).size(), 1);
+        QVERIFY(problem.isEmpty());
+    }
+
+    // The real test's clock speaks every five minutes and at one minute.
+    void time_left_is_announced_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("full time") << 40 * 60 << "40 minutes left";
+        QTest::newRow("a second later") << 40 * 60 - 1 << "";
+        QTest::newRow("five minutes") << 300 << "5 minutes left";
+        QTest::newRow("four minutes") << 240 << "";
+        QTest::newRow("one minute") << 60 << "1 minute left";
+        QTest::newRow("thirty seconds") << 30 << "";
+        QTest::newRow("time up") << 0 << "";
+    }
+    void time_left_is_announced()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, said);
+        QCOMPARE(time_left_announcement(seconds), said);
+    }
+
+    // The slider reports and takes its value.
+    void slider_exposes_its_value()
+    {
+        global_state.random_test = false;
+        Ctrl_Image_Slider slider;
+        slider.min = 5;
+        slider.max = 30;
+        slider.init();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&slider);
+        QCOMPARE(iface->role(), QAccessible::Slider);
+        QAccessibleValueInterface* value = iface->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), slider.val);
+        QCOMPARE(value->minimumValue().toInt(), slider.min);
+        QCOMPARE(value->maximumValue().toInt(), slider.max);
+        value->setCurrentValue(12);
+        QCOMPARE(slider.val, 12);
+        QCOMPARE(value->currentValue().toInt(), 12);
+    }
+
 private:
+    QList<int> start_practice()
+    {
+        QRandomGenerator random(3);
+        choose_storm_profile(random);
+        global_state.profile_type = QStringLiteral("Car");
+        global_state.signs_mode = false;
+        global_state.random_test = false;
+        global_state.real_conditions = false;
+        global_state.question_count = load_question_bank(nullptr);
+        clear_reported_problem();
+        open_theory_section(nullptr);
+        auto* host = find_form<FormTheoryTest2>();
+        if (!host)
+            return {};
+        host->activateWindow();
+        if (!QTest::qWaitForWindowActive(host))
+            return {};
+        const QList<int> questions = ten_questions();
+        GlobalState& g = global_state;
+        g.test_length = int(questions.size());
+        for (int i = 0; i < questions.size(); ++i)
+            g.test_slots[size_t(i + 1)] = TestSlot{questions[i], false, {}};
+        g.review_mode = 0;
+        for (const char* name : {"Ctrl_Random", "Ctrl_Help_Theory_Information1", "Ctrl_Num_Questions1"})
+            if (QWidget* w = host->panel(QLatin1String(name)))
+                w->hide();
+        host->hide_review();
+        host->goquestion();
+        settle();
+        return questions;
+    }
+
+    static Ctrl_Theory_Questions* question_screen()
+    {
+        auto* host = find_form<FormTheoryTest2>();
+        return host ? host->findChild<Ctrl_Theory_Questions*>(QStringLiteral("Ctrl_theory")) : nullptr;
+    }
+
+    static QWidget* answer_tile(QWidget* screen, int index)
+    {
+        auto* board = screen->findChild<AnswerBoard*>();
+        const QString name =
+            QStringLiteral("%1(%2)").arg(board->picture_answers() ? "Image_pic" : "Image_click").arg(index);
+        return board->findChild<QWidget*>(name);
+    }
+
+    static bool marked(QWidget* screen)
+    {
+        for (const char* name : {"Image_right", "Image_wrong"}) {
+            QWidget* mark = screen->findChild<QWidget*>(QLatin1String(name));
+            if (mark && mark->isVisibleTo(screen))
+                return true;
+        }
+        return false;
+    }
+
     QTemporaryDir config_;
     QTemporaryDir runtime_;
 };
