@@ -7,6 +7,7 @@
 #include "content/resource_store.h"
 #include "kerbo_ui.h"
 #include "shell/ConfirmationCard.h"
+#include "shell/FormMenu2.h"
 #include "shell/PictureButton.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/StormDriver.h"
@@ -276,6 +277,52 @@ private slots:
             QTest::keyClick(window, Qt::Key_Return);
             QTRY_VERIFY(global_state.current_slot == n + 1 || !screen->isVisible());
         }
+    }
+
+    // The results are one group that reads the whole result, with the
+    // focus on its main action.
+    void results_read_as_one()
+    {
+        const QList<int> questions = start_practice();
+        Ctrl_Theory_Questions* screen = question_screen();
+        for (int n = 1; n <= 10; ++n) {
+            for (int r : right_answers(global_state.question_table[size_t(questions[n - 1])]))
+                QTest::keyClick(screen, Qt::Key(Qt::Key_A + r));
+            QTest::keyClick(screen, Qt::Key_Return);
+            QTest::keyClick(screen, Qt::Key_Right);
+        }
+        QWidget* results = find_form<FormTheoryTest2>()->panel(QStringLiteral("Ctrl_Results1"));
+        QTRY_VERIFY(results && results->isVisible());
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(results);
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        const QString reading = group->text(QAccessible::Name);
+        QVERIFY2(reading.contains(QStringLiteral("10 out of 10")), qPrintable(reading));
+        for (int i = 0; i < group->childCount(); ++i)
+            QVERIFY(group->child(i)->role() != QAccessible::StaticText);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && (focus == results || results->isAncestorOf(focus)),
+                 qPrintable(focus ? focus->objectName() : QString()));
+    }
+
+    // Home opens with the keyboard on the sign's first caption.
+    void home_starts_on_the_sign()
+    {
+        QRandomGenerator random(9);
+        for (const StormWindow& w : storm_windows())
+            if (w.name == QLatin1String("FormMenu2 profile chart"))
+                QVERIFY(w.open(random));
+        auto* menu = find_form<FormMenu2>();
+        QVERIFY(menu);
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        menu->Image_navbuttons_Click(0);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->objectName(), QStringLiteral("Label_theory(0)"));
+        QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(focus);
+        QCOMPARE(caption->role(), QAccessible::Button);
+        QVERIFY(
+            caption->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
 
     // An answer tile says its letter and answer, whether it is chosen, and

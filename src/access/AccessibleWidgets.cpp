@@ -393,9 +393,9 @@ void announce(QWidget* status, const QString& text, bool take_focus)
     status->setAccessibleName(text);
     if (take_focus && status->isVisible()) {
         if (status->hasFocus()) {
-            // Already focused: the new name is what is read.
-            QAccessibleEvent changed(status, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
+            // Already focused: the focus is announced again, with the new name.
+            QAccessibleEvent focus(status, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
         } else {
             status->setFocus(Qt::OtherFocusReason);
         }

@@ -205,6 +205,9 @@ void Ctrl_Theory_Questions::next_question()
     if (flashing())
         finish_flash();
     GlobalState& g = global_state;
+    // The mark had the focus: it stays on this screen, not on the side bar.
+    if (image_right_->hasFocus() || image_wrong_->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     label_markanswer_->show();
     label_info_->hide();
     image_right_->hide();
@@ -296,9 +299,11 @@ void Ctrl_Theory_Questions::read_question_aloud()
         reading << label_markanswer_->text();
     else if (label_info_->isVisibleTo(this))
         reading << label_info_->text().simplified();
-    label_question_->setAccessibleName(reading.join(QStringLiteral(". ")));
+    const QString said = reading.join(QStringLiteral(". "));
     if (isVisible() && window()->isActiveWindow())
-        label_question_->setFocus(Qt::OtherFocusReason);
+        announce(label_question_, said, true);
+    else
+        label_question_->setAccessibleName(said);
 }
 
 void Ctrl_Theory_Questions::show_review_answers(int question)

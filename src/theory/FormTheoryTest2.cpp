@@ -374,6 +374,9 @@ void FormTheoryTest2::end_test()
         show_panel(kResultsPanel, true);
     }
     show_panel(kQuestionScreen, false);
+    // Hiding the panels moved the focus on; the results start on their main action.
+    if (auto* results = child_named<Ctrl_Results>(this, kResultsPanel))
+        results->focus_main_action();
 }
 
 void FormTheoryTest2::show_hazard_results()
