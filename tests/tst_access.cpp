@@ -7,6 +7,7 @@
 #include "content/resource_store.h"
 #include "kerbo_ui.h"
 #include "shell/ConfirmationCard.h"
+#include "shell/Ctrl_light.h"
 #include "shell/FormMenu2.h"
 #include "shell/PictureButton.h"
 #include "support/FakeMediaPlayer.h"
@@ -16,6 +17,7 @@
 #include "theory/Ctrl_Image_Slider.h"
 #include "theory/Ctrl_Theory_Questions.h"
 #include "theory/FormTheoryTest2.h"
+#include "theory/RealTestClock.h"
 #include "theory/answer_review.h"
 
 #include <QAccessible>
@@ -540,6 +542,51 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, said);
         QCOMPARE(time_left_announcement(seconds), said);
+    }
+
+    // The clock names the time left on every fifth minute; the status
+    // that takes the focus after marking names the mark.
+    void changes_are_announced()
+    {
+        RealTestClock clock;
+        global_state.real_clock_running = true;
+        global_state.real_seconds_left = 301;
+        clock.Timer_clock_Timer();
+        QCOMPARE(QAccessible::queryAccessibleInterface(&clock)->text(QAccessible::Name),
+                 QStringLiteral("5 minutes left"));
+        global_state.real_clock_running = false;
+
+        const QList<int> questions = start_practice();
+        Ctrl_Theory_Questions* screen = question_screen();
+        const QuestionRecord& q = global_state.question_table[size_t(questions[0])];
+        for (int r : right_answers(q))
+            QTest::keyClick(screen, Qt::Key(Qt::Key_A + r));
+        QTest::keyClick(screen, Qt::Key_Return);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name),
+                 QStringLiteral("Right"));
+    }
+
+    // A chart light is one button whose name says what its lamp shows.
+    void chart_lights_agree_with_their_lamps()
+    {
+        QRandomGenerator random(4);
+        for (const StormWindow& w : storm_windows())
+            if (w.name == QLatin1String("FormMenu2 profile chart"))
+                QVERIFY(w.open(random));
+        auto* menu = find_form<FormMenu2>();
+        QVERIFY(menu);
+        const QList<Ctrl_light*> lights = menu->findChildren<Ctrl_light*>();
+        QVERIFY(!lights.isEmpty());
+        for (Ctrl_light* light : lights) {
+            QAccessibleInterface* tile = QAccessible::queryAccessibleInterface(light);
+            QCOMPARE(tile->childCount(), 1);
+            QAccessibleInterface* button = tile->child(0);
+            QCOMPARE(button->role(), QAccessible::Button);
+            QCOMPARE(button->text(QAccessible::Name),
+                     light->Text().simplified() + QStringLiteral(": ") + light->lamp_picture());
+        }
     }
 
     // The slider reports and takes its value.

@@ -407,7 +407,7 @@ void announce(QWidget* status, const QString& text, bool take_focus)
 
 void notify_checked_changed(QWidget* control)
 {
-    if (!control || !QAccessible::isActive())
+    if (!control)
         return;
     QAccessible::State changed;
     changed.checked = true;
@@ -417,7 +417,7 @@ void notify_checked_changed(QWidget* control)
 
 void notify_description_changed(QWidget* control)
 {
-    if (!control || !QAccessible::isActive())
+    if (!control)
         return;
     QAccessibleEvent event(control, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
@@ -425,7 +425,7 @@ void notify_description_changed(QWidget* control)
 
 void notify_value_changed(QWidget* control, int value)
 {
-    if (!control || !QAccessible::isActive())
+    if (!control)
         return;
     QAccessibleValueChangeEvent event(control, value);
     QAccessible::updateAccessibility(&event);
