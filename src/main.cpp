@@ -1,3 +1,4 @@
+#include "access/AccessibleWidgets.h"
 #include "kerbo_ui.h"
 #include "shell/ExitWhenShown.h"
 
@@ -114,6 +115,7 @@ int main(int argc, char** argv)
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("uk.orvan.Kerbo"));
     init_content_resources();
+    install_accessibility();
     // Read as PNG by Qt's own reader: probing the image-format plugins for it
     // would load every one of them before the first window.
     QImageReader icon(QStringLiteral(":/art/uk.orvan.Kerbo.png"), "png");

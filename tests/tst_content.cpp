@@ -56,7 +56,7 @@ const QStringList kClips =
     pool_clips();
 const QStringList kTexts = {"CAR.TXT", "BIKE.TXT", "ADI.TXT", "SIGNS.TXT", "ALIST.TXT", "HAZARDLIST.TXT"};
 // What the generator placed in each hazard clip (read by the content tests).
-const QStringList kRecords = {"HAZARDS.JSON"};
+const QStringList kRecords = {"HAZARDS.JSON", "PICTURE_TEXT.JSON"};
 
 // Names the content set does not hold: one past each of its numbered runs,
 // and the progress-bar component the start-up no longer installs.

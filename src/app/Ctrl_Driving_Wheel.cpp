@@ -12,6 +12,7 @@
 #include "shell/global_state.h"
 #include "shell/twips.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -202,6 +203,10 @@ void Ctrl_Driving_Wheel::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // On arrival only a caption under the pointer is highlighted.
     reset_highlights();
+    // The keyboard starts on the sign (the first caption), not on the side bar.
+    QWidget* focus = QApplication::focusWidget();
+    if (window()->isActiveWindow() && !(focus && isAncestorOf(focus)))
+        theory_->setFocus(Qt::OtherFocusReason);
     for (QLabel* label : {theory_, profile_, hazard_, showme_, signs_})
         if (label->rect().contains(label->mapFromGlobal(QCursor::pos())))
             static_cast<SignCaption*>(label)->on_move();

@@ -32,6 +32,7 @@ public:
         : QWidget(parent), on_press_(std::move(on_press)), on_move_(std::move(on_move))
     {
         setObjectName(QStringLiteral("Image_clickarea"));
+        setAccessibleName(QStringLiteral("Click, or press Space, when you see a developing hazard"));
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::CrossCursor);

@@ -1,4 +1,5 @@
 #include "Form_Hazard_Test.h"
+#include "access/AccessibleWidgets.h"
 
 #include "Ctrl_EndHazardTest.h"
 
@@ -264,6 +265,9 @@ void Form_Hazard_Test::carry_out(const MockActions& actions)
             picture_->show();
             label2_->raise();
             player_->play();
+            announce(click_area_,
+                     QStringLiteral("Clip %1 of %2 starting").arg(steps_.clip_number()).arg(kHazardTestClips),
+                     false);
             break;
         case MockOrder::ShowMarker:
             show_marker(action.number);

@@ -123,3 +123,11 @@ void ConfirmationCard::keyPressEvent(QKeyEvent* event)
     }
     QWidget::keyPressEvent(event);
 }
+
+bool ConfirmationCard::focusNextPrevChild(bool next)
+{
+    // The card keeps the keyboard until it is answered: Tab goes between its buttons.
+    PictureButton* other = yes_->hasFocus() ? cancel_ : yes_;
+    other->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}

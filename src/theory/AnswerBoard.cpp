@@ -1,6 +1,7 @@
 #include "AnswerBoard.h"
 
 #include "TheoryArt.h"
+#include "access/AccessibleWidgets.h"
 #include "answer_review.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -58,7 +59,8 @@ AnswerBoard::AnswerBoard(QWidget* parent) : QWidget(parent)
         labels_[size_t(i)] = label;
 
         click_areas_[size_t(i)] = new ClickArea(indexed("Image_click", i), this);
-        click_areas_[size_t(i)]->setAccessibleName(QStringLiteral("Answer ") + kLetters.at(i));
+        // Tab reaches the answers; Space chooses one.
+        click_areas_[size_t(i)]->setFocusPolicy(Qt::TabFocus);
         place_on_screen(click_areas_[size_t(i)], left - 50, top - 75, kCellWidth + 100, kCellHeight + 150);
         connect(click_areas_[size_t(i)], &ClickArea::clicked, this,
                 [this, i] { emit text_answer_clicked(i); });
@@ -79,6 +81,7 @@ AnswerBoard::AnswerBoard(QWidget* parent) : QWidget(parent)
         place_on_screen(circles_[size_t(i)], centre - kCircleSide / 2, kCircleTop, kCircleSide, kCircleSide);
 
         letters_[size_t(i)] = new LetterPicture(indexed("Image_pic", i), kLetters.mid(i, 1), this);
+        letters_[size_t(i)]->setFocusPolicy(Qt::TabFocus);
         place_on_screen(letters_[size_t(i)], centre - kLetterSide / 2,
                         kCircleTop + (kCircleSide - kLetterSide) / 2, kLetterSide, kLetterSide);
         connect(letters_[size_t(i)], &LetterPicture::clicked, this,
@@ -93,6 +96,10 @@ AnswerBoard::AnswerBoard(QWidget* parent) : QWidget(parent)
 void AnswerBoard::show_answers(const QuestionRecord& q, const std::array<bool, 7>& selection)
 {
     picture_answers_ = has_picture_answers(q);
+    single_answer_ = picture_answers_ || q.correct_count == 1;
+    marked_ = false;
+    right_.fill(false);
+    std::copy_n(selection.begin(), chosen_.size(), chosen_.begin());
     for (size_t i = 0; i < cells_.size(); ++i) {
         // Answers e and f exist only when the bank gives them.
         const bool shown = !picture_answers_ && (i < 4 || !q.answers[i].isEmpty());
@@ -112,22 +119,30 @@ void AnswerBoard::show_answers(const QuestionRecord& q, const std::array<bool, 7
     }
 }
 
-void AnswerBoard::set_picture_answer(int index, const QPixmap& picture)
+void AnswerBoard::set_picture_answer(int index, const QPixmap& picture, const QString& text)
 {
-    if (index >= 0 && index < int(pictures_.size()))
-        pictures_[size_t(index)]->set_picture(picture);
+    if (index < 0 || index >= int(pictures_.size()))
+        return;
+    pictures_[size_t(index)]->set_picture(picture);
+    pictures_[size_t(index)]->setAccessibleName(text);
 }
 
 void AnswerBoard::set_text_selected(int index, bool selected)
 {
-    if (index >= 0 && index < int(cells_.size()))
-        cells_[size_t(index)]->set_state(selected ? AnswerCell::State::Selected : AnswerCell::State::Plain);
+    if (index < 0 || index >= int(cells_.size()))
+        return;
+    cells_[size_t(index)]->set_state(selected ? AnswerCell::State::Selected : AnswerCell::State::Plain);
+    chosen_[size_t(index)] = selected;
+    notify_checked_changed(click_areas_[size_t(index)]);
 }
 
 void AnswerBoard::choose_picture(int index)
 {
-    for (size_t i = 0; i < circles_.size(); ++i)
+    for (size_t i = 0; i < circles_.size(); ++i) {
         circles_[i]->setVisible(int(i) == index);
+        chosen_[i] = int(i) == index;
+    }
+    tiles_changed(true, false);
 }
 
 void AnswerBoard::set_click_areas_enabled(bool enabled)
@@ -144,6 +159,51 @@ void AnswerBoard::show_correct(const QList<int>& cells)
         cells_[size_t(cell)]->set_state(AnswerCell::State::Correct);
         if (picture_answers_ && cell < int(pictures_.size()))
             pictures_[size_t(cell)]->set_marked_correct(true);
+        right_[size_t(cell)] = true;
+    }
+    marked_ = true;
+    tiles_changed(false, true);
+}
+
+void AnswerBoard::show_marked_right()
+{
+    right_ = chosen_;
+    marked_ = true;
+    tiles_changed(false, true);
+}
+
+AnswerBoard::TileState AnswerBoard::tile_state(const QWidget* tile) const
+{
+    TileState state;
+    int index = -1;
+    for (size_t i = 0; i < click_areas_.size() && index < 0; ++i)
+        if (click_areas_[i] == tile || (i < letters_.size() && letters_[i] == tile))
+            index = int(i);
+    if (index < 0)
+        return state;
+    const auto i = size_t(index);
+    QString answer = labels_[i]->text().simplified();
+    if (tile != click_areas_[i])
+        answer = pictures_[i]->accessibleName();
+    state.name = kLetters.mid(index, 1) + (answer.isEmpty() ? QString() : QStringLiteral(": ") + answer);
+    state.checked = chosen_[i];
+    state.single = single_answer_;
+    if (marked_ && chosen_[i])
+        state.mark = right_[i] ? QStringLiteral("right") : QStringLiteral("wrong");
+    else if (marked_ && right_[i])
+        state.mark = QStringLiteral("the right answer");
+    return state;
+}
+
+void AnswerBoard::tiles_changed(bool checked, bool marks)
+{
+    for (size_t i = 0; i < click_areas_.size(); ++i) {
+        QWidget* tile = picture_answers_ && i < letters_.size() ? static_cast<QWidget*>(letters_[i])
+                                                                : static_cast<QWidget*>(click_areas_[i]);
+        if (checked)
+            notify_checked_changed(tile);
+        if (marks)
+            notify_description_changed(tile);
     }
 }
 

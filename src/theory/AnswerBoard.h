@@ -26,13 +26,28 @@ public:
 
     // Shows the answers of `q` with the selection given; click areas enabled.
     void show_answers(const QuestionRecord& q, const std::array<bool, 7>& selection);
-    void set_picture_answer(int index, const QPixmap& picture);
+    // `text` says what the picture shows, for screen readers.
+    void set_picture_answer(int index, const QPixmap& picture, const QString& text = QString());
     void set_text_selected(int index, bool selected);
     // The circle round picture answer `index` only.
     void choose_picture(int index);
     void set_click_areas_enabled(bool enabled);
     // Correct cells in their correct picture; correct picture answers framed.
     void show_correct(const QList<int>& cells);
+
+    // Marked right: the chosen answers were the right ones.
+    void show_marked_right();
+
+    // What assistive tools say of an answer tile (a click area or a
+    // picture's letter): its letter and answer, whether it is chosen, and
+    // once marked "right", "wrong" or "the right answer".
+    struct TileState {
+        QString name;
+        bool checked = false;
+        bool single = false; // one answer asked: a radio button
+        QString mark;
+    };
+    TileState tile_state(const QWidget* tile) const;
 
     bool picture_answers() const { return picture_answers_; }
     // Whether answer `index` (text cell, or picture letter) is on show.
@@ -50,4 +65,10 @@ private:
     std::array<SelectionCircle*, 4> circles_{};
     std::array<LetterPicture*, 4> letters_{};
     bool picture_answers_ = false;
+    bool single_answer_ = false;
+    bool marked_ = false;
+    std::array<bool, 6> chosen_{};
+    std::array<bool, 6> right_{};
+
+    void tiles_changed(bool checked, bool marks);
 };

@@ -1,4 +1,5 @@
 #include "Ctrl_Image_Slider.h"
+#include "access/AccessibleWidgets.h"
 
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -127,8 +128,11 @@ void Ctrl_Image_Slider::place_handle(int left)
     place(handle_, left, kHandleTop, kSliderHandleWidth, kSliderHandleWidth);
     place(label_red_, slider_label_left(left), kHandleTop, kSliderLabelWidth, kSliderHandleWidth);
     label_red_->raise();
+    const int before = val;
     val = slider_value(min, max, layout_, left);
     label_red_->setText(QString::number(val));
+    if (val != before)
+        notify_value_changed(this, val);
 }
 
 void Ctrl_Image_Slider::step_to_value(int value)

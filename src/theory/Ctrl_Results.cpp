@@ -116,8 +116,13 @@ void Ctrl_Results::init()
 void Ctrl_Results::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    focus_main_action();
+}
+
+void Ctrl_Results::focus_main_action()
+{
     // The main action has the focus: Review incorrect when offered, then Try again, else Next.
-    if (!window()->isActiveWindow())
+    if (!isVisible() || !window()->isActiveWindow())
         return;
     if (image_review_->isVisibleTo(this))
         image_review_->setFocus(Qt::OtherFocusReason);
@@ -125,6 +130,8 @@ void Ctrl_Results::showEvent(QShowEvent* event)
         image_again_->setFocus(Qt::OtherFocusReason);
     else if (prev_next_->isVisibleTo(this) && prev_next_->next_button()->isVisibleTo(this))
         prev_next_->next_button()->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason); // nothing to press: the result itself is read
 }
 
 void Ctrl_Results::Image_review_Click()

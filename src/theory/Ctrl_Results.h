@@ -22,6 +22,8 @@ public:
     void Image_again_Click();
     // The sign checker's Next: back to the main menu.
     void Ctrl_prev_next1_nclick();
+    // Gives the focus to the main action (or, with none, to the result).
+    void focus_main_action();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -9,6 +9,8 @@
 #include "QuestionButtons.h"
 #include "RealTestClock.h"
 #include "TheoryArt.h"
+#include "access/AccessibleWidgets.h"
+#include "access/picture_text.h"
 #include "answer_review.h"
 #include "content/extract_media.h"
 #include "question_press.h"
@@ -62,6 +64,9 @@ void Ctrl_Theory_Questions::next_question()
     if (flashing())
         finish_flash();
     GlobalState& g = global_state;
+    // The mark had the focus: it stays on this screen, not on the side bar.
+    if (image_right_->hasFocus() || image_wrong_->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     label_markanswer_->show();
     label_info_->hide();
     image_right_->hide();
@@ -99,6 +104,7 @@ void Ctrl_Theory_Questions::show_slot(int slot)
 
     const QuestionPictures pictures = question_pictures(q);
     image_qpic_->set_picture(load_picture(pictures.question));
+    image_qpic_->setAccessibleName(picture_text(pictures.question));
     place_question_picture();
 
     label_question_->setText(question_display_text(q.text));
@@ -119,7 +125,8 @@ void Ctrl_Theory_Questions::show_slot(int slot)
         QPixmap picture;
         if (board_->picture_answers() && i < pictures.answers.size())
             picture = load_picture(pictures.answers[i]);
-        board_->set_picture_answer(i, picture);
+        board_->set_picture_answer(
+            i, picture, i < pictures.answers.size() ? picture_text(pictures.answers[i]) : QString());
     }
 
     diagnostics_[1]->setText(QString::number(q.section));
@@ -139,6 +146,23 @@ void Ctrl_Theory_Questions::show_slot(int slot)
 
     if (g.review_mode == kReviewIncorrect)
         show_review_answers(question);
+    read_question_aloud();
+}
+
+void Ctrl_Theory_Questions::read_question_aloud()
+{
+    QStringList reading{label_qnum_->text(), label_question_->text().simplified()};
+    if (image_qpic_->isVisibleTo(this) && !image_qpic_->accessibleName().isEmpty())
+        reading << QStringLiteral("Picture: ") + image_qpic_->accessibleName();
+    if (label_markanswer_->isVisibleTo(this))
+        reading << label_markanswer_->text();
+    else if (label_info_->isVisibleTo(this))
+        reading << label_info_->text().simplified();
+    const QString said = reading.join(QStringLiteral(". "));
+    if (isVisible() && window()->isActiveWindow())
+        announce(label_question_, said, true);
+    else
+        label_question_->setAccessibleName(said);
 }
 
 void Ctrl_Theory_Questions::show_review_answers(int question)
@@ -323,9 +347,12 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
         return;
     case AfterPress::ShowRight:
         image_right_->show();
+        board_->show_marked_right();
+        announce(image_right_, QStringLiteral("Right"), true);
         break;
     case AfterPress::ShowWrong:
         show_practice_answers(g.question_table[size_t(shown_question())]);
+        announce(image_wrong_, QStringLiteral("Wrong. ") + label_info_->text().simplified(), true);
         break;
     case AfterPress::ReopenEnter:
         board_->set_click_areas_enabled(true);
@@ -449,7 +476,7 @@ bool Ctrl_Theory_Questions::eventFilter(QObject* watched, QEvent* event)
 void Ctrl_Theory_Questions::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    setFocus(Qt::OtherFocusReason);
+    label_question_->setFocus(Qt::OtherFocusReason);
 }
 
 void Ctrl_Theory_Questions::keyPressEvent(QKeyEvent* event)

@@ -73,6 +73,8 @@ private:
     QPixmap load_picture(const QString& name);
     void show_explanation(const QString& text);
     void place_question_picture();
+    // The question as one reading (number, text, picture, prompt), with the focus.
+    void read_question_aloud();
     void select_text_answer(int index);
     void choose_picture_answer(int index);
     void save_selection();

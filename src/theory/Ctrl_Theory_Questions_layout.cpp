@@ -72,6 +72,8 @@ void Ctrl_Theory_Questions::build()
         make_label(this, QStringLiteral("Label_question"), QString(),
                    screen_text(arial(kQuestionPoints), QColor(), Qt::AlignLeft | Qt::AlignTop, true));
     place(label_question_, 105, 660, 5430, 2040);
+    // Each question opens with the focus here, so a screen reader reads it.
+    label_question_->setFocusPolicy(Qt::TabFocus);
 
     label_markanswer_ =
         make_label(this, QStringLiteral("Label_markanswer"), QString(),

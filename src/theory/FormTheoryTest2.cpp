@@ -401,6 +401,9 @@ void FormTheoryTest2::end_test()
         show_panel(p_.results, true);
     }
     show_panel(p_.question, false);
+    // Hiding the panels moved the focus on; the results start on their main action.
+    if (p_.results)
+        p_.results->focus_main_action();
 }
 
 void FormTheoryTest2::set_hazard_results_panel(QWidget* panel)

@@ -1,4 +1,6 @@
 #include "RealTestClock.h"
+#include "access/AccessibleWidgets.h"
+#include "access/time_announcement.h"
 
 #include "real_test.h"
 #include "shell/global_state.h"
@@ -49,6 +51,9 @@ void RealTestClock::Timer_clock_Timer()
     }
     const bool up = tick_real_clock();
     setText(real_clock_text(global_state.real_seconds_left));
+    const QString said = time_left_announcement(global_state.real_seconds_left);
+    if (!said.isEmpty())
+        announce(this, said, false);
     if (up)
         emit time_up();
 }

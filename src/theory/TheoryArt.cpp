@@ -3,6 +3,7 @@
 #include "shell/UiHelpers.h"
 #include "shell/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,6 +53,44 @@ void ClickablePicture::mouseReleaseEvent(QMouseEvent* event)
     press_inside_ = false;
     if (click)
         emit clicked();
+}
+
+void ClickablePicture::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ClickablePicture::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ClickablePicture::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void ClickablePicture::paint_focus(QPainter& p) const
+{
+    if (!hasFocus())
+        return;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const QRectF ring = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setPen(QPen(QColor(10, 10, 10), 2, Qt::DashLine));
+    p.drawRoundedRect(ring, 8, 8);
+}
+
+void ClickArea::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paint_focus(p);
 }
 
 AnswerCell::AnswerCell(const QString& name, const QString& letter, QWidget* parent)
@@ -174,6 +213,7 @@ void LetterPicture::paintEvent(QPaintEvent*)
     p.setPen(Qt::white);
     p.setFont(arial(15, true));
     p.drawText(box, Qt::AlignCenter, letter_);
+    paint_focus(p);
 }
 
 MarkPicture::MarkPicture(const QString& name, bool tick, QWidget* parent) : QWidget(parent), tick_(tick)

@@ -18,6 +18,12 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Space presses it when Tab has brought the focus here.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // The dashed ring of the keyboard focus, drawn only while it has it.
+    void paint_focus(QPainter& painter) const;
 
 private:
     bool press_inside_ = false;
@@ -47,6 +53,9 @@ class ClickArea : public ClickablePicture {
     Q_OBJECT
 public:
     using ClickablePicture::ClickablePicture;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A picture fitted into its box, keeping its shape; nothing when empty. A
