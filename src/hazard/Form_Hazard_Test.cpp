@@ -8,6 +8,7 @@
 #include "content/random_between.h"
 #include "hazard/HazardTestEntry.h"
 #include "hazard/hazard_windows.h"
+#include "history/hazard_history.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"
@@ -497,6 +498,9 @@ void Form_Hazard_Test::Timer3_Timer()
         record.problem = clip_problem_;
         g.hazard_report_scores[size_t(report_index_)] = g.hazard_window_points[0] + g.hazard_window_points[1];
         g.hazard_report_clips[size_t(report_index_)] = record;
+        history_recorder().clip(history_profile(g),
+                                {test_clips_[size_t(clip_number_)].file_name, ClipContext::MockTest, record,
+                                 QDateTime::currentDateTime()}); // History
         report_index_ += 1;
     }
     next_clip();
@@ -532,6 +536,7 @@ void Form_Hazard_Test::finish_test()
     for (int k = 1; k <= kHazardTestClips; ++k)
         total += test_clips_[size_t(k)].points;
     g.hazard_total = total;
+    history_recorder().hazard_total(history_profile(g), mock_hazard_total(g)); // History
     show_hazard_results();
     unload();
 }

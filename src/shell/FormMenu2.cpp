@@ -11,6 +11,8 @@
 #include "global_state.h"
 #include "help/Ctrl_Help_Guidelines.h"
 #include "help/Ctrl_Help_Main.h"
+#include "history/ProgressButton.h"
+#include "history/history_recorder.h"
 #include "profile/Ctrl_Progress_Chart.h"
 #include "profile/Ctrl_User_Login.h"
 #include "profile/profile_store.h"
@@ -97,6 +99,15 @@ FormMenu2::FormMenu2() : KForm(QStringLiteral("FormMenu2"))
     for (size_t i = 0; i + 1 < std::size(kNav); ++i)
         setTabOrder(nav_[size_t(kNav[i].index)], nav_[size_t(kNav[i + 1].index)]);
     place_bottom_buttons();
+    // History: "Your progress" under the column's buttons; its problems are told like the profile's.
+    history_recorder().store().set_message_handler(report_on_current_screen);
+    place(new ProgressButton(this,
+                             [] {
+                                 return ProgressProfile{history_profile(global_state),
+                                                        global_state.profile_label,
+                                                        global_state.profile_type};
+                             }),
+          0, 3825, 2280, kNavHeight + 300);
 
     chart_ = new Ctrl_Progress_Chart(this);
     chart_->setObjectName(QStringLiteral("Ctrl_Progress_Chart1"));
@@ -164,6 +175,8 @@ void FormMenu2::showEvent(QShowEvent* event)
 void FormMenu2::show_signed_in()
 {
     const GlobalState& g = global_state;
+    if (auto* progress = findChild<ProgressButton*>())
+        progress->refresh(); // History
     signed_in_->setText(g.profile_label.isEmpty()
                             ? QString()
                             : QStringLiteral("Signed in: %1 (%2)").arg(g.profile_label, g.profile_type));

@@ -12,6 +12,7 @@
 #include "help/Ctrl_Help_Sign_Checker1.h"
 #include "help/Ctrl_Help_Theory_Information.h"
 #include "help/Ctrl_Help_Theory_Training.h"
+#include "history/theory_history.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/FormMenu2.h"
 #include "shell/PictureButton.h"
@@ -304,6 +305,8 @@ void FormTheoryTest2::Image_nav_Click(int index)
     }
     g.end_confirmed = false;
     show_panel(kEndTestConfirmation, false);
+    if (test_on_screen && index < kNavQuit)
+        history_theory_test_ended(history_recorder(), g, false); // History: a test left before its end
     if (index < kNavQuit)
         for (const QString& name : {kHazardResults, kQuestionScreen, kInformationHelp, kTrainingHelp,
                                     kCountScreen, kReviewPanel, kResultsPanel, kChoiceScreen, kTopicList})
