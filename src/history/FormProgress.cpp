@@ -259,7 +259,10 @@ void FormProgress::refresh()
         b->setAccessibleName(QString(due).remove(QLatin1Char('&')));
     }
     fill_topics();
-    fill_mistakes();
+    // The list can be long: filled when it is first looked at.
+    mistakes_filled_ = false;
+    if (pages_->currentIndex() == 1)
+        fill_mistakes();
 }
 
 void FormProgress::fill_topics()
@@ -290,6 +293,7 @@ void FormProgress::fill_topics()
 
 void FormProgress::fill_mistakes()
 {
+    mistakes_filled_ = true;
     mistakes_list_->clear();
     QSet<qint64> due(view_.due.cbegin(), view_.due.cend());
     for (const MistakeEntry& m : view_.mistakes) {
@@ -335,6 +339,8 @@ void FormProgress::show_mistake(int row)
 
 void FormProgress::show_mistakes()
 {
+    if (!mistakes_filled_)
+        fill_mistakes();
     pages_->setCurrentIndex(1);
     mistakes_list_->setFocus();
 }

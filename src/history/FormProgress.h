@@ -70,4 +70,5 @@ private:
     QListWidget* mistakes_list_ = nullptr;
     QTextBrowser* mistake_text_ = nullptr;
     QLabel* status_ = nullptr;
+    bool mistakes_filled_ = false;
 };

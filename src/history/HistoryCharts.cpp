@@ -11,6 +11,7 @@
 namespace {
 const QColor kTheoryColour(16, 70, 160);
 const QColor kHazardColour(214, 110, 0);
+constexpr qsizetype kChartedTests = 60;
 
 void add_series(QChart* chart, QLineSeries* line, QScatterSeries* dots, const QColor& colour)
 {
@@ -66,6 +67,13 @@ QChart* make_scores_chart(const HistoryView& view)
         last = std::max(last, when.toMSecsSinceEpoch());
     };
 
+    // The latest tests only: a year of them would be a smudge.
+    if (mocks.size() > kChartedTests)
+        mocks = mocks.mid(mocks.size() - kChartedTests);
+    QList<HazardTotalRecord> hazards = view.hazard;
+    if (hazards.size() > kChartedTests)
+        hazards = hazards.mid(hazards.size() - kChartedTests);
+
     auto* theory = new QLineSeries;
     auto* theory_dots = new QScatterSeries;
     theory->setName(QStringLiteral("Mock theory tests"));
@@ -82,7 +90,7 @@ QChart* make_scores_chart(const HistoryView& view)
     auto* hazard_dots = new QScatterSeries;
     hazard->setName(QStringLiteral("Mock hazard tests"));
     double hazard_pass = 0;
-    for (const HazardTotalRecord& h : view.hazard) {
+    for (const HazardTotalRecord& h : hazards) {
         if (h.maximum <= 0)
             continue;
         const double percent = 100.0 * h.total / h.maximum;
@@ -109,7 +117,7 @@ QChart* make_scores_chart(const HistoryView& view)
     if (mocks.isEmpty())
         for (QLegendMarker* marker : chart->legend()->markers(theory))
             marker->setVisible(false);
-    if (view.hazard.isEmpty())
+    if (hazards.isEmpty())
         for (QLegendMarker* marker : chart->legend()->markers(hazard))
             marker->setVisible(false);
 

@@ -45,15 +45,35 @@ const QList<QStringList>& migrations()
                            " passed INTEGER NOT NULL, at INTEGER NOT NULL)"),
         },
         // 2: the questions' texts for the mistakes list, tests' pass marks for
-        // the chart, and a quick way to the mistakes.
+        // the chart, each answer's local day for the review schedule, and a
+        // running tally per question so the screens need not read every answer.
         {
             QStringLiteral(
                 "CREATE TABLE questions(bank TEXT NOT NULL, question INTEGER NOT NULL, topic TEXT NOT NULL,"
                 " text TEXT NOT NULL, explanation TEXT NOT NULL, correct_text TEXT NOT NULL,"
                 " PRIMARY KEY(bank, question)) WITHOUT ROWID"),
             QStringLiteral("ALTER TABLE tests ADD COLUMN pass_mark INTEGER NOT NULL DEFAULT 0"),
-            QStringLiteral("CREATE INDEX answers_wrong ON answers(profile, bank, correct, question, at)"),
             QStringLiteral("CREATE INDEX tests_by_time ON tests(profile, at)"),
+            QStringLiteral("ALTER TABLE answers ADD COLUMN day INTEGER NOT NULL DEFAULT 0"),
+            // Julian day numbers as QDate counts them (days start at local midnight).
+            QStringLiteral("UPDATE answers SET day ="
+                           " CAST(julianday(date(at / 1000, 'unixepoch', 'localtime')) + 0.5 AS INTEGER)"),
+            QStringLiteral(
+                "CREATE TABLE question_stats(profile INTEGER NOT NULL, bank TEXT NOT NULL,"
+                " question INTEGER NOT NULL, answered INTEGER NOT NULL, right INTEGER NOT NULL,"
+                " times_wrong INTEGER NOT NULL, last_wrong INTEGER NOT NULL, wrong_letters TEXT NOT NULL,"
+                " review_step INTEGER NOT NULL DEFAULT 0, due_day INTEGER NOT NULL DEFAULT 0,"
+                " last_right_day INTEGER NOT NULL DEFAULT 0,"
+                " PRIMARY KEY(profile, bank, question)) WITHOUT ROWID"),
+            QStringLiteral(
+                "INSERT INTO question_stats(profile, bank, question, answered, right, times_wrong,"
+                " last_wrong, wrong_letters) SELECT profile, bank, question, COUNT(*), SUM(correct),"
+                " SUM(1 - correct), MAX(CASE WHEN correct = 0 THEN at ELSE 0 END), '' FROM answers"
+                " GROUP BY profile, bank, question"),
+            QStringLiteral("UPDATE question_stats SET wrong_letters = (SELECT letters FROM answers a"
+                           " WHERE a.profile = question_stats.profile AND a.bank = question_stats.bank"
+                           " AND a.question = question_stats.question AND a.correct = 0"
+                           " ORDER BY a.at DESC LIMIT 1) WHERE times_wrong > 0"),
         },
     };
     return steps;
@@ -178,7 +198,67 @@ bool is_busy(const QSqlError& e)
     return code == QLatin1String("5") || code == QLatin1String("6");
 }
 
+ReviewState review_from_columns(int step, qint64 due_day, qint64 last_right_day)
+{
+    ReviewState r;
+    r.on_list = due_day > 0;
+    r.step = step;
+    if (due_day > 0)
+        r.due = QDate::fromJulianDay(due_day);
+    if (last_right_day > 0)
+        r.last_right = QDate::fromJulianDay(last_right_day);
+    return r;
+}
 } // namespace
+
+bool rebuild_review_states(QSqlDatabase& db)
+{
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral("SELECT profile, bank, question, day, correct FROM answers"
+                                  " ORDER BY profile, bank, question, at, id")))
+        return false;
+    QSqlQuery write(db);
+    if (!write.prepare(
+            QStringLiteral("UPDATE question_stats SET review_step = ?, due_day = ?, last_right_day = ?"
+                           " WHERE profile = ? AND bank = ? AND question = ?")))
+        return false;
+    struct Key {
+        qint64 profile = -1;
+        QString bank;
+        qint64 question = 0;
+        bool operator==(const Key& o) const
+        {
+            return profile == o.profile && question == o.question && bank == o.bank;
+        }
+    };
+    Key current;
+    ReviewState state;
+    bool ok = true;
+    auto flush = [&] {
+        write.addBindValue(state.step);
+        write.addBindValue(state.on_list ? state.due.toJulianDay() : qint64(0));
+        write.addBindValue(state.last_right.isValid() ? state.last_right.toJulianDay() : qint64(0));
+        write.addBindValue(current.profile);
+        write.addBindValue(current.bank);
+        write.addBindValue(current.question);
+        ok = write.exec() && ok;
+    };
+    while (read.next()) {
+        const Key key{read.value(0).toLongLong(), read.value(1).toString(), read.value(2).toLongLong()};
+        if (!(key == current)) {
+            if (current.profile >= 0)
+                flush();
+            current = key;
+            state = ReviewState{};
+        }
+        state =
+            review_step(state, {QDate::fromJulianDay(read.value(3).toLongLong()), read.value(4).toBool()});
+    }
+    if (current.profile >= 0)
+        flush();
+    return ok;
+}
 
 QString default_history_folder()
 {
@@ -354,6 +434,11 @@ bool HistoryStore::prepare_schema(bool* newer)
                 return false;
             }
         }
+        // The review schedule's state per question, from the answers kept so far.
+        if (v == 1 && !rebuild_review_states(db)) {
+            db.rollback();
+            return false;
+        }
     }
     if (!again.exec(QStringLiteral("PRAGMA user_version=%1").arg(kHistorySchemaVersion))) {
         db.rollback();
@@ -453,15 +538,52 @@ bool HistoryStore::record_answer(const QString& profile, const AnswerRecord& a)
                 return false;
             questions_kept_.insert(a.question);
         }
-        q.prepare(QStringLiteral("INSERT INTO answers(profile, bank, question, letters, correct, kind, at) "
-                                 "VALUES(?,?,?,?,?,?,?)"));
+        const QDateTime when = a.when.isValid() ? a.when : QDateTime::currentDateTime();
+        q.prepare(
+            QStringLiteral("INSERT INTO answers(profile, bank, question, letters, correct, kind, at, day)"
+                           " VALUES(?,?,?,?,?,?,?,?)"));
         q.addBindValue(id);
         q.addBindValue(text(a.bank));
         q.addBindValue(a.question);
         q.addBindValue(text(a.letters));
         q.addBindValue(a.correct ? 1 : 0);
         q.addBindValue(text(a.test_kind));
-        q.addBindValue(stamp(a.when));
+        q.addBindValue(stamp(when));
+        q.addBindValue(when.date().toJulianDay());
+        if (!run(q))
+            return false;
+        ReviewState review;
+        q.prepare(QStringLiteral("SELECT review_step, due_day, last_right_day FROM question_stats"
+                                 " WHERE profile = ? AND bank = ? AND question = ?"));
+        q.addBindValue(id);
+        q.addBindValue(text(a.bank));
+        q.addBindValue(a.question);
+        if (!run(q))
+            return false;
+        if (q.next())
+            review =
+                review_from_columns(q.value(0).toInt(), q.value(1).toLongLong(), q.value(2).toLongLong());
+        review = review_step(review, {when.date(), a.correct});
+        q.finish();
+        q.prepare(QStringLiteral(
+            "INSERT INTO question_stats VALUES(?,?,?,1,?,?,?,?,?,?,?) ON CONFLICT(profile, bank, question) "
+            "DO UPDATE"
+            " SET answered = answered + 1, right = right + excluded.right,"
+            " times_wrong = times_wrong + excluded.times_wrong,"
+            " wrong_letters = CASE WHEN excluded.last_wrong >= last_wrong AND excluded.times_wrong > 0"
+            "  THEN excluded.wrong_letters ELSE wrong_letters END,"
+            " last_wrong = MAX(last_wrong, excluded.last_wrong), review_step = excluded.review_step,"
+            " due_day = excluded.due_day, last_right_day = excluded.last_right_day"));
+        q.addBindValue(id);
+        q.addBindValue(text(a.bank));
+        q.addBindValue(a.question);
+        q.addBindValue(a.correct ? 1 : 0);
+        q.addBindValue(a.correct ? 0 : 1);
+        q.addBindValue(a.correct ? qint64(0) : stamp(when));
+        q.addBindValue(a.correct ? QStringLiteral("") : text(a.letters));
+        q.addBindValue(review.step);
+        q.addBindValue(review.on_list ? review.due.toJulianDay() : qint64(0));
+        q.addBindValue(review.last_right.isValid() ? review.last_right.toJulianDay() : qint64(0));
         return run(q);
     });
 }
@@ -539,7 +661,7 @@ bool HistoryStore::clear_profile(const QString& profile)
         if (id < 0)
             return true;
         QSqlQuery q(QSqlDatabase::database(connection_, false));
-        for (const char* table : {"answers", "tests", "clips", "hazard_tests"}) {
+        for (const char* table : {"answers", "question_stats", "tests", "clips", "hazard_tests"}) {
             q.prepare(QStringLiteral("DELETE FROM %1 WHERE profile = ?").arg(QLatin1String(table)));
             q.addBindValue(id);
             if (!run(q))
@@ -671,13 +793,10 @@ QList<TopicAccuracy> HistoryStore::topic_accuracy(const QString& profile, const 
         return out;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT s.topic, SUM(a.n), SUM(a.r) FROM"
-                             " (SELECT question, COUNT(*) AS n, SUM(correct) AS r FROM answers"
-                             "  WHERE profile = ? AND bank = ? GROUP BY question) a"
-                             " JOIN questions s ON s.bank = ? AND s.question = a.question"
-                             " GROUP BY s.topic"));
+    q.prepare(QStringLiteral("SELECT s.topic, SUM(t.answered), SUM(t.right) FROM question_stats t"
+                             " JOIN questions s ON s.bank = t.bank AND s.question = t.question"
+                             " WHERE t.profile = ? AND t.bank = ? GROUP BY s.topic"));
     q.addBindValue(id);
-    q.addBindValue(bank);
     q.addBindValue(bank);
     if (!q.exec())
         return out;
@@ -705,44 +824,17 @@ QList<qint64> HistoryStore::due_questions(const QString& profile, const QString&
     const qint64 id = profile_id(profile, false);
     if (id < 0)
         return out;
-    // Only the answers from each question's last mistake on decide its place.
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT a.question, a.at, a.correct FROM answers a JOIN"
-                             " (SELECT question, MAX(at) AS wrong FROM answers"
-                             "  WHERE profile = ? AND bank = ? AND correct = 0 GROUP BY question) w"
-                             " ON a.question = w.question"
-                             " WHERE a.profile = ? AND a.bank = ? AND a.at >= w.wrong"
-                             " ORDER BY a.question, a.at, a.id"));
+    q.prepare(QStringLiteral("SELECT question FROM question_stats WHERE profile = ? AND bank = ?"
+                             " AND due_day > 0 AND due_day <= ? ORDER BY due_day, last_wrong"));
     q.addBindValue(id);
     q.addBindValue(bank);
-    q.addBindValue(id);
-    q.addBindValue(bank);
+    q.addBindValue(today.toJulianDay());
     if (!q.exec())
         return out;
-    QList<QPair<QDate, qint64>> due;
-    QList<ReviewAnswer> answers;
-    qint64 current = 0;
-    bool any = false;
-    auto settle = [&] {
-        const ReviewState s = review_state(answers);
-        if (review_due(s, today))
-            due.append({s.due, current});
-        answers.clear();
-    };
-    while (q.next()) {
-        const qint64 question = q.value(0).toLongLong();
-        if (any && question != current)
-            settle();
-        current = question;
-        any = true;
-        answers.append({from_stamp(q.value(1).toLongLong()).date(), q.value(2).toBool()});
-    }
-    if (any)
-        settle();
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& d : due)
-        out << d.second;
+    while (q.next())
+        out << q.value(0).toLongLong();
     return out;
 }
 
@@ -757,13 +849,12 @@ QList<MistakeEntry> HistoryStore::mistakes(const QString& profile, const QString
         return out;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    // SQLite takes the bare columns from the row MAX() picked: the latest mistake.
     q.prepare(
-        QStringLiteral("SELECT a.question, MAX(a.at), a.letters, COUNT(*), s.topic, s.text, s.explanation,"
-                       " s.correct_text FROM answers a"
-                       " LEFT JOIN questions s ON s.bank = a.bank AND s.question = a.question"
-                       " WHERE a.profile = ? AND a.bank = ? AND a.correct = 0"
-                       " GROUP BY a.question ORDER BY MAX(a.at) DESC"));
+        QStringLiteral("SELECT t.question, t.last_wrong, t.wrong_letters, t.times_wrong, s.topic, s.text,"
+                       " s.explanation, s.correct_text FROM question_stats t"
+                       " LEFT JOIN questions s ON s.bank = t.bank AND s.question = t.question"
+                       " WHERE t.profile = ? AND t.bank = ? AND t.times_wrong > 0"
+                       " ORDER BY t.last_wrong DESC"));
     q.addBindValue(id);
     q.addBindValue(bank);
     if (!q.exec())

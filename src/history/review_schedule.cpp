@@ -11,26 +11,26 @@ int gap_after(int step)
 }
 } // namespace
 
+ReviewState review_step(const ReviewState& state, const ReviewAnswer& a)
+{
+    if (!a.correct)
+        return ReviewState{true, a.day.addDays(gap_after(0)), 0, QDate()};
+    if (!state.on_list || a.day < state.due)
+        return state;
+    if (state.last_right.isValid() && state.last_right.daysTo(a.day) >= kLearntGapDays)
+        return ReviewState{};
+    ReviewState s = state;
+    ++s.step;
+    s.last_right = a.day;
+    s.due = a.day.addDays(gap_after(s.step));
+    return s;
+}
+
 ReviewState review_state(const QList<ReviewAnswer>& answers)
 {
     ReviewState s;
-    QDate last_right;
-    for (const ReviewAnswer& a : answers) {
-        if (!a.correct) {
-            s = ReviewState{true, a.day.addDays(gap_after(0)), 0};
-            last_right = QDate();
-            continue;
-        }
-        if (!s.on_list || a.day < s.due)
-            continue;
-        if (last_right.isValid() && last_right.daysTo(a.day) >= kLearntGapDays) {
-            s = ReviewState{};
-            continue;
-        }
-        ++s.step;
-        last_right = a.day;
-        s.due = a.day.addDays(gap_after(s.step));
-    }
+    for (const ReviewAnswer& a : answers)
+        s = review_step(s, a);
     return s;
 }
 
