@@ -113,7 +113,7 @@ QWidget* FormProgress::build_overview()
     summary_->setFont(arial(10.5));
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     summary_->setFocusPolicy(Qt::StrongFocus);
-    summary_->setMinimumWidth(230);
+    summary_->setMinimumWidth(220);
     summary_->setStyleSheet(QStringLiteral("background: #f3f6fb; padding: 8px"));
     grid->addWidget(summary_, 1, 1);
 
@@ -132,8 +132,8 @@ QWidget* FormProgress::build_overview()
     grid->addWidget(scroll, 3, 0, 1, 2);
     grid->setRowStretch(1, 5);
     grid->setRowStretch(3, 4);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
     practise_ = make_button(page, QStringLiteral("Button_practise_mistakes"),
@@ -205,8 +205,11 @@ QWidget* FormProgress::build_mistakes()
     page->setObjectName(QStringLiteral("Page_mistakes"));
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(10, 8, 10, 6);
-    grid->addWidget(heading(page, QStringLiteral("Every question you have answered wrong, the latest first")),
-                    0, 0, 1, 2);
+    grid->addWidget(
+        heading(page,
+                QStringLiteral(
+                    "Every question you have answered wrong, the latest first (● due for another try)")),
+        0, 0, 1, 2);
     mistakes_list_ = new QListWidget(page);
     mistakes_list_->setObjectName(QStringLiteral("List_mistakes"));
     mistakes_list_->setAccessibleName(QStringLiteral("Questions answered wrong"));
@@ -263,6 +266,8 @@ void FormProgress::refresh()
     mistakes_filled_ = false;
     if (pages_->currentIndex() == 1)
         fill_mistakes();
+    else
+        mistakes_list_->clear();
 }
 
 void FormProgress::fill_topics()

@@ -60,6 +60,9 @@ QChart* make_scores_chart(const HistoryView& view)
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignBottom);
+    QFont legend_font = chart->legend()->font();
+    legend_font.setPointSizeF(8);
+    chart->legend()->setFont(legend_font);
     qint64 first = std::numeric_limits<qint64>::max();
     qint64 last = std::numeric_limits<qint64>::min();
     auto widen = [&](const QDateTime& when) {

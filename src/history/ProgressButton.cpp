@@ -3,6 +3,8 @@
 #include "history_recorder.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
+#include "shell/layout.h"
+#include "shell/twips.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -19,7 +21,8 @@ ProgressButton::ProgressButton(QWidget* parent, std::function<ProgressProfile()>
     ButtonArt art;
     art.font_points = 10.5;
     button_->set_art(art);
-    layout->addWidget(button_, 1);
+    button_->setFixedHeight(twips(kButtonHeight));
+    layout->addWidget(button_);
     if (show_due) {
         due_ = make_label(this, QStringLiteral("Label_mistakes_due"), QString(),
                           {arial(9, true), QColor(255, 214, 90), Qt::AlignCenter, false, true});

@@ -1,5 +1,7 @@
 #include "history_recorder.h"
 
+#include <QCoreApplication>
+
 HistoryRecorder::HistoryRecorder(std::unique_ptr<HistoryStore> store) : store_(std::move(store))
 {
     if (!store_)
@@ -54,9 +56,22 @@ int HistoryRecorder::theory_test_seconds() const
     return test_clock_.isValid() ? int(test_clock_.elapsed() / 1000) : 0;
 }
 
+namespace {
+void close_history()
+{
+    history_recorder().store().close();
+}
+} // namespace
+
 HistoryRecorder& history_recorder()
 {
     static HistoryRecorder recorder;
+    // The database's driver goes with the application: close before it does.
+    static const bool closes = [] {
+        qAddPostRoutine(close_history);
+        return true;
+    }();
+    Q_UNUSED(closes);
     return recorder;
 }
 

@@ -1,5 +1,6 @@
 #include "history_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -276,7 +277,9 @@ HistoryStore::HistoryStore(QString folder)
 
 HistoryStore::~HistoryStore()
 {
-    close();
+    // Past the application's end Qt SQL is gone; the recorder closed us then.
+    if (QCoreApplication::instance())
+        close();
 }
 
 void HistoryStore::set_message_handler(std::function<void(const QString&)> handler)
@@ -299,6 +302,8 @@ void HistoryStore::close()
 {
     profile_ids_.clear();
     questions_kept_.clear();
+    if (mode_ == Mode::Closed && !QSqlDatabase::contains(connection_))
+        return;
     if (QSqlDatabase::contains(connection_)) {
         {
             QSqlDatabase db = QSqlDatabase::database(connection_, false);

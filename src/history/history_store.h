@@ -46,6 +46,8 @@ public:
     QString file_path() const;
     // Opens the database now if it is not open yet.
     Mode open();
+    // Closes it; the next record or look opens it again.
+    void close();
 
     bool record_answer(const QString& profile, const AnswerRecord& answer);
     bool record_test(const QString& profile, const TestRecord& test);
@@ -77,7 +79,6 @@ private:
     bool run(QSqlQuery& q);
     void tell(const QString& text);
     qint64 profile_id(const QString& profile, bool create) const;
-    void close();
 
     QString folder_;
     QString connection_;
