@@ -199,6 +199,10 @@ int main(int argc, char** argv)
         percentile(record_ms, 0.5), percentile(record_ms, 0.99), percentile(save_ms, 0.5),
         percentile(save_ms, 0.99));
     std::printf(
+        "                         %lld of %d over 2 ms, p95 %.3f ms\n",
+        qlonglong(std::count_if(record_ms.begin(), record_ms.end(), [](double ms) { return ms > 2; })),
+        int(record_ms.size()), percentile(record_ms, 0.95));
+    std::printf(
         "open Your progress       %.1f ms to first paint | same window, empty history %.1f ms   (limit "
         "150 ms)\n",
         open_ms, empty_ms);

@@ -79,7 +79,7 @@ QChart* make_scores_chart(const HistoryView& view)
 
     auto* theory = new QLineSeries;
     auto* theory_dots = new QScatterSeries;
-    theory->setName(QStringLiteral("Mock theory tests"));
+    theory->setName(QStringLiteral("Theory"));
     double theory_pass = 0;
     for (const TestRecord* t : mocks) {
         const double percent = 100.0 * t->score / t->length;
@@ -91,7 +91,7 @@ QChart* make_scores_chart(const HistoryView& view)
     }
     auto* hazard = new QLineSeries;
     auto* hazard_dots = new QScatterSeries;
-    hazard->setName(QStringLiteral("Mock hazard tests"));
+    hazard->setName(QStringLiteral("Hazard perception"));
     double hazard_pass = 0;
     for (const HazardTotalRecord& h : hazards) {
         if (h.maximum <= 0)
@@ -110,9 +110,9 @@ QChart* make_scores_chart(const HistoryView& view)
     add_series(chart, hazard, hazard_dots, kHazardColour);
     QList<QAbstractSeries*> all{theory, theory_dots, hazard, hazard_dots};
     if (theory_pass > 0)
-        all << pass_line(chart, QStringLiteral("Theory pass mark"), theory_pass, first, last, kTheoryColour);
+        all << pass_line(chart, QStringLiteral("Theory pass"), theory_pass, first, last, kTheoryColour);
     if (hazard_pass > 0)
-        all << pass_line(chart, QStringLiteral("Hazard pass mark"), hazard_pass, first, last, kHazardColour);
+        all << pass_line(chart, QStringLiteral("Hazard pass"), hazard_pass, first, last, kHazardColour);
     // The dots are drawn, not named in the legend.
     for (QScatterSeries* dots : {theory_dots, hazard_dots})
         for (QLegendMarker* marker : chart->legend()->markers(dots))
