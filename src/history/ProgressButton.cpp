@@ -10,6 +10,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+// Long enough for the screen to be painted before the history first opens.
+constexpr int kDueCountDelayMs = 250;
+} // namespace
+
 ProgressButton::ProgressButton(QWidget* parent, std::function<ProgressProfile()> who, bool show_due)
     : QWidget(parent), who_(std::move(who))
 {
@@ -42,7 +47,7 @@ void ProgressButton::refresh()
     setVisible(!who.key.isEmpty());
     button_->setAccessibleName(QStringLiteral("Your progress"));
     if (due_ && !who.key.isEmpty())
-        QTimer::singleShot(0, this, &ProgressButton::show_due_count);
+        QTimer::singleShot(kDueCountDelayMs, this, &ProgressButton::show_due_count);
 }
 
 void ProgressButton::show_due_count()
