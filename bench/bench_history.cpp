@@ -1,6 +1,7 @@
 // The learner's history at the size of a keen learner's year: 100,000 answers
 // and 1,000 tests. Each figure is printed beside its reference.
 #include "history/FormProgress.h"
+#include "history/history_schema.h"
 #include "history/history_store.h"
 #include "profile/profile_store.h"
 #include "shell/global_state.h"

@@ -16,10 +16,6 @@
 class QSqlDatabase;
 class QSqlQuery;
 
-// Works out each question's place in the review schedule again from every
-// answer kept (after a migration, or a bulk import).
-bool rebuild_review_states(QSqlDatabase& db);
-
 // The folder the history lives in: $XDG_DATA_HOME/kerbo (~/.local/share/kerbo).
 QString default_history_folder();
 
