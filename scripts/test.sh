@@ -8,8 +8,10 @@ export QT_QPA_PLATFORM=offscreen
 # The run gets configuration and runtime folders of its own, removed at the end.
 XDG_CONFIG_HOME="$(mktemp -d)"
 XDG_RUNTIME_DIR="$(mktemp -d)"
-export XDG_CONFIG_HOME XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"' EXIT
+# The learner's history goes to the data folder: keep the tests' out of the user's.
+XDG_DATA_HOME="$(mktemp -d)"
+export XDG_CONFIG_HOME XDG_RUNTIME_DIR XDG_DATA_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"' EXIT
 chmod 0700 "$XDG_RUNTIME_DIR"
 (cd "$build" && ctest --output-on-failure --timeout 900 "$@")
 

@@ -90,6 +90,7 @@ private slots:
         QVERIFY(config_.isValid() && runtime_.isValid());
         qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
         QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.filePath("settings"));
         for (const char* scheme : {"https", "http", "file", "mailto"})
@@ -291,6 +292,7 @@ private slots:
 private:
     QTemporaryDir config_;
     QTemporaryDir runtime_;
+    QTemporaryDir data_;
     QStringList seen_;
 };
 

@@ -7,6 +7,8 @@
 #include "app/Ctrl_User_Login.h"
 #include "help/Ctrl_Help_Guidelines.h"
 #include "help/Ctrl_Help_Main.h"
+#include "history/ProgressButton.h"
+#include "history/history_recorder.h"
 #include "profile/profile_store.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/PictureButton.h"
@@ -52,6 +54,13 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
     signed_in_ = make_label(this, QStringLiteral("Label_signed_in"), QString(),
                             {arial(9.75, true), Qt::white, Qt::AlignRight | Qt::AlignVCenter, false, true});
     place(signed_in_, 2460, 30, 9375, 360);
+    // History: "Your progress" under the column's buttons; its problems are told like the profile's.
+    history_recorder().store().set_message_handler(report_on_current_screen);
+    progress_ = new ProgressButton(this, [] {
+        return ProgressProfile{history_profile(global_state), global_state.profile_label,
+                               global_state.profile_type};
+    });
+    place(progress_, 0, 3825, 2280, kButtonHeight + 300);
     show_signed_in();
 
     chart_ = new Ctrl_Progress_Chart(this);
@@ -93,6 +102,8 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
 void FormMenu2::show_signed_in()
 {
     const GlobalState& g = global_state;
+    if (progress_)
+        progress_->refresh();
     signed_in_->setText(g.profile_label.isEmpty()
                             ? QString()
                             : QStringLiteral("Signed in: %1 (%2)").arg(g.profile_label, g.profile_type));

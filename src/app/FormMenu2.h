@@ -6,6 +6,7 @@
 #include <array>
 
 class Ctrl_Progress_Chart;
+class ProgressButton;
 class QLabel;
 
 // The main menu: the navigation column and, beside it, one panel at a time
@@ -46,4 +47,5 @@ private:
     QWidget* guidelines_ = nullptr;
     QWidget* login_ = nullptr;
     QLabel* signed_in_ = nullptr;
+    ProgressButton* progress_ = nullptr;
 };

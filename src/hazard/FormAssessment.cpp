@@ -7,6 +7,7 @@
 #include "content/extract_media.h"
 #include "content/media_player.h"
 #include "hazard/hazard_windows.h"
+#include "history/hazard_history.h"
 #include "profile/progress_flags.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
@@ -253,6 +254,8 @@ void FormAssessment::carry_out(const AssessmentActions& actions)
             clip_->hide();
             global_state.hazard_clip = false;
             result_->points(clip_length_);
+            history_recorder().clip(history_profile(global_state),
+                                    assessment_attempt(global_state, clip_length_)); // History
             show_result();
             break;
         case AssessmentOrder::ShowMissing:

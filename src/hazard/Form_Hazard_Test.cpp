@@ -7,6 +7,7 @@
 #include "content/QtMediaPlayer.h"
 #include "content/extract_media.h"
 #include "hazard/hazard_windows.h"
+#include "history/hazard_history.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"
@@ -302,6 +303,8 @@ void Form_Hazard_Test::carry_out(const MockActions& actions)
                     timer->stop();
             if (!player_->URL().isEmpty())
                 player_->setURL(QString());
+            history_recorder().hazard_total(history_profile(global_state),
+                                            mock_hazard_total(global_state)); // History
             if (results_opener())
                 results_opener()();
             unload();
@@ -411,7 +414,15 @@ void Form_Hazard_Test::show_message(const QString& text, bool red_x)
 
 void Form_Hazard_Test::pause_over()
 {
-    carry_out(steps_.pause_over());
+    const int booked = steps_.booked_clips();
+    const int clip = steps_.clip_number();
+    const MockActions actions = steps_.pause_over();
+    if (steps_.booked_clips() > booked) // History
+        history_recorder().clip(history_profile(global_state),
+                                {steps_.test_clips()[size_t(clip)].file_name, ClipContext::MockTest,
+                                 global_state.hazard_report_clips[size_t(booked + 1)],
+                                 QDateTime::currentDateTime()});
+    carry_out(actions);
 }
 
 void Form_Hazard_Test::Label2_Click()

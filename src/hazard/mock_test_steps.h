@@ -101,6 +101,8 @@ public:
     Timers timers() const;
     bool ended() const { return phase_ == Phase::Ended; }
     int clip_number() const { return clip_number_; }
+    // Clips booked into the report so far.
+    int booked_clips() const { return report_index_ - 1; }
     int current_points() const { return current_points_; }
     int flag_index() const { return flag_index_; }
     int countdown() const { return countdown_; }

@@ -13,6 +13,7 @@
 #include "access/picture_text.h"
 #include "answer_review.h"
 #include "content/extract_media.h"
+#include "history/theory_history.h"
 #include "question_press.h"
 #include "real_test.h"
 #include "shell/EventWait.h"
@@ -45,6 +46,7 @@ void Ctrl_Theory_Questions::init()
     if (!real_conditions_offered())
         global_state.real_conditions = false;
     draw_test();
+    history_theory_test_started(history_recorder(), global_state); // History: kind, clock, mistakes' slots
     clock_->start();
     if (global_state.test_length == 0)
         report_problem(this, QStringLiteral("The question bank holds no questions for this choice."));
@@ -346,11 +348,13 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
     case AfterPress::PassOn:
         return;
     case AfterPress::ShowRight:
+        history_answer_marked(history_recorder(), g, g.current_slot, true); // History
         image_right_->show();
         board_->show_marked_right();
         announce(image_right_, QStringLiteral("Right"), true);
         break;
     case AfterPress::ShowWrong:
+        history_answer_marked(history_recorder(), g, g.current_slot, false); // History
         show_practice_answers(g.question_table[size_t(shown_question())]);
         announce(image_wrong_, QStringLiteral("Wrong. ") + label_info_->text().simplified(), true);
         break;

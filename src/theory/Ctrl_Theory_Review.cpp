@@ -4,6 +4,7 @@
 #include "Ctrl_Results.h"
 #include "FormTheoryTest2.h"
 #include "VehicleArt.h"
+#include "history/theory_history.h"
 #include "shell/ConfirmationCard.h"
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
@@ -168,6 +169,7 @@ void Ctrl_Theory_Review::Image_endtest_Click()
 {
     ask_->hide();
     score_test();
+    history_theory_test_ended(history_recorder(), global_state, true); // History: the marked test
     if (scored_test_destination() == TheoryPanel::HazardTest) {
         keep_final_theory_score();
         if (final_test_handover()) {

@@ -8,6 +8,7 @@
 #include "Ctrl_Test_Topics.h"
 #include "Ctrl_Theory_Questions.h"
 #include "Ctrl_Theory_Review.h"
+#include "history/theory_history.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/HomeLink.h"
 #include "shell/PictureButton.h"
@@ -301,6 +302,8 @@ void FormTheoryTest2::Image_nav_Click(int index)
     }
     g.end_confirmed = false;
     show_panel(p_.end_test, false);
+    if (test_on_screen && index < kNavQuit)
+        history_theory_test_ended(history_recorder(), g, false); // History: a test left before its end
     if (index < kNavQuit && hazard_results_)
         hazard_results_->hide();
     if (index < kNavQuit)

@@ -23,6 +23,9 @@
 
 #include "app/HazardTestEntry.h"
 #include "hazard/HazardEntries.h"
+#include "history/FormProgress.h"
+#include "history/ProgressEntry.h"
+#include "history/history_recorder.h"
 
 namespace {
 const char* const kTypes[] = {"Car", "Bike", "ADI"};
@@ -101,6 +104,43 @@ void finished_hazard_test(QRandomGenerator& random)
         g.hazard_report_scores[size_t(clip)] = int(random.bounded(6));
         g.hazard_total += g.hazard_report_scores[size_t(clip)];
     }
+}
+
+// "Your progress" of a profile with a few days of answers and tests behind it.
+bool your_progress(QRandomGenerator& random, bool mistakes)
+{
+    choose_storm_profile(random);
+    const QString key = history_profile(global_state);
+    HistoryStore& store = history_recorder().store();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QStringList topics{QStringLiteral("Alertness"), QStringLiteral("Attitude"),
+                             QStringLiteral("Road signs")};
+    for (int i = 0; i < 12; ++i) {
+        AnswerRecord a;
+        a.bank = global_state.profile_type;
+        a.question = 1 + random.bounded(6);
+        a.letters = QStringLiteral("b");
+        a.correct = random.bounded(2) == 0;
+        a.test_kind = test_kind::kPractice;
+        a.when = now.addDays(-int(random.bounded(5)));
+        a.topic = topics.at(int(a.question % topics.size()));
+        a.text = QStringLiteral("Storm question %1?").arg(a.question);
+        store.record_answer(key, a);
+    }
+    TestRecord t;
+    t.bank = global_state.profile_type;
+    t.kind = test_kind::kMock;
+    t.length = 35;
+    t.score = 20 + int(random.bounded(16));
+    t.pass_mark = 24;
+    t.passed = t.score >= t.pass_mark;
+    t.when = now.addDays(-1);
+    store.record_test(key, t);
+    FormProgress* form =
+        open_your_progress(nullptr, {key, global_state.profile_label, global_state.profile_type});
+    if (mistakes)
+        form->show_mistakes();
+    return find_form(QStringLiteral("FormProgress")) != nullptr;
 }
 
 // A section entry of the home screen, opened from no window.
@@ -189,6 +229,10 @@ QList<StormWindow> storm_windows()
                  r, [] { open_showme_section(nullptr); }, QStringLiteral("Form_Showme"));
          }},
     };
+    windows << StormWindow{QStringLiteral("FormProgress"),
+                           [](QRandomGenerator& r) { return your_progress(r, false); }};
+    windows << StormWindow{QStringLiteral("FormProgress mistakes"),
+                           [](QRandomGenerator& r) { return your_progress(r, true); }};
     windows << StormWindow{QStringLiteral("FormHazard training menu"), [](QRandomGenerator& r) {
                                return section(
                                    r, [] { open_hazard_host(nullptr); }, QStringLiteral("FormHazard"));

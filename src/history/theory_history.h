@@ -1,0 +1,74 @@
+#pragma once
+
+// How the sections hand what just happened to the history. Each takes the
+// program's shared state as it is passed in (its field names are the only
+// thing read), so the call sites stay one line each and this is the one
+// place to change when that state is split up.
+
+#include "history_recorder.h"
+#include "theory/test_model.h"
+#include "theory/test_scoring.h"
+#include "theory/topic_table.h"
+
+#include <cmath>
+
+// A theory test has started (its slots are drawn). A "Practise your
+// mistakes" test puts the questions due into the slots.
+template <typename State> void history_theory_test_started(HistoryRecorder& r, State& g)
+{
+    const QList<qint64> due = r.take_mistakes_to_practise();
+    QList<int> numbers;
+    if (!due.isEmpty() && !g.random_test)
+        numbers = question_numbers_of(due, g.question_table, g.question_count);
+    for (int n = 0; n < numbers.size() && n + 1 < int(g.test_slots.size()); ++n)
+        g.test_slots[size_t(n + 1)] = {numbers.at(n), false, {}};
+    if (!numbers.isEmpty()) {
+        g.test_length = int(std::min<qsizetype>(numbers.size(), qsizetype(g.test_slots.size()) - 1));
+        g.current_slot = 1;
+    }
+    r.theory_test_started(theory_test_kind(g.random_test, g.signs_mode, g.current_topic, !numbers.isEmpty()));
+}
+
+// The slot's answer has just been marked.
+template <typename State>
+void history_answer_marked(HistoryRecorder& r, const State& g, int slot, bool correct)
+{
+    if (slot < 1 || slot >= int(g.test_slots.size()))
+        return;
+    const auto& s = g.test_slots[size_t(slot)];
+    if (s.question < 1 || s.question >= int(g.question_table.size()))
+        return;
+    const auto& q = g.question_table[size_t(s.question)];
+    r.answer(history_profile(g), theory_answer(q, s.selected, correct, g.profile_type, r.theory_kind(),
+                                               topic_name_of(q.section)));
+}
+
+// The test is over: marked at its end (`finished`), or left before it.
+template <typename State> void history_theory_test_ended(HistoryRecorder& r, const State& g, bool finished)
+{
+    if (g.test_length <= 0 || r.theory_kind().isEmpty())
+        return;
+    const bool adi = adi_random_test();
+    // A random test's answers are marked only now.
+    if (finished && g.random_test)
+        for (int n = 1; n <= g.test_length && n < int(g.test_slots.size()); ++n)
+            history_answer_marked(r, g, n, mark_slot(n));
+    TestRecord t;
+    t.bank = g.profile_type;
+    t.kind = r.theory_kind();
+    t.topic = t.kind == test_kind::kTopic ? g.topic_name : QString();
+    if (adi && finished)
+        t.topic = QStringLiteral("%1/%2/%3/%4")
+                      .arg(g.section_scores[1])
+                      .arg(g.section_scores[2])
+                      .arg(g.section_scores[3])
+                      .arg(g.section_scores[4]);
+    t.length = g.test_length;
+    t.score = finished ? g.score_count : r.theory_right_answers();
+    t.finished = finished;
+    const double percent = adi ? kAdiPassPercent : kPassPercent;
+    t.pass_mark = int(std::ceil(percent * t.length / 100.0 - 1e-9));
+    t.passed = finished && theory_test_passed(t.score, t.length, adi, g.section_scores);
+    r.test(history_profile(g), t);
+    r.theory_test_over();
+}

@@ -1,0 +1,184 @@
+#include "content/Dialog1.h"
+#include "history/FormProgress.h"
+#include "history/ProgressEntry.h"
+#include "history/TopicBar.h"
+#include "history/history_recorder.h"
+#include "shell/FormRegistry.h"
+#include "shell/global_state.h"
+#include "theory/Ctrl_Num_Questions.h"
+#include "theory/Ctrl_Theory_Questions.h"
+#include "theory/FormTheoryTest2.h"
+#include "theory/test_model.h"
+#include "theory/test_routing.h"
+#include "theory/topic_table.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// "Your progress" and the practice it leads to, on the program's own Car bank.
+class TestHistoryScreens : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString key_;
+
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    HistoryStore& store() { return history_recorder().store(); }
+
+    // A wrong answer to bank question `n`, `days` ago.
+    void answer_wrong(int n, int days)
+    {
+        const auto& q = global_state.question_table[size_t(n)];
+        std::array<bool, 7> chosen{};
+        AnswerRecord a = theory_answer(q, chosen, false, QStringLiteral("Car"), test_kind::kPractice,
+                                       topic_name_of(q.section));
+        a.when = QDateTime::currentDateTime().addDays(-days);
+        QVERIFY(store().record_answer(key_, a));
+    }
+
+    FormProgress* open_progress()
+    {
+        return open_your_progress(nullptr, {key_, global_state.profile_label, global_state.profile_type});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Before the recorder first opens: the history goes here.
+        qputenv("XDG_DATA_HOME", dir_.path().toUtf8());
+    }
+
+    void init()
+    {
+        unload_all_forms();
+        settle();
+        global_state = GlobalState{};
+        global_state.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
+        global_state.profile_type = QStringLiteral("Car");
+        global_state.profile_label = QStringLiteral("Learner");
+        global_state.progress_string = QString(33, QLatin1Char('f'));
+        global_state.question_count = load_question_bank(nullptr);
+        QVERIFY(global_state.question_count > 50);
+        key_ = history_profile(global_state);
+        QVERIFY(store().clear_profile(key_));
+    }
+
+    void cleanup()
+    {
+        unload_all_forms();
+        settle();
+    }
+
+    void practise_mistakes_draws_the_questions_due()
+    {
+        answer_wrong(40, 3);
+        answer_wrong(7, 2);
+        answer_wrong(25, 0); // not due before tomorrow
+        const QList<qint64> due = store().due_questions(key_, QStringLiteral("Car"), QDate::currentDate());
+        QCOMPARE(due.size(), 2);
+        QVERIFY(practise_mistakes(due));
+        settle();
+        FormTheoryTest2* host = find_form<FormTheoryTest2>();
+        QVERIFY(host);
+        QCOMPARE(global_state.test_length, 2);
+        QCOMPARE(global_state.test_slots[1].question, 40); // the longest overdue first
+        QCOMPARE(global_state.test_slots[2].question, 7);
+
+        // Answered right: kept as practice of mistakes, and no longer due tomorrow.
+        const QuestionRecord& q = global_state.question_table[40];
+        global_state.answer_selection.fill(false);
+        for (int i = 0; i < q.correct_count; ++i)
+            global_state.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] = true;
+        auto* screen = child_named<Ctrl_Theory_Questions>(host, QStringLiteral("Ctrl_theory"));
+        QVERIFY(screen);
+        screen->Image_enter_Click();
+        QCOMPARE(store().answer_count(key_), 4);
+        QCOMPARE(store().due_questions(key_, QStringLiteral("Car"), QDate::currentDate().addDays(1)).size(),
+                 2);
+        QVERIFY(!store()
+                     .due_questions(key_, QStringLiteral("Car"), QDate::currentDate().addDays(1))
+                     .contains(due.at(0)));
+
+        // Left before the end: kept as a test left early.
+        global_state.end_confirmed = true;
+        host->Image_nav_Click(kNavHome);
+        settle();
+        const QList<TestRecord> tests = store().tests(key_);
+        QCOMPARE(tests.size(), 1);
+        QCOMPARE(tests[0].kind, test_kind::kMistakes);
+        QVERIFY(!tests[0].finished);
+        QCOMPARE(tests[0].score, 1);
+        QCOMPARE(tests[0].length, 2);
+    }
+
+    void topic_bar_opens_a_practice_test_of_its_topic()
+    {
+        answer_wrong(7, 1);
+        const QString topic = topic_name_of(global_state.question_table[7].section);
+        FormProgress* form = open_progress();
+        settle();
+        auto* bar = form->findChild<TopicBar*>(QStringLiteral("TopicBar(%1)").arg(topic));
+        QVERIFY(bar);
+        QVERIFY(bar->accessibleName().contains(QStringLiteral("0 %")));
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Return);
+        settle();
+        FormTheoryTest2* host = find_form<FormTheoryTest2>();
+        QVERIFY(host);
+        QVERIFY(!find_form<FormProgress>());
+        QCOMPARE(global_state.topic_name, topic);
+        QCOMPARE(global_state.question_table[7].section, global_state.current_topic);
+        auto* count = child_named<Ctrl_Num_Questions>(host, QStringLiteral("Ctrl_Num_Questions1"));
+        QVERIFY(count && count->isVisible());
+    }
+
+    void report_and_clearing()
+    {
+        answer_wrong(3, 2);
+        TestRecord mock;
+        mock.bank = QStringLiteral("Car");
+        mock.kind = test_kind::kMock;
+        mock.length = 35;
+        mock.score = 31;
+        mock.pass_mark = 30;
+        mock.passed = true;
+        QVERIFY(store().record_test(key_, mock));
+        FormProgress* form = open_progress();
+        settle();
+        QVERIFY(form->view().summary.first().contains(QStringLiteral("mock theory test passed")));
+        // Every control a keyboard reaches has a name a screen reader can say.
+        for (QWidget* w : form->findChildren<QWidget*>())
+            if (w->focusPolicy() & Qt::TabFocus && qobject_cast<QAbstractButton*>(w))
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+
+        const QString pdf = dir_.filePath(QStringLiteral("report.pdf"));
+        QVERIFY(form->save_report(pdf));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        QVERIFY(!form->save_report(dir_.filePath(QStringLiteral("no/such/folder/report.pdf"))));
+
+        form->findChild<QPushButton*>(QStringLiteral("Button_mistakes_list"))->click();
+        auto* list = form->findChild<QListWidget*>(QStringLiteral("List_mistakes"));
+        QCOMPARE(list->count(), 1);
+        form->findChild<QPushButton*>(QStringLiteral("Button_back"))->click();
+
+        form->findChild<QPushButton*>(QStringLiteral("Button_clear_history"))->click();
+        QCOMPARE(store().answer_count(key_), 1); // nothing before the confirmation
+        form->findChild<QPushButton*>(QStringLiteral("Button_clear_yes"))->click();
+        QCOMPARE(store().answer_count(key_), 0);
+        QVERIFY(store().tests(key_).isEmpty());
+        QCOMPARE(list->count(), 0);
+    }
+};
+
+QTEST_MAIN(TestHistoryScreens)
+#include "tst_history_screens.moc"
