@@ -170,6 +170,9 @@ for section in 1 2 3 4; do
             -c:a wmav2 -b:a 32k -ar 44100 -ac 1 -shortest "${exact[@]}" -f asf "$out/clips/HT$section.WMV"
 done
 
+echo "== captions"
+python3 "$here/make_captions.py" "$here/voice" "$out/captions"
+
 echo "== question pictures"
 "$gen" pictures "$out/pictures"
 
@@ -205,7 +208,7 @@ for clip in "$out"/clips/*.MPG; do
     fi
 done
 if [ "$verify" -eq 1 ]; then
-    for f in $(cd "$out" && find lists voice clips pictures art/splash.png -type f | sort); do
+    for f in $(cd "$out" && find lists voice clips captions pictures art/splash.png -type f | sort); do
         if ! cmp -s "$out/$f" "$root/assets/$f"; then
             echo "differs: assets/$f" >&2
             status=1
