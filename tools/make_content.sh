@@ -152,6 +152,9 @@ while IFS=$'\t' read -r clip review <&3; do
     fi
 done 3<"$work/drives.txt"
 
+echo "== clip library pictures"
+python3 "$here/make_thumbnails.py" "$out/lists/HAZARDS.JSON" "$out/clips" "$out/thumbs"
+
 echo "== training video"
 narrate "$here/voice/HT0.txt" "$work/narration.wav"
 [ "${#lengths[@]}" -eq 6 ] || { echo "make_content: HT0.txt needs six lines of narration" >&2; exit 1; }
@@ -208,7 +211,7 @@ for clip in "$out"/clips/*.MPG; do
     fi
 done
 if [ "$verify" -eq 1 ]; then
-    for f in $(cd "$out" && find lists voice clips captions pictures art/splash.png -type f | sort); do
+    for f in $(cd "$out" && find lists voice clips captions thumbs pictures art/splash.png -type f | sort); do
         if ! cmp -s "$out/$f" "$root/assets/$f"; then
             echo "differs: assets/$f" >&2
             status=1
