@@ -46,7 +46,8 @@ QVector<ClipInfo> practice_drives(const QVector<ClipInfo>& catalogue)
         if (c.list.compare(QStringLiteral("HAZARDLIST.TXT"), Qt::CaseInsensitive) == 0 && c.entry >= 1 &&
             c.entry <= 24)
             drives.append(c);
-    std::sort(drives.begin(), drives.end(), [](const ClipInfo& a, const ClipInfo& b) { return a.entry < b.entry; });
+    std::sort(drives.begin(), drives.end(),
+              [](const ClipInfo& a, const ClipInfo& b) { return a.entry < b.entry; });
     return drives;
 }
 

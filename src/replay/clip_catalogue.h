@@ -14,8 +14,8 @@ struct ClipHazard {
 
 // One clip of the content set with what the library and the replay show.
 struct ClipInfo {
-    QString clip; // resource name, "0_007.MPG"
-    QString list; // "HAZARDLIST.TXT" or "ALIST.TXT"
+    QString clip;  // resource name, "0_007.MPG"
+    QString list;  // "HAZARDLIST.TXT" or "ALIST.TXT"
     int entry = 0; // the clip's number in its window list
     QString road;
     QString conditions;
