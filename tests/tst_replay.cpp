@@ -1,4 +1,6 @@
 #include "kerbo_ui.h"
+#include "profile/profile_settings.h"
+#include "replay/CaptionStrip.h"
 #include "replay/ReplayBar.h"
 #include "replay/ReplayWindow.h"
 #include "replay/caption_track.h"
@@ -56,6 +58,7 @@ private slots:
     void captions_give_the_cue_showing_at_each_moment_data();
     void captions_give_the_cue_showing_at_each_moment();
     void every_built_in_caption_file_reads();
+    void the_caption_strip_follows_the_player_and_keeps_the_choice();
 };
 
 void TestReplay::the_bar_places_bands_and_ticks_to_the_pixel_data()
@@ -283,6 +286,42 @@ void TestReplay::every_built_in_caption_file_reads()
         QVERIFY2(problem.isEmpty() && !track.isEmpty(), qPrintable(m));
         QVERIFY(track.cues().first().start >= 0);
     }
+}
+
+void TestReplay::the_caption_strip_follows_the_player_and_keeps_the_choice()
+{
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("profile-settings.ini"));
+    QWidget screen;
+    FakeMediaPlayer player;
+    auto* strip = new CaptionStrip(&player, &screen);
+    strip->resize(574, 22);
+    strip->set_profile(settings, QStringLiteral("CSam"));
+    QVERIFY(!strip->captions_on()); // off until asked for
+
+    // The played copy of the first training section, one second in.
+    player.setURL(dir.filePath(QStringLiteral("orvandemoHT1.WMV")));
+    player.advance(1.0);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    screen.activateWindow();
+    screen.setFocus();
+    QTest::keyClick(&screen, Qt::Key_C);
+    QVERIFY(strip->captions_on());
+    strip->tick();
+    QVERIFY2(strip->text().startsWith(QStringLiteral("Section one")), qPrintable(strip->text()));
+    QVERIFY(ProfileSettings(settings, QStringLiteral("CSam")).flag(kSettingCaptions));
+    // Another profile's choice is its own.
+    QVERIFY(!ProfileSettings(settings, QStringLiteral("CAlex")).flag(kSettingCaptions));
+
+    // A strip made later for the same profile starts with captions on.
+    CaptionStrip again(&player, nullptr);
+    again.set_profile(settings, QStringLiteral("CSam"));
+    QVERIFY(again.captions_on());
+    strip->findChild<QPushButton*>(QStringLiteral("Button_captions"))->click();
+    QVERIFY(!strip->captions_on());
+    QVERIFY(strip->text().isEmpty());
+    QVERIFY(!ProfileSettings(settings, QStringLiteral("CSam")).flag(kSettingCaptions));
 }
 
 QTEST_MAIN(TestReplay)

@@ -84,6 +84,9 @@ double CaptionTrack::last_end() const
 
 QString caption_resource_for(const QString& media_name)
 {
-    const QString base = media_name.section(QLatin1Char('/'), -1);
+    QString base = media_name.section(QLatin1Char('/'), -1);
+    // A clip copied out to be played carries the copy's prefix.
+    if (base.startsWith(QStringLiteral("orvandemo"), Qt::CaseInsensitive))
+        base.remove(0, 9);
     return base.isEmpty() ? QString() : base.toUpper() + QStringLiteral(".VTT");
 }

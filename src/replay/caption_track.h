@@ -36,5 +36,5 @@ private:
 double vtt_time_to_seconds(const QString& stamp);
 
 // The caption resource of a media file: "A1.MP3" -> "A1.MP3.VTT"; the name
-// may carry a folder, which is dropped.
+// may be the path of the played copy ("/tmp/.../orvandemoA1.MP3").
 QString caption_resource_for(const QString& media_name);
