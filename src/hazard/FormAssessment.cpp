@@ -8,7 +8,10 @@
 #include "content/extract_media.h"
 #include "content/media_player.h"
 #include "hazard/hazard_windows.h"
+#include "profile/profile_settings.h"
+#include "profile/profile_store.h"
 #include "profile/progress_flags.h"
+#include "replay/CaptionStrip.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
@@ -115,6 +118,15 @@ FormAssessment::FormAssessment() : KForm(QStringLiteral("FormAssessment"))
     clip_->setGeometry(picture);
     clip_->set_host(this);
     clip_->hide();
+
+    // Captions of the spoken parts and the commentaries, under the picture.
+    auto* caption_strip = new CaptionStrip(player_, this);
+    caption_strip->follow(clip_->player());
+    caption_strip->setGeometry(picture.left(), picture.bottom() + twips(15), picture.width(), twips(360));
+    caption_strip->set_profile(
+        default_profile_settings_path(),
+        profile_key(global_state.profile_type,
+                    global_state.profile_label)); // the signed-in profile, from global_state
 
     result_ = new Ctrl_hazard_result(this);
     result_->setObjectName(QStringLiteral("Ctrl_hazard_result1"));

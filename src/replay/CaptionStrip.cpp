@@ -11,8 +11,9 @@
 #include <QShortcut>
 #include <QTimer>
 
-CaptionStrip::CaptionStrip(MediaPlayer* player, QWidget* parent) : QWidget(parent), player_(player)
+CaptionStrip::CaptionStrip(MediaPlayer* player, QWidget* parent) : QWidget(parent)
 {
+    follow(player);
     setObjectName(QStringLiteral("CaptionStrip"));
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("Label_caption"));
@@ -75,16 +76,26 @@ void CaptionStrip::set_captions_on(bool on)
     update();
 }
 
+void CaptionStrip::follow(MediaPlayer* player)
+{
+    if (player)
+        players_.append({player, QString(), CaptionTrack()});
+}
+
 void CaptionStrip::tick()
 {
-    if (!player_)
-        return;
-    const QString url = player_->URL();
-    if (url != url_) {
-        url_ = url;
-        track_ = CaptionTrack::parse(read_resource(caption_resource_for(url)).value_or(QByteArray()));
+    QString shown = problem_;
+    for (Followed& f : players_) {
+        if (!f.player)
+            continue;
+        const QString url = f.player->URL();
+        if (url != f.url) {
+            f.url = url;
+            f.track = CaptionTrack::parse(read_resource(caption_resource_for(url)).value_or(QByteArray()));
+        }
+        if (shown.isEmpty())
+            shown = f.track.text_at(f.player->currentPosition());
     }
-    const QString shown = !problem_.isEmpty() ? problem_ : track_.text_at(player_->currentPosition());
     if (text_->text() != shown)
         text_->setText(shown);
 }

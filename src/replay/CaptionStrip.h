@@ -1,10 +1,12 @@
 #pragma once
 
+#include "content/media_player.h"
 #include "replay/caption_track.h"
 
+#include <QPointer>
+#include <QVector>
 #include <QWidget>
 
-class MediaPlayer;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -16,6 +18,9 @@ class CaptionStrip : public QWidget {
     Q_OBJECT
 public:
     CaptionStrip(MediaPlayer* player, QWidget* parent);
+    // Another player whose narration is captioned here too (a screen with a
+    // voice and a clip of its own); the one with a caption showing wins.
+    void follow(MediaPlayer* player);
 
     // The profile whose choice this is; off until the profile asks for them.
     void set_profile(const QString& settings_path, const QString& profile_key);
@@ -35,12 +40,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    MediaPlayer* player_ = nullptr;
+    struct Followed {
+        QPointer<MediaPlayer> player;
+        QString url;
+        CaptionTrack track;
+    };
+    QVector<Followed> players_;
     QLabel* text_ = nullptr;
     QPushButton* button_ = nullptr;
     QTimer* timer_ = nullptr;
-    CaptionTrack track_;
-    QString url_;
     QString settings_path_;
     QString profile_key_;
     QString problem_;
