@@ -1,10 +1,13 @@
 #include "kerbo_ui.h"
 #include "profile/profile_settings.h"
 #include "replay/CaptionStrip.h"
+#include "replay/ClipLibrary.h"
+#include "replay/LibraryDrive.h"
 #include "replay/ReplayBar.h"
 #include "replay/ReplayWindow.h"
 #include "replay/caption_track.h"
 #include "replay/clip_catalogue.h"
+#include "replay/memory_clip_history.h"
 #include "replay/replay_bar.h"
 #include "replay/replay_clips.h"
 #include "support/FakeMediaPlayer.h"
@@ -59,6 +62,8 @@ private slots:
     void captions_give_the_cue_showing_at_each_moment();
     void every_built_in_caption_file_reads();
     void the_caption_strip_follows_the_player_and_keeps_the_choice();
+    void the_library_shows_the_best_score_and_filters();
+    void a_library_drive_is_scored_recorded_and_tried_again();
 };
 
 void TestReplay::the_bar_places_bands_and_ticks_to_the_pixel_data()
@@ -322,6 +327,92 @@ void TestReplay::the_caption_strip_follows_the_player_and_keeps_the_choice()
     QVERIFY(!strip->captions_on());
     QVERIFY(strip->text().isEmpty());
     QVERIFY(!ProfileSettings(settings, QStringLiteral("CSam")).flag(kSettingCaptions));
+}
+
+void TestReplay::the_library_shows_the_best_score_and_filters()
+{
+    const QVector<ClipInfo> drives = practice_drives(
+        parse_clip_catalogue(read_resource(QStringLiteral("HAZARDS.JSON")).value_or(QByteArray())));
+    QCOMPARE(drives.size(), 24);
+    QCOMPARE(drives.first().clip, QStringLiteral("0_001.MPG"));
+    for (const ClipInfo& d : drives) {
+        QVERIFY2(resource_exists(thumbnail_resource(d.clip)), qPrintable(d.clip));
+        for (const ClipHazard& h : d.hazards)
+            QVERIFY2(thumbnail_frame(d) < h.onset_frame, qPrintable(d.clip)); // no hazard given away
+    }
+
+    // A fixture history: two tries at drive 3 (the better counts), one by
+    // another profile at drive 1.
+    MemoryClipHistory history;
+    ClipAttempt a;
+    a.clip = QStringLiteral("0_003.MPG");
+    a.context = ClipContext::Library;
+    a.record.points = 2;
+    history.record_clip(QStringLiteral("CSam"), a);
+    a.record.points = 4;
+    history.record_clip(QStringLiteral("CSam"), a);
+    a.record.points = 1;
+    history.record_clip(QStringLiteral("CSam"), a);
+    a.clip = QStringLiteral("0_001.MPG");
+    a.record.points = 5;
+    history.record_clip(QStringLiteral("BAlex"), a);
+
+    ClipLibrary library(drives, &history, QStringLiteral("CSam"), new FakeMediaPlayer);
+    QVERIFY(library.card_text(QStringLiteral("0_003.MPG")).endsWith(QStringLiteral("Best 4 of 5")));
+    QVERIFY(library.card_text(QStringLiteral("0_001.MPG")).endsWith(QStringLiteral("Not tried yet")));
+    QCOMPARE(library.shown_clips().size(), 24);
+
+    // Filters by road and by conditions, each alone and together.
+    const ClipInfo& third = drives.at(2);
+    library.set_filters(third.road, QString());
+    QStringList expect;
+    for (const ClipInfo& d : drives)
+        if (d.road == third.road)
+            expect << d.clip;
+    QCOMPARE(library.shown_clips(), expect);
+    library.set_filters(third.road, third.conditions);
+    QVERIFY(library.shown_clips().contains(third.clip));
+    for (const QString& clip : library.shown_clips())
+        QCOMPARE(find_clip(drives, clip)->conditions, third.conditions);
+    library.set_filters(QString(), QString());
+    QCOMPARE(library.shown_clips().size(), 24);
+}
+
+void TestReplay::a_library_drive_is_scored_recorded_and_tried_again()
+{
+    const QVector<ClipInfo> drives = practice_drives(
+        parse_clip_catalogue(read_resource(QStringLiteral("HAZARDS.JSON")).value_or(QByteArray())));
+    MemoryClipHistory history;
+    auto* player = new FakeMediaPlayer;
+    player->default_duration = 30.0;
+    ClipLibrary library(drives, &history, QStringLiteral("CSam"), player);
+    LibraryDrive* drive = library.drive_page();
+
+    // A click late in the first window, then a try with a click at its start.
+    const ClipInfo& first = drives.first();
+    const double onset = first.hazards.first().onset_frame / 25.0;
+    const struct {
+        double at;
+        int at_least;
+    } tries[] = {{onset + 0.05, 5}, {onset - 3, 0}};
+    for (const auto& t : tries) {
+        if (t.at_least == 5)
+            library.choose(first.clip);
+        else
+            library.findChild<QPushButton*>(QStringLiteral("Button_try"))->click();
+        QCOMPARE(player->playState(), MediaPlayer::Playing);
+        player->advance(t.at);
+        drive->tick();
+        drive->click();
+        player->run_to_end();
+        QCOMPARE(drive->last_record().points, t.at_least);
+    }
+    const QList<ClipAttempt> attempts = history.clip_attempts(QStringLiteral("CSam"), first.clip);
+    QCOMPARE(attempts.size(), 2);
+    QCOMPARE(attempts.first().context, ClipContext::Library);
+    QCOMPARE(attempts.first().record.click_times.size(), 1);
+    QCOMPARE(history.best_points(QStringLiteral("CSam"), first.clip), 5);
+    QVERIFY(library.card_text(first.clip).endsWith(QStringLiteral("Best 5 of 5")));
 }
 
 QTEST_MAIN(TestReplay)

@@ -6,6 +6,9 @@
 #include "NavColumn.h"
 #include "assessment_steps.h"
 #include "help/Ctrl_HazardGuide.h"
+#include "profile/profile_store.h"
+#include "replay/ClipLibrary.h"
+#include "replay/memory_clip_history.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/FormMenu2.h"
 #include "shell/PictureButton.h"
@@ -40,6 +43,15 @@ FormHazard::FormHazard() : KForm(QStringLiteral("FormHazard"))
         connect(button, &PictureButton::hovered, this, [this, i = index] { resetnav(i); });
         nav_[size_t(index)] = button;
     }
+    // The clip library: each practice drive on its own.
+    PictureButton* library =
+        column_->add_button(QStringLiteral("Image_nav_library"), QStringLiteral("Clip Library"), 2685);
+    connect(library, &PictureButton::clicked, this, [this] {
+        open_clip_library(
+            this, session_clip_history(),
+            profile_key(global_state.profile_type,
+                        global_state.profile_label)); // the signed-in profile, from global_state
+    });
     setTabOrder(nav_[0], nav_[1]);
     setTabOrder(nav_[1], nav_[4]);
     setTabOrder(nav_[4], nav_[2]);
