@@ -1,5 +1,6 @@
 #include "kerbo_ui.h"
 #include "profile/profile_settings.h"
+#include "profile/profile_store.h"
 #include "replay/CaptionStrip.h"
 #include "replay/ClipLibrary.h"
 #include "replay/LibraryDrive.h"
@@ -64,6 +65,7 @@ private slots:
     void the_caption_strip_follows_the_player_and_keeps_the_choice();
     void the_library_shows_the_best_score_and_filters();
     void a_library_drive_is_scored_recorded_and_tried_again();
+    void pictures_for_the_eye();
 };
 
 void TestReplay::the_bar_places_bands_and_ticks_to_the_pixel_data()
@@ -413,6 +415,86 @@ void TestReplay::a_library_drive_is_scored_recorded_and_tried_again()
     QCOMPARE(attempts.first().record.click_times.size(), 1);
     QCOMPARE(history.best_points(QStringLiteral("CSam"), first.clip), 5);
     QVERIFY(library.card_text(first.clip).endsWith(QStringLiteral("Best 5 of 5")));
+}
+
+// Pictures of the screens with the real players, when KERBO_SHOT_DIR names a
+// folder (run under a display server that shows video).
+void TestReplay::pictures_for_the_eye()
+{
+    const QString dir = qEnvironmentVariable("KERBO_SHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("set KERBO_SHOT_DIR to take the pictures");
+    auto shoot = [&dir](QWidget* w, const QString& name) {
+        w->screen()->grabWindow(0).save(dir + QStringLiteral("/replay_") + name + QStringLiteral(".png"));
+    };
+    const QVector<ClipInfo> drives = practice_drives(
+        parse_clip_catalogue(read_resource(QStringLiteral("HAZARDS.JSON")).value_or(QByteArray())));
+
+    // A replay stopped where the window opens.
+    {
+        const ClipInfo& d = drives.at(6);
+        HazardClipRecord r;
+        r.played = true;
+        r.pool_entry = d.entry;
+        QString problem;
+        load_hazard_windows(d.list, d.entry, &problem);
+        ClickRing ring;
+        prepare_clip(ring);
+        r = current_clip_record();
+        r.pool_entry = d.entry;
+        const double start = r.window_start[0];
+        r.click_times = {start - 4.2, start + 1.9, start + 2.6};
+        r.scoring_click = {1, -1};
+        r.window_points = {evaluate_points(start + 1.9)};
+        r.points = r.window_points[0];
+        ReplayWindow* w =
+            open_replay(nullptr, {{d.clip, QStringLiteral("Clip 5 of 14"), r, hazard_descriptions(&d)}}, 0);
+        w->move(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->player()->duration() > 0, 10000);
+        w->seek_to(start - 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(w->holding_at_window(), 10000);
+        QTest::qWait(300);
+        shoot(w, QStringLiteral("paused_at_window"));
+        w->close();
+    }
+    // The first training section, captioned.
+    {
+        QTemporaryDir settings_dir;
+        global_state.profile_type = QStringLiteral("Car");
+        global_state.profile_label = QStringLiteral("Sam");
+        qputenv("XDG_CONFIG_HOME", settings_dir.path().toUtf8());
+        ProfileSettings(default_profile_settings_path(),
+                        profile_key(QStringLiteral("Car"), QStringLiteral("Sam")))
+            .set_flag(kSettingCaptions, true);
+        FormHazard* host = open_hazard_host(nullptr);
+        host->move(0, 0);
+        host->play_training_video(1);
+        QTest::qWait(6500);
+        shoot(host, QStringLiteral("captioned_training"));
+        host->unload();
+    }
+    // The library, with a score.
+    {
+        MemoryClipHistory history;
+        ClipAttempt a;
+        a.clip = drives.at(1).clip;
+        a.record.points = 4;
+        history.record_clip(QStringLiteral("CSam"), a);
+        ClipLibrary* library = open_clip_library(nullptr, &history, QStringLiteral("CSam"));
+        library->move(0, 0);
+        QTest::qWait(500);
+        shoot(library, QStringLiteral("library"));
+        library->choose(drives.at(1).clip);
+        QTest::qWait(3000);
+        shoot(library, QStringLiteral("library_drive"));
+        MediaPlayer* player = library->drive_page()->player();
+        player->setCurrentPosition(player->duration() - 0.5);
+        QTRY_VERIFY_WITH_TIMEOUT(library->findChild<QWidget*>(QStringLiteral("Panel_end"))->isVisible(),
+                                 10000);
+        QTest::qWait(300);
+        shoot(library, QStringLiteral("library_end"));
+        library->close();
+    }
 }
 
 QTEST_MAIN(TestReplay)

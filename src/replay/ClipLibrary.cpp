@@ -31,7 +31,7 @@ ClipLibrary::ClipLibrary(QVector<ClipInfo> drives, ClipHistory* history, QString
     setWindowTitle(QStringLiteral("Clip library"));
     setAttribute(Qt::WA_DeleteOnClose);
     paint_background(this, Qt::white);
-    resize(900, 720);
+    resize(900, 740);
 
     auto* outer = new QVBoxLayout(this);
     pages_ = new QStackedWidget(this);
@@ -77,6 +77,7 @@ ClipLibrary::ClipLibrary(QVector<ClipInfo> drives, ClipHistory* history, QString
     auto* scroll = new QScrollArea(list_page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* grid_host = new QWidget(scroll);
     grid_ = new QGridLayout(grid_host);
     grid_->setSpacing(8);
@@ -84,10 +85,10 @@ ClipLibrary::ClipLibrary(QVector<ClipInfo> drives, ClipHistory* history, QString
         auto* card = new QToolButton(grid_host);
         card->setObjectName(QStringLiteral("Button_clip(%1)").arg(c.entry));
         card->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        card->setIconSize(QSize(132, 108));
+        card->setIconSize(QSize(112, 92));
         card->setAutoRaise(true);
-        card->setFont(arial(8.5));
-        card->setFixedWidth(140);
+        card->setFont(arial(8));
+        card->setFixedWidth(134);
         QPixmap thumb;
         thumb.loadFromData(read_resource(thumbnail_resource(c.clip)).value_or(QByteArray()));
         if (thumb.isNull()) {

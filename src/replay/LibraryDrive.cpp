@@ -20,11 +20,23 @@ LibraryDrive::LibraryDrive(ClipHistory* history, QString profile_key, MediaPlaye
 {
     setObjectName(QStringLiteral("LibraryDrive"));
     auto* layout = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("Label_drive"));
-    title_->setFont(arial(13, true));
+    title_->setFont(arial(15, true));
     title_->setStyleSheet(QStringLiteral("color: #10469f;"));
-    layout->addWidget(title_);
+    head->addWidget(title_, 1);
+    auto* library = new QPushButton(QStringLiteral("Back to the library"), this);
+    library->setObjectName(QStringLiteral("Button_library"));
+    library->setFont(arial(10, true));
+    connect(library, &QPushButton::clicked, this, [this] {
+        scoring_ = false;
+        timer_->stop();
+        player_->setURL(QString());
+        emit back();
+    });
+    head->addWidget(library);
+    layout->addLayout(head);
 
     screen_ = new QWidget(this);
     screen_->setObjectName(QStringLiteral("Picture"));
@@ -63,10 +75,8 @@ LibraryDrive::LibraryDrive(ClipHistory* history, QString profile_key, MediaPlaye
     score_->setObjectName(QStringLiteral("Label_score"));
     score_->setFont(arial(13, true));
     end->addWidget(score_, 1);
-    const std::array<std::pair<const char*, const char*>, 3> buttons{
-        {{"Button_watch", "Watch again"},
-         {"Button_try", "Try again"},
-         {"Button_library", "Back to the library"}}};
+    const std::array<std::pair<const char*, const char*>, 2> buttons{
+        {{"Button_watch", "Watch again"}, {"Button_try", "Try again"}}};
     for (const auto& [name, text] : buttons) {
         auto* b = new QPushButton(QString::fromLatin1(text), end_panel_);
         b->setObjectName(QString::fromLatin1(name));
@@ -78,12 +88,8 @@ LibraryDrive::LibraryDrive(ClipHistory* history, QString profile_key, MediaPlaye
             &LibraryDrive::watch_again);
     connect(end_panel_->findChild<QPushButton*>(QStringLiteral("Button_try")), &QPushButton::clicked, this,
             [this] { play(drive_); });
-    connect(end_panel_->findChild<QPushButton*>(QStringLiteral("Button_library")), &QPushButton::clicked,
-            this, [this] {
-                player_->setURL(QString());
-                emit back();
-            });
     layout->addWidget(end_panel_);
+    layout->addStretch(1);
     end_panel_->hide();
 
     timer_ = new QTimer(this);

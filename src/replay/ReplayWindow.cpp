@@ -46,6 +46,7 @@ ReplayWindow::ReplayWindow(QVector<ReplayClip> clips, int index, MediaPlayer* pl
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     paint_background(this, Qt::white);
+    setMinimumWidth(800); // the strip wide enough to tell the bands apart
 
     auto* layout = new QVBoxLayout(this);
     title_ = new QLabel(this);
