@@ -59,6 +59,7 @@ private slots:
     void seeking_and_frame_steps_move_the_player();
     void the_replay_stops_where_a_window_opens_and_says_what_developed();
     void a_replay_leaves_the_attempt_as_it_was();
+    void an_assessment_clip_is_watched_again_by_its_entry();
     void captions_give_the_cue_showing_at_each_moment_data();
     void captions_give_the_cue_showing_at_each_moment();
     void every_built_in_caption_file_reads();
@@ -247,6 +248,25 @@ void TestReplay::a_replay_leaves_the_attempt_as_it_was()
         QCOMPARE(report[size_t(i)].points, before[size_t(i)].points);
         QCOMPARE(report[size_t(i)].click_times, before[size_t(i)].click_times);
     }
+}
+
+void TestReplay::an_assessment_clip_is_watched_again_by_its_entry()
+{
+    set_media_player_factory([](QWidget*, QObject* owner) { return new FakeMediaPlayer(owner); });
+    const QVector<ClipInfo> catalogue =
+        parse_clip_catalogue(read_resource(QStringLiteral("HAZARDS.JSON")).value_or(QByteArray()));
+    for (int entry = 1; entry <= 12; ++entry) {
+        const ClipInfo* clip = find_entry(catalogue, QStringLiteral("ALIST.TXT"), entry);
+        QVERIFY(clip);
+        QPointer<ReplayWindow> w = open_assessment_replay(nullptr, fixture_attempt(), entry);
+        QVERIFY(w);
+        QVERIFY(w->player()->URL().endsWith(clip->clip, Qt::CaseInsensitive));
+        w->close();
+    }
+    QVERIFY(!open_assessment_replay(nullptr, fixture_attempt(), 13));
+    HazardClipRecord unplayed;
+    QVERIFY(!open_assessment_replay(nullptr, unplayed, 1));
+    set_media_player_factory({});
 }
 
 void TestReplay::captions_give_the_cue_showing_at_each_moment_data()
@@ -487,6 +507,8 @@ void TestReplay::pictures_for_the_eye()
         library->choose(drives.at(1).clip);
         QTest::qWait(3000);
         shoot(library, QStringLiteral("library_drive"));
+        library->drive_page()->tick();
+        library->drive_page()->click();
         MediaPlayer* player = library->drive_page()->player();
         player->setCurrentPosition(player->duration() - 0.5);
         QTRY_VERIFY_WITH_TIMEOUT(library->findChild<QWidget*>(QStringLiteral("Panel_end"))->isVisible(),

@@ -3,6 +3,7 @@
 #include "Ctrl_Hazard_Assessment.h"
 #include "Ctrl_hazard_result.h"
 #include "HazardEntries.h"
+#include "HazardTimeline.h"
 #include "NavColumn.h"
 #include "content/MediaPlayers.h"
 #include "content/extract_media.h"
@@ -12,6 +13,7 @@
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"
 #include "replay/CaptionStrip.h"
+#include "replay/ReplayWindow.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -132,6 +135,22 @@ FormAssessment::FormAssessment() : KForm(QStringLiteral("FormAssessment"))
     result_->setObjectName(QStringLiteral("Ctrl_hazard_result1"));
     result_->move(picture.center() - result_->rect().center());
     result_->hide();
+    // Watch the clip just scored again; the assessment waits meanwhile.
+    auto* again = new QPushButton(QStringLiteral("Watch again"), result_);
+    again->setObjectName(QStringLiteral("Button_replay"));
+    again->setFont(arial(9, true));
+    again->setGeometry(design_rect(QRect(456, 6, 116, 24)));
+    connect(again, &QPushButton::clicked, this, [this] {
+        const bool waiting = timer2_->isActive();
+        timer2_->stop();
+        ReplayWindow* replay =
+            open_assessment_replay(this, result_->timeline()->record(),
+                                   global_state.hazard_assess_clip); // the clip's entry, from global_state
+        if (replay && waiting)
+            connect(replay, &QObject::destroyed, timer2_, [timer = timer2_] { timer->start(); });
+        else if (waiting)
+            timer2_->start();
+    });
 
     clickarea_ = new ClickArea(
         this, [this] { Image_clickarea_MouseDown(); }, [this] { resetnav(); });
@@ -193,6 +212,9 @@ void FormAssessment::start_assessment()
 
 void FormAssessment::show_result()
 {
+    const HazardClipRecord& scored = result_->timeline()->record();
+    result_->findChild<QPushButton*>(QStringLiteral("Button_replay"))
+        ->setVisible(scored.played && scored.problem.isEmpty());
     result_->show();
     result_->raise();
 }

@@ -4,6 +4,7 @@
 #include "content/extract_media.h"
 #include "content/media_player.h"
 #include "content/random_between.h"
+#include "hazard/HazardTimeline.h"
 #include "hazard/hazard_windows.h"
 #include "replay/ReplayWindow.h"
 #include "replay/replay_clips.h"
@@ -89,6 +90,10 @@ LibraryDrive::LibraryDrive(ClipHistory* history, QString profile_key, MediaPlaye
     connect(end_panel_->findChild<QPushButton*>(QStringLiteral("Button_try")), &QPushButton::clicked, this,
             [this] { play(drive_); });
     layout->addWidget(end_panel_);
+    strip_ = new HazardTimeline(this);
+    strip_->setObjectName(QStringLiteral("Timeline_attempt"));
+    layout->addWidget(strip_);
+    strip_->hide();
     layout->addStretch(1);
     end_panel_->hide();
 
@@ -106,6 +111,7 @@ void LibraryDrive::play(const ClipInfo& drive)
 {
     drive_ = drive;
     end_panel_->hide();
+    strip_->hide();
     title_->setText(QStringLiteral("Drive %1: %2, %3").arg(drive.entry).arg(drive.road, drive.conditions));
     status_->setText(QStringLiteral("Click on the picture when you see a hazard developing."));
     record_ = HazardClipRecord{};
@@ -166,6 +172,8 @@ void LibraryDrive::show_end()
                         : QStringLiteral("No score. %1").arg(void_text));
     status_->setText(QString());
     end_panel_->show();
+    strip_->set_record(record_);
+    strip_->show();
 }
 
 void LibraryDrive::watch_again()

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class HazardTimeline;
 class MediaPlayer;
 class QLabel;
 class QPushButton;
@@ -54,5 +55,6 @@ private:
     QLabel* status_ = nullptr;
     QWidget* end_panel_ = nullptr;
     QLabel* score_ = nullptr;
+    HazardTimeline* strip_ = nullptr;
     QTimer* timer_ = nullptr;
 };

@@ -338,3 +338,14 @@ ReplayWindow* open_report_replay(QWidget* from, const std::array<HazardClipRecor
         return nullptr;
     return open_replay(from, std::move(clips), index_of[size_t(row)]);
 }
+
+ReplayWindow* open_assessment_replay(QWidget* from, const HazardClipRecord& record, int entry)
+{
+    const QVector<ClipInfo> catalogue =
+        parse_clip_catalogue(read_resource(QStringLiteral("HAZARDS.JSON")).value_or(QByteArray()));
+    const ClipInfo* clip = find_entry(catalogue, QStringLiteral("ALIST.TXT"), entry);
+    if (!clip || !record.played)
+        return nullptr;
+    return open_replay(
+        from, {{clip->clip, QStringLiteral("Assessment clip"), record, hazard_descriptions(clip)}}, 0);
+}

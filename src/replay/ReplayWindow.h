@@ -76,3 +76,7 @@ ReplayWindow* open_replay(QWidget* from, QVector<ReplayClip> clips, int index);
 // The replay of a mock test's report from row `row` (0..13) on; the clips come
 // from the content's record of hazards. Null when that row was not played.
 ReplayWindow* open_report_replay(QWidget* from, const std::array<HazardClipRecord, 15>& report, int row);
+
+// The replay of a stage assessment's clip just scored, by its entry in the
+// assessment's window list. Null when the record of hazards has no such clip.
+ReplayWindow* open_assessment_replay(QWidget* from, const HazardClipRecord& record, int entry);

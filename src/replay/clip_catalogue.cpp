@@ -59,6 +59,14 @@ const ClipInfo* find_clip(const QVector<ClipInfo>& catalogue, const QString& cli
     return nullptr;
 }
 
+const ClipInfo* find_entry(const QVector<ClipInfo>& catalogue, const QString& list, int entry)
+{
+    for (const ClipInfo& c : catalogue)
+        if (c.entry == entry && c.list.compare(list, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
 namespace {
 QStringList distinct(const QVector<ClipInfo>& clips, QString ClipInfo::*field)
 {

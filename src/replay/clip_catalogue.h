@@ -32,6 +32,9 @@ QVector<ClipInfo> practice_drives(const QVector<ClipInfo>& catalogue);
 // The clip of that name; null when the record does not hold it.
 const ClipInfo* find_clip(const QVector<ClipInfo>& catalogue, const QString& clip);
 
+// The clip of a window list's entry ("ALIST.TXT", 4); null when there is none.
+const ClipInfo* find_entry(const QVector<ClipInfo>& catalogue, const QString& list, int entry);
+
 // Distinct roads or conditions, sorted, for the library's filters.
 QStringList clip_roads(const QVector<ClipInfo>& clips);
 QStringList clip_conditions(const QVector<ClipInfo>& clips);
