@@ -493,6 +493,16 @@ void TestReplay::pictures_for_the_eye()
         shoot(host, QStringLiteral("captioned_training"));
         host->unload();
     }
+    // A help lesson's answer, captioned.
+    {
+        Form_HazardHelp* help = open_hazard_help(nullptr);
+        help->move(0, 0);
+        auto* lesson = help->findChild<Ctrl_HazardHelp*>();
+        lesson->play(QStringLiteral("a1.mp3"));
+        QTest::qWait(2500);
+        shoot(help, QStringLiteral("captioned_help"));
+        help->unload();
+    }
     // The library, with a score.
     {
         MemoryClipHistory history;
