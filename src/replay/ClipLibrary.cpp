@@ -66,8 +66,8 @@ ClipLibrary::ClipLibrary(QVector<ClipInfo> drives, ClipHistory* history, QString
     head->addWidget(close);
     layout->addLayout(head);
     auto* hint =
-        new QLabel(QStringLiteral("Practise any drive on its own, as often as you like. It is scored as in "
-                                  "the test; your best score stays with your profile."),
+        new QLabel(QStringLiteral("Practise any drive on its own, as often as you like. Each is scored as in "
+                                  "the test, and your best score shows under its picture."),
                    list_page);
     hint->setWordWrap(true);
     hint->setFont(arial(10));
