@@ -57,6 +57,37 @@ const QStringList kClips =
 const QStringList kTexts = {"CAR.TXT", "BIKE.TXT", "ADI.TXT", "SIGNS.TXT", "ALIST.TXT", "HAZARDLIST.TXT"};
 // What the generator placed in each hazard clip (read by the content tests).
 const QStringList kRecords = {"HAZARDS.JSON", "PICTURE_TEXT.JSON"};
+// Captions of every narration, and the clip library's pictures.
+const QStringList kCaptions = {"1-4-26.MP3.VTT",   "1-6-65.MP3.VTT",
+                               "1_1.MP3.VTT",      "1_1_8VOX.MPG.VTT",
+                               "1_4_26VO.MPG.VTT", "1_6_65VO.MPG.VTT",
+                               "2-1-13.MP3.VTT",   "2-4-86.MP3.VTT",
+                               "2-5-126.MP3.VTT",  "2_1_13VO.MPG.VTT",
+                               "2_4_86VO.MPG.VTT", "2_5_126V.MPG.VTT",
+                               "3-1-94.MP3.VTT",   "3-2-92.MP3.VTT",
+                               "3-4-111.MP3.VTT",  "3_1_94VO.MPG.VTT",
+                               "3_2_92VO.MPG.VTT", "3_4_111V.MPG.VTT",
+                               "4-1-109.MP3.VTT",  "4-2-75.MP3.VTT",
+                               "4-3-28.MP3.VTT",   "4_1_109V.MPG.VTT",
+                               "4_2_75VO.MPG.VTT", "4_3_28VO.MPG.VTT",
+                               "A1.MP3.VTT",       "A2.MP3.VTT",
+                               "A3.MP3.VTT",       "A3_2.MP3.VTT",
+                               "A3_3.MP3.VTT",     "A3_4.MP3.VTT",
+                               "A3_5.MP3.VTT",     "END1.MP3.VTT",
+                               "END2.MP3.VTT",     "END3.MP3.VTT",
+                               "END4.MP3.VTT",     "HT0.WMV.VTT",
+                               "HT1.WMV.VTT",      "HT2.WMV.VTT",
+                               "HT3.WMV.VTT",      "HT4.WMV.VTT",
+                               "INTRO1.MP3.VTT",   "INTRO_1.MP3.VTT",
+                               "INTRO_2.MP3.VTT",  "INTRO_3.MP3.VTT",
+                               "INTRO_4.MP3.VTT",  "LETSWATCHAGAIN.MP3.VTT",
+                               "Q1.MP3.VTT",       "Q2.MP3.VTT"};
+const QStringList kThumbnails = {"0_001.THUMB.JPG", "0_002.THUMB.JPG", "0_003.THUMB.JPG", "0_004.THUMB.JPG",
+                                 "0_005.THUMB.JPG", "0_006.THUMB.JPG", "0_007.THUMB.JPG", "0_008.THUMB.JPG",
+                                 "0_009.THUMB.JPG", "0_010.THUMB.JPG", "0_011.THUMB.JPG", "0_012.THUMB.JPG",
+                                 "0_013.THUMB.JPG", "0_014.THUMB.JPG", "0_015.THUMB.JPG", "0_016.THUMB.JPG",
+                                 "0_017.THUMB.JPG", "0_018.THUMB.JPG", "0_019.THUMB.JPG", "0_020.THUMB.JPG",
+                                 "0_021.THUMB.JPG", "0_022.THUMB.JPG", "0_023.THUMB.JPG", "0_024.THUMB.JPG"};
 
 // Names the content set does not hold: one past each of its numbered runs,
 // and the progress-bar component the start-up no longer installs.
@@ -98,6 +129,8 @@ bool has_kind(const QByteArray& b, const QString& kind)
         return b.startsWith("ID3") || (u(0) == 0xFF && (u(1) & 0xE0) == 0xE0);
     if (kind == "json")
         return QJsonDocument::fromJson(b).isObject();
+    if (kind == "vtt")
+        return b.startsWith("WEBVTT") && !b.contains('\0');
     if (kind == "text")
         return !b.isEmpty() && b.contains("\r\n") && !b.contains('\0');
     return false;
@@ -127,8 +160,8 @@ private slots:
 
     void the_program_carries_exactly_the_catalogue()
     {
-        QStringList expected =
-            kAllPictures + kVoices + kLeadIns + kClips + kTexts + kRecords + kVideos;
+        QStringList expected = kAllPictures + kVoices + kLeadIns + kClips + kTexts + kRecords + kVideos +
+                               kCaptions + kThumbnails;
         expected.sort();
         QStringList held = QDir(QStringLiteral(":/custom")).entryList(QDir::Files);
         held.sort();
@@ -151,6 +184,10 @@ private slots:
             QTest::newRow(qPrintable(n)) << n << "json";
         for (const QString& n : kVideos)
             QTest::newRow(qPrintable(n)) << n << "asf";
+        for (const QString& n : kCaptions)
+            QTest::newRow(qPrintable(n)) << n << "vtt";
+        for (const QString& n : kThumbnails)
+            QTest::newRow(qPrintable(n)) << n << "jpeg";
     }
 
     void catalogue_names_extract_to_their_kind()

@@ -1,3 +1,4 @@
+#include "app/HazardTestEntry.h"
 #include "content/Dialog1.h"
 #include "history/FormProgress.h"
 #include "history/ProgressEntry.h"
@@ -54,6 +55,7 @@ private slots:
     {
         // Before the recorder first opens: the history goes here.
         qputenv("XDG_DATA_HOME", dir_.path().toUtf8());
+        connect_sections();
     }
 
     void init()

@@ -152,6 +152,9 @@ while IFS=$'\t' read -r clip review <&3; do
     fi
 done 3<"$work/drives.txt"
 
+echo "== clip library pictures"
+python3 "$here/make_thumbnails.py" "$out/lists/HAZARDS.JSON" "$out/clips" "$out/thumbs"
+
 echo "== training video"
 narrate "$here/voice/HT0.txt" "$work/narration.wav"
 [ "${#lengths[@]}" -eq 6 ] || { echo "make_content: HT0.txt needs six lines of narration" >&2; exit 1; }
@@ -169,6 +172,9 @@ for section in 1 2 3 4; do
             -map 0:v -map 1:a -c:v wmv2 -pix_fmt yuv420p -b:v 240k -g 125 -mbd rd -trellis 1 \
             -c:a wmav2 -b:a 32k -ar 44100 -ac 1 -shortest "${exact[@]}" -f asf "$out/clips/HT$section.WMV"
 done
+
+echo "== captions"
+python3 "$here/make_captions.py" "$here/voice" "$out/captions"
 
 echo "== question pictures"
 "$gen" pictures "$out/pictures"
@@ -205,7 +211,7 @@ for clip in "$out"/clips/*.MPG; do
     fi
 done
 if [ "$verify" -eq 1 ]; then
-    for f in $(cd "$out" && find lists voice clips pictures art/splash.png -type f | sort); do
+    for f in $(cd "$out" && find lists voice clips captions thumbs pictures art/splash.png -type f | sort); do
         if ! cmp -s "$out/$f" "$root/assets/$f"; then
             echo "differs: assets/$f" >&2
             status=1

@@ -4,7 +4,10 @@
 #include "content/MediaPlayers.h"
 #include "content/extract_media.h"
 #include "content/media_player.h"
+#include "profile/profile_settings.h"
+#include "profile/profile_store.h"
 #include "profile/progress_flags.h"
+#include "replay/CaptionStrip.h"
 #include "shell/Ctrl_prev_next.h"
 #include "shell/EventWait.h"
 #include "shell/UiHelpers.h"
@@ -38,10 +41,11 @@ Ctrl_HazardHelp::Ctrl_HazardHelp(QWidget* parent) : QWidget(parent)
          QStringLiteral("a1.mp3")},
         {QStringLiteral("Ctrl_Help_Hazard_Help_Question_2"), kHeading, QStringLiteral("Question 2"),
          QStringLiteral("Will there only be the 1 or 2 scoring developing hazards in each clip?"),
-         QStringLiteral("No. The clips show drives along busy roads, with other traffic and people about, so they "
-                        "contain many hazards. Only one or "
-                        "two hazards in each clip are scoring developing hazards. Responding to the other "
-                        "hazards will not lose you any points."),
+         QStringLiteral(
+             "No. The clips show drives along busy roads, with other traffic and people about, so they "
+             "contain many hazards. Only one or "
+             "two hazards in each clip are scoring developing hazards. Responding to the other "
+             "hazards will not lose you any points."),
          QStringLiteral("a2.mp3")},
         {QStringLiteral("Ctrl_Help_Hazard_Help_Question_3"), QString(), QString(),
          QStringLiteral("That is the end of the lesson. Choose Menu to go back to the hazard perception "
@@ -76,6 +80,13 @@ Ctrl_HazardHelp::Ctrl_HazardHelp(QWidget* parent) : QWidget(parent)
     place(sound_note_, 6600, 6700, 2600, 1100);
     sound_note_->hide();
     connect(player_, &MediaPlayer::Failed, this, [this](const QString& why) { say_not_heard(why); });
+    // Captions of the spoken lesson, above the page arrows.
+    auto* caption_strip = new CaptionStrip(player_, this);
+    caption_strip->setGeometry(twips_rect(300, 6180, 8715, 390));
+    caption_strip->set_profile(
+        default_profile_settings_path(),
+        profile_key(global_state.profile_type,
+                    global_state.profile_label)); // the signed-in profile, from global_state
 }
 
 HazardHelpPage* Ctrl_HazardHelp::page(int index) const

@@ -4,7 +4,10 @@
 #include "content/MediaPlayers.h"
 #include "content/extract_media.h"
 #include "content/media_player.h"
+#include "profile/profile_settings.h"
+#include "profile/profile_store.h"
 #include "profile/progress_flags.h"
+#include "replay/CaptionStrip.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -136,6 +139,15 @@ Ctrl_Video::Ctrl_Video(QWidget* parent) : QWidget(parent)
                     Image_controls_MouseDown(2);
             });
     controls_[2]->installEventFilter(this);
+
+    // Captions of the narration, between the picture and the buttons.
+    auto* caption_strip = new CaptionStrip(player_, this);
+    caption_strip->setGeometry(
+        design_rect(QRect(kPicture.left(), kPicture.bottom() + 5, kPicture.width() + 46, 22)));
+    caption_strip->set_profile(
+        default_profile_settings_path(),
+        profile_key(global_state.profile_type,
+                    global_state.profile_label)); // the signed-in profile, from global_state
 
     rewind_timer_ = new QTimer(this);
     rewind_timer_->setObjectName(QStringLiteral("Timer_rewind"));

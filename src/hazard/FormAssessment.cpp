@@ -3,12 +3,17 @@
 #include "Ctrl_Hazard_Assessment.h"
 #include "Ctrl_hazard_result.h"
 #include "HazardEntries.h"
+#include "HazardTimeline.h"
 #include "content/MediaPlayers.h"
 #include "content/extract_media.h"
 #include "content/media_player.h"
 #include "hazard/hazard_windows.h"
 #include "history/hazard_history.h"
+#include "profile/profile_settings.h"
+#include "profile/profile_store.h"
 #include "profile/progress_flags.h"
+#include "replay/CaptionStrip.h"
+#include "replay/ReplayWindow.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -18,6 +23,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -107,10 +113,35 @@ FormAssessment::FormAssessment() : SectionWindow(QStringLiteral("FormAssessment"
     clip_->set_host(this);
     clip_->hide();
 
+    // Captions of the spoken parts and the commentaries, under the picture.
+    auto* caption_strip = new CaptionStrip(player_, this);
+    caption_strip->follow(clip_->player());
+    caption_strip->setGeometry(picture.left(), picture.bottom() + twips(15), picture.width(), twips(360));
+    caption_strip->set_profile(
+        default_profile_settings_path(),
+        profile_key(global_state.profile_type,
+                    global_state.profile_label)); // the signed-in profile, from global_state
+
     result_ = new Ctrl_hazard_result(this);
     result_->setObjectName(QStringLiteral("Ctrl_hazard_result1"));
     result_->move(picture.center() - result_->rect().center());
     result_->hide();
+    // Watch the clip just scored again; the assessment waits meanwhile.
+    auto* again = new QPushButton(QStringLiteral("Watch again"), result_);
+    again->setObjectName(QStringLiteral("Button_replay"));
+    again->setFont(arial(9, true));
+    again->setGeometry(design_rect(QRect(456, 6, 116, 24)));
+    connect(again, &QPushButton::clicked, this, [this] {
+        const bool waiting = timer2_->isActive();
+        timer2_->stop();
+        ReplayWindow* replay =
+            open_assessment_replay(this, result_->timeline()->record(),
+                                   global_state.hazard_assess_clip); // the clip's entry, from global_state
+        if (replay && waiting)
+            connect(replay, &QObject::destroyed, timer2_, [timer = timer2_] { timer->start(); });
+        else if (waiting)
+            timer2_->start();
+    });
 
     clickarea_ = new ClickArea(
         this, [this] { Image_clickarea_MouseDown(); }, [this] { highlight_nav(); });
@@ -164,6 +195,9 @@ void FormAssessment::start_assessment()
 
 void FormAssessment::show_result()
 {
+    const HazardClipRecord& scored = result_->timeline()->record();
+    result_->findChild<QPushButton*>(QStringLiteral("Button_replay"))
+        ->setVisible(scored.played && scored.problem.isEmpty());
     result_->show();
     result_->raise();
 }

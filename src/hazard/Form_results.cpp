@@ -2,12 +2,14 @@
 
 #include "hazard/HazardTimeline.h"
 #include "hazard/mock_test_rules.h"
+#include "replay/ReplayWindow.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 constexpr int kMargin = 20;
@@ -61,6 +63,13 @@ Form_results::Form_results()
         strip->setGeometry(
             design_rect(QRect(left, top + kLabelHeight + 1, column_width, HazardTimeline::kDesignHeight)));
         timelines_[size_t(i)] = strip;
+        // Watch this clip again, with its windows and clicks.
+        auto* again = new QPushButton(QStringLiteral("Watch again"), this);
+        again->setObjectName(QStringLiteral("Button_replay(%1)").arg(i));
+        again->setFont(arial(8));
+        again->setGeometry(design_rect(QRect(left + 62, top + 1, 84, kLabelHeight - 2)));
+        connect(again, &QPushButton::clicked, this,
+                [this, i] { open_report_replay(this, global_state.hazard_report_clips, i); });
     }
 
     const int foot = kFirstRowTop + kRowsPerColumn * kRowHeight + 12;
@@ -93,6 +102,8 @@ void Form_results::fill()
                                                   .arg(g.hazard_report_max[size_t(i + 1)])
                                             : QStringLiteral("\u2013"));
         timelines_[size_t(i)]->set_record(record);
+        if (auto* again = findChild<QPushButton*>(QStringLiteral("Button_replay(%1)").arg(i)))
+            again->setVisible(played && record.problem.isEmpty());
     }
 }
 

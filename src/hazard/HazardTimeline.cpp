@@ -1,6 +1,7 @@
 #include "HazardTimeline.h"
 
 #include "hazard/click_scoring.h"
+#include "replay/replay_bar.h"
 #include "shell/UiHelpers.h"
 #include "shell/twips.h"
 
@@ -52,15 +53,7 @@ QColor HazardTimeline::band_colour(int points)
 
 double HazardTimeline::span_seconds() const
 {
-    if (record_.clip_length > 0)
-        return record_.clip_length;
-    double last = 0;
-    for (int i = 0; i < 2; ++i)
-        last = std::max(last, record_.window_end[size_t(i)]);
-    for (double c : record_.click_times)
-        if (std::isfinite(c) && c < 10000)
-            last = std::max(last, c);
-    return std::max(10.0, std::ceil(last + 2.0));
+    return timeline_span_seconds(record_);
 }
 
 QSize HazardTimeline::sizeHint() const

@@ -23,9 +23,14 @@
 
 #include "app/HazardTestEntry.h"
 #include "hazard/HazardEntries.h"
+#include "hazard/FormHazard.h"
 #include "history/FormProgress.h"
 #include "history/ProgressEntry.h"
 #include "history/history_recorder.h"
+#include "profile/profile_store.h"
+#include "replay/ClipLibrary.h"
+#include "replay/ReplayWindow.h"
+#include "replay/memory_clip_history.h"
 
 namespace {
 const char* const kTypes[] = {"Car", "Bike", "ADI"};
@@ -144,6 +149,23 @@ bool your_progress(QRandomGenerator& random, bool mistakes)
 }
 
 // A section entry of the home screen, opened from no window.
+// Every clip of the finished test played, with windows and a few clicks, so
+// each row of the report can be watched again.
+void replayable_report(QRandomGenerator& random)
+{
+    for (int clip = 1; clip <= 14; ++clip) {
+        HazardClipRecord& r = global_state.hazard_report_clips[size_t(clip)];
+        r = HazardClipRecord{};
+        r.played = true;
+        r.pool_entry = clip + int(random.bounded(11));
+        r.window_start = {10.0 + random.bounded(10), 0};
+        r.window_end = {r.window_start[0] + 5.0, 0};
+        for (int k = int(random.bounded(4)); k > 0; --k)
+            r.click_times.append(random.bounded(25.0));
+        r.max_points = 5;
+    }
+}
+
 bool section(QRandomGenerator& random, const std::function<void()>& open, const QString& form)
 {
     choose_storm_profile(random);
@@ -285,6 +307,32 @@ QList<StormWindow> storm_windows()
                                    },
                                    QStringLiteral("Form_results"));
                            }};
+    windows << StormWindow{QStringLiteral("ReplayWindow"), [](QRandomGenerator& r) {
+                               return section(
+                                   r,
+                                   [&r] {
+                                       finished_hazard_test(r);
+                                       replayable_report(r);
+                                       show_hazard_results();
+                                       show_hazard_report();
+                                       if (QWidget* report = find_form(QStringLiteral("Form_results")))
+                                           open_report_replay(report, global_state.hazard_report_clips,
+                                                              int(r.bounded(14)));
+                                   },
+                                   QStringLiteral("Form_results"));
+                           }};
+    windows << StormWindow{
+        QStringLiteral("ClipLibrary"), [](QRandomGenerator& r) {
+            return section(
+                r,
+                [] {
+                    FormHazard* host = open_hazard_host(nullptr);
+                    if (host)
+                        open_clip_library(host, session_clip_history(),
+                                          profile_key(global_state.profile_type, global_state.profile_label));
+                },
+                QStringLiteral("FormHazard"));
+        }};
     return windows;
 }
 
