@@ -1,5 +1,6 @@
 #include "kerbo_ui.h"
 #include "shell/ExitWhenShown.h"
+#include "speech/Speakers.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -128,6 +129,11 @@ int main(int argc, char** argv)
     });
     install_final_test_handover();
     init_window_scale();
+    // Read aloud keeps the signed-in learner's choices (global_state read here only).
+    set_read_aloud_profile_source([] {
+        const GlobalState& g = global_state;
+        return g.profile_label.isEmpty() ? QString() : profile_key(g.profile_type, g.profile_label);
+    });
 
     auto* splash = new frmSplash;
     splash->show();

@@ -204,7 +204,7 @@ void TestSpeech::page_texts()
     else if (kind == QLatin1String("showme"))
         QCOMPARE(showme_speech(parts[0], parts[1]), spoken);
     else
-        QCOMPARE(verdict_speech(parts), spoken);
+        QCOMPARE(lines_speech(parts), spoken);
 }
 
 void TestSpeech::engine_and_voice_data()

@@ -5,13 +5,18 @@
 #include "profile/profile_settings.h"
 #include "read_aloud.h"
 #include "shell/UiHelpers.h"
+#include "shell/twips.h"
 #include "speaker.h"
+#include "speech_text.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 const QString kCaption = QStringLiteral("Read aloud");
@@ -67,9 +72,9 @@ ReadAloudButton::ReadAloudButton(QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     setToolTip(key_hint());
     setAccessibleDescription(key_hint());
-    set_art(button_art(ArtStyle::Blue, ArtArrow::None, 10, ArtStyle::Blue));
+    set_art(button_art(ArtStyle::Blue, ArtArrow::None, 9, ArtStyle::Blue));
 
-    connect(this, &PictureButton::clicked, read_aloud_, &ReadAloud::toggle);
+    connect(this, &PictureButton::clicked, this, &ReadAloudButton::press);
     connect(read_aloud_, &ReadAloud::speaking_changed, this, [this](bool speaking) {
         set_caption(speaking ? kStopCaption : kCaption);
         draw();
@@ -78,7 +83,7 @@ ReadAloudButton::ReadAloudButton(QWidget* parent)
     // shown, enabled button answers it.
     auto* shortcut = new QShortcut(key(), this);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, read_aloud_, &ReadAloud::toggle);
+    connect(shortcut, &QShortcut::activated, this, &ReadAloudButton::press);
     auto* options = new QShortcut(options_key(), this);
     options->setContext(Qt::WindowShortcut);
     connect(options, &QShortcut::activated, this, &ReadAloudButton::show_options);
@@ -89,9 +94,53 @@ void ReadAloudButton::set_text(const QString& text)
     read_aloud_->set_text(text);
 }
 
+void ReadAloudButton::press()
+{
+    if (source_ && !read_aloud_->speaking())
+        read_aloud_->set_text(source_());
+    read_aloud_->toggle();
+}
+
+void ReadAloudButton::follow_page(QWidget* page, int top_twips)
+{
+    page_ = page;
+    page_top_ = top_twips;
+    if (page->testAttribute(Qt::WA_TransparentForMouseEvents) && page->parentWidget())
+        setParent(page->parentWidget());
+    page->installEventFilter(this);
+    setVisible(page->isVisible());
+    place_on_page();
+}
+
+void ReadAloudButton::place_on_page()
+{
+    if (!page_)
+        return;
+    const QSize size(twips(1635), twips(480));
+    const QPoint corner(page_->width() - size.width() - twips(150), twips(page_top_));
+    setGeometry(QRect(page_->mapTo(parentWidget(), corner), size));
+    raise();
+}
+
+bool ReadAloudButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == page_ && parentWidget() != page_) {
+        if (event->type() == QEvent::Show)
+            show();
+        else if (event->type() == QEvent::Hide)
+            hide();
+    }
+    if (watched == page_ &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show))
+        place_on_page();
+    return PictureButton::eventFilter(watched, event);
+}
+
 void ReadAloudButton::showEvent(QShowEvent* event)
 {
     PictureButton::showEvent(event);
+    if (source_)
+        read_aloud_->set_text(source_());
     load_choices();
     if (!watching_speaker_) {
         // The shared voice is made here, after the screen is up; its engine
@@ -200,4 +249,29 @@ void ReadAloudButton::draw()
         pictures[lit] = picture;
     }
     set_pictures(pictures[0], pictures[1]);
+}
+
+QString shown_text(const QWidget* page)
+{
+    QList<const QLabel*> labels;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        if (label->isVisibleTo(page) && !label->text().isEmpty())
+            labels.append(label);
+    std::stable_sort(labels.begin(), labels.end(), [page](const QLabel* a, const QLabel* b) {
+        const QPoint pa = a->mapTo(page, QPoint(0, 0));
+        const QPoint pb = b->mapTo(page, QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList lines;
+    for (const QLabel* label : labels)
+        lines.append(label->text());
+    return lines_speech(lines);
+}
+
+ReadAloudButton* add_page_read_aloud(QWidget* page, int top_twips)
+{
+    auto* button = new ReadAloudButton(page);
+    button->set_text_source([page] { return shown_text(page); });
+    button->follow_page(page, top_twips);
+    return button;
 }

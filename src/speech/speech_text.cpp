@@ -119,7 +119,7 @@ QString showme_speech(const QString& question, const QString& answer)
         {clean_for_speech(question), said.isEmpty() ? QString() : QStringLiteral("Answer: ") + said});
 }
 
-QString verdict_speech(const QStringList& lines)
+QString lines_speech(const QStringList& lines)
 {
     QStringList parts;
     for (const QString& line : lines)

@@ -28,5 +28,6 @@ QString page_speech(const QString& title, const QString& body);
 // A Show me Tell me question, and its answer once shown.
 QString showme_speech(const QString& question, const QString& answer);
 
-// The results panel's verdict and the lines beneath it.
-QString verdict_speech(const QStringList& lines);
+// Lines of a page or panel in reading order (the results panel's verdict
+// and what follows it); empty lines are left out.
+QString lines_speech(const QStringList& lines);

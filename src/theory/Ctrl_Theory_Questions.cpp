@@ -17,6 +17,8 @@
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"
+#include "speech/ReadAloudButton.h"
+#include "speech/speech_text.h"
 #include "test_model.h"
 
 #include <QEvent>
@@ -162,8 +164,11 @@ void Ctrl_Theory_Questions::build()
     clock_->setFont(arial(12, true));
     clock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     clock_->setStyleSheet(QStringLiteral("color: #10469f;"));
-    place(clock_, 2835, 2760, 2700, 540);
+    place(clock_, 1935, 2760, 1900, 540);
     connect(clock_, &RealTestClock::time_up, this, &Ctrl_Theory_Questions::run_out_of_time);
+
+    read_aloud_ = new ReadAloudButton(this);
+    place(read_aloud_, 3900, 2790, 1635, 480);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -278,6 +283,12 @@ void Ctrl_Theory_Questions::show_slot(int slot)
 
     if (g.review_mode == kReviewIncorrect)
         show_review_answers(question);
+    const bool picture_answers = board_->picture_answers();
+    read_aloud_->set_text(
+        question_speech({q.text,
+                         picture_answers ? QStringList(pictures.answers.size(), QString())
+                                         : QStringList(q.answers.begin(), q.answers.end()),
+                         answer_prompt(q.correct_count), !pictures.question.isEmpty(), picture_answers}));
 }
 
 void Ctrl_Theory_Questions::show_review_answers(int question)
