@@ -39,32 +39,29 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
 
-    // The engine's own start-up, on its thread.
-    QList<double> startups;
-    for (int i = 0; i < 3; ++i) {
-        QtSpeaker speaker;
-        bool started = false;
-        QObject::connect(&speaker, &QtSpeaker::engine_started, [&] { started = true; });
-        QElapsedTimer clock;
-        clock.start();
-        speaker.warm_up();
-        if (wait_for([&] { return started; }, 20000) < 0) {
-            std::printf("engine did not start within 20 s\n");
-            return 1;
-        }
-        startups << clock.nsecsElapsed() / 1e6;
-        if (!speaker.available()) {
-            std::printf("no voice: %s\n", qPrintable(speaker.unavailable_reason()));
-            return 1;
-        }
-        if (i == 0)
-            std::printf("engine %s, voice %s\n", qPrintable(speaker.engine_name()),
-                        qPrintable(speaker.voice_name()));
+    // The engine's own start-up, on its thread: the first in the process, as
+    // the program meets it. (Qt's offline engine keeps one synthesiser per
+    // process, so a second engine would start warm.)
+    auto* speaker = new QtSpeaker(&app);
+    bool started = false;
+    QObject::connect(speaker, &QtSpeaker::engine_started, [&] { started = true; });
+    QElapsedTimer clock;
+    clock.start();
+    speaker->warm_up();
+    if (wait_for([&] { return started; }, 20000) < 0) {
+        std::printf("engine did not start within 20 s\n");
+        return 1;
     }
-    std::printf("engine start-up: median %.1f ms (of %lld)\n", median(startups), qlonglong(startups.size()));
+    const double startup = clock.nsecsElapsed() / 1e6;
+    if (!speaker->available()) {
+        std::printf("no voice: %s\n", qPrintable(speaker->unavailable_reason()));
+        return 1;
+    }
+    std::printf("engine %s, voice %s\n", qPrintable(speaker->engine_name()), qPrintable(speaker->voice_name()));
+    std::printf("engine start-up (first in the process): %.1f ms\n", startup);
+    set_speaker_factory([speaker] { return speaker; });
 
-    // Key to speaking: F2 on a question screen, the voice already warm, and
-    // the first press of a run (the engine starting behind it).
+    // Key to speaking: F2 on a question screen, the engine started.
     QWidget screen;
     auto* layout = new QVBoxLayout(&screen);
     auto* button = new ReadAloudButton(&screen);
@@ -91,8 +88,8 @@ int main(int argc, char** argv)
         return 1;
     }
     auto* shared = qobject_cast<QtSpeaker*>(shared_speaker());
-    const double cold = measure(shared);
-    std::printf("key to speaking, first press as the screen opens: %.1f ms\n", cold);
+    const double first = measure(shared);
+    std::printf("key to speaking, first press: %.1f ms\n", first);
     QList<double> warm;
     for (int i = 0; i < runs; ++i)
         warm << measure(shared);

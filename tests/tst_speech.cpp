@@ -72,6 +72,8 @@ private slots:
     void question_speech();
     void page_texts_data();
     void page_texts();
+    void phrases_data();
+    void phrases();
     void engine_and_voice_data();
     void engine_and_voice();
     void dispatcher_running();
@@ -205,6 +207,33 @@ void TestSpeech::page_texts()
         QCOMPARE(showme_speech(parts[0], parts[1]), spoken);
     else
         QCOMPARE(lines_speech(parts), spoken);
+}
+
+void TestSpeech::phrases_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("phrases");
+    QTest::newRow("sentences") << "Look at the picture. What does this sign mean? A: No entry."
+                               << QStringList{"Look at the picture.", "What does this sign mean?",
+                                              "A: No entry."};
+    QTest::newRow("a long sentence breaks at its commas")
+        << "When you are driving on a wet road in heavy rain, your stopping distance may be doubled."
+        << QStringList{"When you are driving on a wet road in heavy rain,",
+                       "your stopping distance may be doubled."};
+    QTest::newRow("a long run of words breaks at a space")
+        << "Anyone who drives a car or rides a motorcycle on any public road must hold a licence"
+        << QStringList{"Anyone who drives a car or rides a motorcycle on",
+                       "any public road must hold a licence"};
+    QTest::newRow("decimal points do not end a phrase")
+        << "A: 1.6 millimetres." << QStringList{"A: 1.6 millimetres."};
+    QTest::newRow("nothing") << "  " << QStringList{};
+}
+
+void TestSpeech::phrases()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, phrases);
+    QCOMPARE(speech_phrases(text), phrases);
 }
 
 void TestSpeech::engine_and_voice_data()

@@ -3,36 +3,41 @@
 #include "SpeechWorker.h"
 #include "speech_engine.h"
 
-#include <QDeadlineTimer>
 #include <QTextToSpeech>
-#include <QThread>
+#include <QTimer>
 #include <QVoice>
+
+namespace {
+constexpr int kWarmUpDelay = 300;
+
+QString unavailable(QString problem)
+{
+    problem = problem.trimmed();
+    while (problem.endsWith(QLatin1Char('.')))
+        problem.chop(1);
+    return QStringLiteral("Read aloud is not available: %1.")
+        .arg(problem.isEmpty() ? QStringLiteral("the voice failed") : problem);
+}
+} // namespace
 
 QtSpeaker::QtSpeaker(QObject* parent) : Speaker(parent)
 {
-    thread_ = new QThread;
-    thread_->setObjectName(QStringLiteral("speech"));
     worker_ = new SpeechWorker(generation_);
-    worker_->moveToThread(thread_);
-    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    worker_->setParent(this);
     connect(worker_, &SpeechWorker::started, this, &QtSpeaker::on_started);
     connect(worker_, &SpeechWorker::engine_state, this, &QtSpeaker::on_engine_state);
-    thread_->start();
 }
 
 QtSpeaker::~QtSpeaker()
 {
     ++generation_;
-    thread_->quit();
-    // An engine stuck in its sound system is left behind rather than holding
-    // up the program's exit.
-    if (thread_->wait(QDeadlineTimer(3000)))
-        delete thread_;
 }
 
 void QtSpeaker::warm_up()
 {
-    QMetaObject::invokeMethod(worker_, &SpeechWorker::start, Qt::QueuedConnection);
+    // After the screen that asked has painted: loading the voices takes a
+    // few hundred milliseconds the first time.
+    QTimer::singleShot(kWarmUpDelay, worker_, &SpeechWorker::start);
 }
 
 void QtSpeaker::say(const QString& text)
@@ -41,9 +46,7 @@ void QtSpeaker::say(const QString& text)
         return;
     const int generation = ++generation_;
     set_state(Speaking);
-    QMetaObject::invokeMethod(
-        worker_, [worker = worker_, generation, text] { worker->say(generation, text); },
-        Qt::QueuedConnection);
+    worker_->say(generation, text);
 }
 
 void QtSpeaker::stop()
@@ -51,13 +54,12 @@ void QtSpeaker::stop()
     ++generation_;
     if (state_ == Speaking)
         set_state(Ready);
-    QMetaObject::invokeMethod(worker_, &SpeechWorker::stop, Qt::QueuedConnection);
+    worker_->stop();
 }
 
 void QtSpeaker::set_rate(double rate)
 {
-    QMetaObject::invokeMethod(
-        worker_, [worker = worker_, rate] { worker->set_rate(rate); }, Qt::QueuedConnection);
+    worker_->set_rate(rate);
 }
 
 void QtSpeaker::on_started(const QString& engine, const QString& voice, const QString& problem)
@@ -66,7 +68,7 @@ void QtSpeaker::on_started(const QString& engine, const QString& voice, const QS
     voice_ = voice;
     if (!problem.isEmpty()) {
         available_ = false;
-        reason_ = QStringLiteral("Read aloud is not available: %1.").arg(problem);
+        reason_ = unavailable(problem);
         set_state(Unavailable);
     }
     emit engine_started();
@@ -74,15 +76,17 @@ void QtSpeaker::on_started(const QString& engine, const QString& voice, const QS
 
 void QtSpeaker::on_engine_state(int generation, int state, const QString& problem)
 {
+    // Reports of speech already stopped or replaced (an engine may call a
+    // stop a streaming error) say nothing of what is said now.
+    if (generation != generation_.load())
+        return;
     if (state == QTextToSpeech::Error && !problem.isEmpty()) {
         // No sound device or a voice that fails: say why once, and stay quiet.
         available_ = false;
-        reason_ = QStringLiteral("Read aloud is not available: %1.").arg(problem);
+        reason_ = unavailable(problem);
         set_state(Unavailable);
         return;
     }
-    if (generation != generation_.load())
-        return;
     if (state == QTextToSpeech::Speaking) {
         set_state(Speaking);
         emit voice_started();

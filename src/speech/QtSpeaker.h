@@ -2,17 +2,14 @@
 
 #include "speaker.h"
 
-#include <QMutex>
-
 #include <atomic>
 
-class QThread;
 class SpeechWorker;
 
-// Reads aloud through Qt's text-to-speech engines. The engine is made and
-// driven on a thread of its own, so starting it (a third of a second for the
-// offline voices) or a sound system that does not answer never holds up a
-// screen. Calls return at once; the engine follows in order.
+// Reads aloud through Qt's text-to-speech engines. The engine is made on
+// first need or by warm_up() once the asking screen is up, never on the way to
+// a screen. It lives on the GUI thread: Qt 6.4's offline engine crashes when
+// driven from another thread under a GUI application.
 class QtSpeaker : public Speaker {
     Q_OBJECT
 public:
@@ -44,7 +41,6 @@ private:
     void on_engine_state(int generation, int state, const QString& problem);
     void set_state(State state);
 
-    QThread* thread_ = nullptr;
     SpeechWorker* worker_ = nullptr;
     std::atomic<int> generation_{0};
     State state_ = Ready;

@@ -126,3 +126,27 @@ QString lines_speech(const QStringList& lines)
         parts.append(clean_for_speech(line));
     return join_sentences(parts);
 }
+
+QStringList speech_phrases(const QString& text)
+{
+    constexpr qsizetype kShortestBreak = 20;
+    constexpr qsizetype kLongest = 48;
+    QStringList phrases;
+    QString current;
+    const QString simplified = text.simplified();
+    for (qsizetype i = 0; i < simplified.size(); ++i) {
+        const QChar c = simplified[i];
+        current += c;
+        const bool at_space = i + 1 == simplified.size() || simplified[i + 1] == QLatin1Char(' ');
+        const bool sentence_end = c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('!');
+        const bool pause = c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char(':');
+        const bool too_long = current.size() >= kLongest;
+        if (at_space && (sentence_end || too_long || (pause && current.size() >= kShortestBreak))) {
+            phrases.append(current.trimmed());
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        phrases.append(current.trimmed());
+    return phrases;
+}

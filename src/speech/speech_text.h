@@ -31,3 +31,9 @@ QString showme_speech(const QString& question, const QString& answer);
 // Lines of a page or panel in reading order (the results panel's verdict
 // and what follows it); empty lines are left out.
 QString lines_speech(const QStringList& lines);
+
+// The text cut into short phrases (a few seconds of speech) at sentence ends,
+// commas, colons and semicolons, and at a space in a long run of words, for an
+// engine that is given a little at a time. Joined with spaces they give the
+// text back.
+QStringList speech_phrases(const QString& text);
