@@ -12,5 +12,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # history's SQLite driver are plugins, loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, fonts-liberation, libqt6sql6-sqlite")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, fonts-liberation, libqt6sql6-sqlite, qt6-speech-flite-plugin")
+# Read aloud uses the desktop's speech service when it runs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-speech-speechd-plugin")
 include(CPack)

@@ -1,6 +1,7 @@
 #include "access/AccessibleWidgets.h"
 #include "kerbo_ui.h"
 #include "shell/ExitWhenShown.h"
+#include "speech/Speakers.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -130,8 +131,19 @@ int main(int argc, char** argv)
     });
     connect_sections();
     init_window_scale();
+    // Read aloud keeps the signed-in learner's choices (global_state read here only).
+    set_read_aloud_profile_source([] {
+        const GlobalState& g = global_state;
+        return g.profile_label.isEmpty() ? QString() : profile_key(g.profile_type, g.profile_label);
+    });
 
     auto* splash = new frmSplash;
     splash->show();
-    return app.exec();
+    const int code = app.exec();
+    if (real_speaker_made()) {
+        // Everything is saved by now; the speech engine is not torn down.
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

@@ -374,6 +374,9 @@ QAccessibleInterface* kerbo_factory(const QString& class_name, QObject* object)
         return new PanelAccessible(w, QStringLiteral("Help"));
     if (class_name == QLatin1String("Ctrl_Video"))
         return new PanelAccessible(w, QStringLiteral("Video"));
+    // A replay's strip: a position along the clip, moved with the arrow keys.
+    if (class_name == QLatin1String("ReplayBar"))
+        return new QAccessibleWidget(w, QAccessible::Slider);
     // The hazard assessment's click area: pressed with a click or Space.
     if (class_name == QLatin1String("QWidget") && w->objectName() == QLatin1String("Image_clickarea"))
         return new ButtonAccessible(w);

@@ -1,6 +1,7 @@
 #include "MediaPlayers.h"
 
 #include "QtMediaPlayer.h"
+#include "speech/media_activity.h"
 
 namespace {
 MediaPlayerFactory& factory()
@@ -12,9 +13,10 @@ MediaPlayerFactory& factory()
 
 MediaPlayer* create_media_player(QWidget* video_parent, QObject* owner)
 {
-    if (factory())
-        return factory()(video_parent, owner);
-    return new QtMediaPlayer(video_parent, owner);
+    MediaPlayer* player = factory() ? factory()(video_parent, owner) : new QtMediaPlayer(video_parent, owner);
+    // Read-aloud speech keeps quiet while any clip or voice-over plays.
+    MediaActivity::instance().watch(player);
+    return player;
 }
 
 void set_media_player_factory(MediaPlayerFactory installed)

@@ -94,6 +94,9 @@ QWidget* FormProgress::build_overview()
     chart_view_->setObjectName(QStringLiteral("Chart_scores"));
     chart_view_->setRenderHint(QPainter::Antialiasing);
     chart_view_->setAccessibleName(QStringLiteral("Mock test scores over time"));
+    // A picture of the scores: the summary beside it says them in words.
+    chart_view_->setFocusPolicy(Qt::NoFocus);
+    chart_view_->viewport()->setFocusPolicy(Qt::NoFocus);
     chart_view_->setMinimumHeight(230);
     no_chart_ =
         new QLabel(QStringLiteral("Your mock test scores appear here once you have taken a mock theory or "
@@ -122,6 +125,8 @@ QWidget* FormProgress::build_overview()
         0, 1, 2);
     auto* scroll = new QScrollArea(page);
     scroll->setObjectName(QStringLiteral("Scroll_topics"));
+    // Tab goes through the bars themselves; the area follows the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     topics_box_ = new QWidget(scroll);

@@ -75,6 +75,8 @@ ClipLibrary::ClipLibrary(QVector<ClipInfo> drives, ClipHistory* history, QString
     layout->addWidget(hint);
 
     auto* scroll = new QScrollArea(list_page);
+    // Tab goes through the drives themselves; the area follows the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

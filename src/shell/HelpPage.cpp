@@ -1,5 +1,6 @@
 #include "HelpPage.h"
 #include "shell/twips.h"
+#include "speech/ReadAloudButton.h"
 
 #include "shell/UiHelpers.h"
 #include "shell/WebLinks.h"
@@ -108,6 +109,7 @@ void HelpPage::finish()
 {
     add_stretch();
     setAttribute(Qt::WA_TransparentForMouseEvents, !has_links_);
+    add_page_read_aloud(this, brand_ ? 720 : 150);
 }
 
 void HelpPage::showEvent(QShowEvent* event)

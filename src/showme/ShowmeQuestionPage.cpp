@@ -1,4 +1,5 @@
 #include "ShowmeQuestionPage.h"
+#include "speech/ReadAloudButton.h"
 
 #include "content/extract_media.h"
 #include "shell/Ctrl_Answer.h"
@@ -99,6 +100,7 @@ ShowmeQuestionPage::ShowmeQuestionPage(const QString& name, int number, const Sh
         pictures_[1]->hide();
     }
     column->addStretch(1);
+    read_aloud_ = add_page_read_aloud(this);
     show_answer(false);
 }
 
@@ -107,6 +109,8 @@ void ShowmeQuestionPage::show_answer(bool shown)
     answer_text_->setVisible(shown);
     for (QLabel* picture : pictures_)
         picture->setVisible(shown && !picture->pixmap().isNull());
+    // The answer is new text: what was being read stops (and is read again with it).
+    read_aloud_->set_text(shown_text(this));
 }
 
 bool ShowmeQuestionPage::answer_shown() const

@@ -7,6 +7,7 @@
 class Ctrl_Answer;
 class PictureButton;
 class QLabel;
+class ReadAloudButton;
 struct ShowmeQuestion;
 
 // One "Show me, Tell me" question page: the question, its Answer button and
@@ -31,4 +32,5 @@ private:
     Ctrl_Answer* answer_ = nullptr;
     QLabel* answer_text_ = nullptr;
     std::array<QLabel*, 2> pictures_{};
+    ReadAloudButton* read_aloud_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "Ctrl_Results.h"
 #include "shell/layout.h"
+#include "speech/ReadAloudButton.h"
+#include "speech/speech_text.h"
 
 #include "Ctrl_ADI_result.h"
 #include "FormTheoryTest2.h"
@@ -86,6 +88,9 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
     place(prev_next_, 3150, 7095, 6435, 1215);
     connect(prev_next_, &Ctrl_prev_next::nclick, this, &Ctrl_Results::Ctrl_prev_next1_nclick);
     prev_next_->hide();
+
+    read_aloud_ = new ReadAloudButton(this);
+    place(read_aloud_, kPanelWidth - 1635 - 150, 150, 1635, 480);
 }
 
 void Ctrl_Results::init()
@@ -111,6 +116,11 @@ void Ctrl_Results::init()
         QStringLiteral("color: %1; background: transparent;").arg(verdict_colour(result.verdict)));
     if (result.pass)
         mark_done(result.progress_word);
+    read_aloud_->set_text(lines_speech({QStringLiteral("You scored %1 out of %2, the equivalent of a %3")
+                                            .arg(result.score)
+                                            .arg(result.length)
+                                            .arg(result.verdict),
+                                        label_real_->isHidden() ? QString() : label_real_->text()}));
 }
 
 void Ctrl_Results::showEvent(QShowEvent* event)

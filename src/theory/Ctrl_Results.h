@@ -6,6 +6,7 @@ class Ctrl_ADI_result;
 class Ctrl_prev_next;
 class PictureButton;
 class QLabel;
+class ReadAloudButton;
 
 // The results panel (host child Ctrl_Results1): the score out of the test's
 // length and Pass or Fail; a pass is recorded in the profile.
@@ -38,4 +39,5 @@ private:
     PictureButton* image_again_ = nullptr;
     Ctrl_prev_next* prev_next_ = nullptr;
     Ctrl_ADI_result* adi_result_ = nullptr;
+    ReadAloudButton* read_aloud_ = nullptr;
 };

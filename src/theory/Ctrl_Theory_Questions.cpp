@@ -22,6 +22,8 @@
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"
+#include "speech/ReadAloudButton.h"
+#include "speech/speech_text.h"
 #include "test_model.h"
 
 #include <QEvent>

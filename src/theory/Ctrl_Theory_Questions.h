@@ -10,6 +10,7 @@ class MarkPicture;
 class PictureBox;
 class PictureButton;
 class QuestionButtons;
+class ReadAloudButton;
 class RealTestClock;
 class QLabel;
 class QPixmap;
@@ -106,6 +107,7 @@ private:
     std::array<QLabel*, 4> diagnostics_{};
     QTimer* timer1_ = nullptr;
     RealTestClock* clock_ = nullptr;
+    ReadAloudButton* read_aloud_ = nullptr;
 
     bool entered_ = false;
     QString saved_prompt_;

@@ -19,6 +19,7 @@
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
 #include "shell/twips.h"
+#include "speech/ReadAloudButton.h"
 #include "test_model.h"
 
 #include <QEvent>
@@ -144,8 +145,11 @@ void Ctrl_Theory_Questions::build()
     clock_->setFont(arial(12, true));
     clock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     clock_->setStyleSheet(QStringLiteral("color: #10469f;"));
-    place(clock_, 2835, 2760, 2700, 540);
+    place(clock_, 1935, 2760, 1900, 540);
     connect(clock_, &RealTestClock::time_up, this, &Ctrl_Theory_Questions::run_out_of_time);
+
+    read_aloud_ = new ReadAloudButton(this);
+    place(read_aloud_, 3900, 2790, 1635, 480);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));

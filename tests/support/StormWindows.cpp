@@ -22,8 +22,8 @@
 #include <QFileInfo>
 
 #include "app/HazardTestEntry.h"
-#include "hazard/HazardEntries.h"
 #include "hazard/FormHazard.h"
+#include "hazard/HazardEntries.h"
 #include "history/FormProgress.h"
 #include "history/ProgressEntry.h"
 #include "history/history_recorder.h"
