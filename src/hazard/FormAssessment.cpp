@@ -66,6 +66,9 @@ FormAssessment::FormAssessment() : SectionWindow(QStringLiteral("FormAssessment"
 {
     fit_form(this);
     setWindowTitle(global_state.app_title);
+    // The history opens now, before any clip plays: its first opening writes
+    // to disk, which must not hold up the picture.
+    history_recorder().store().open();
     paint_background(this, QColor(12, 12, 16));
     build_nav({ColumnLook::Painted, QStringLiteral("Image_strip"), kStripWidth, QStringLiteral("Image_nav")},
               {{0, "Hazard Menu", 1335, [this] { leave(); }},

@@ -5,9 +5,6 @@
 #include "HazardEntries.h"
 #include "assessment_steps.h"
 #include "hazard/Ctrl_HazardGuide.h"
-#include "history/history_recorder.h"
-#include "profile/profile_store.h"
-#include "replay/ClipLibrary.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -16,8 +13,6 @@
 #include <QEvent>
 
 namespace {
-// The library's entry in the column, after the spec'd four.
-constexpr int kNavLibrary = 5;
 constexpr int kWorkWidth = 9735;
 constexpr int kWorkHeight = 8550;
 } // namespace
@@ -30,18 +25,9 @@ FormHazard::FormHazard() : SectionWindow(QStringLiteral("FormHazard"))
     build_nav({ColumnLook::Painted, QStringLiteral("Image_strip"), kStripWidth, QStringLiteral("Image_nav")},
               {{0, "Home", 1335, [this] { go_home(); }},
                {1, "Hazard Menu", 2010, [this] { show_training_menu(); }},
-               // The clip library: each practice drive on its own.
-               {kNavLibrary, "Clip Library", 2685,
-                [this] {
-                    open_clip_library(
-                        this, &history_recorder().store(),
-                        profile_key(global_state.profile_type,
-                                    global_state.profile_label)); // the signed-in profile, from global_state
-                }},
                {4, "Orvan Online", -2, [this] { open_brand_page(); }},
                {2, "Quit", -1, [this] { show_quit_card(); }}},
               [this](int index) { Image_nav_Click(index); });
-    nav_button(kNavLibrary)->setObjectName(QStringLiteral("Image_nav_library"));
 
     menu_ = new Ctrl_Driving_Wheel_Hazard_Training(this);
     menu_->setObjectName(QStringLiteral("Ctrl_Driving_Wheel_Hazard_Training1"));
@@ -109,10 +95,6 @@ void FormHazard::Image_nav_Click(int index)
 {
     if (!nav_button(index))
         return;
-    if (index == kNavLibrary) {
-        run_nav_action(index);
-        return;
-    }
     nav_button(1)->hide();
     if (index == 0 || index == 1)
         stop_video_if_shown();

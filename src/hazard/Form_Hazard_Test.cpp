@@ -87,6 +87,9 @@ Form_Hazard_Test::Form_Hazard_Test(MediaPlayer* player)
       steps_(draw_hazard_test())
 {
     setWindowTitle(QStringLiteral("Kerbo! with Orvan Hazard Perception Test"));
+    // The history opens now, before any clip plays: its first opening writes
+    // to disk, which must not hold up the picture.
+    history_recorder().store().open();
     paint_background(this, Qt::black);
     setFocusPolicy(Qt::StrongFocus);
     if (player) {

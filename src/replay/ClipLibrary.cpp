@@ -30,6 +30,8 @@ ClipLibrary::ClipLibrary(QVector<ClipInfo> drives, ClipHistory* history, QString
     setObjectName(QStringLiteral("ClipLibrary"));
     setWindowTitle(QStringLiteral("Clip library"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The section waits while the library is open: one clip plays at a time.
+    setWindowModality(Qt::WindowModal);
     paint_background(this, Qt::white);
     resize(900, 740);
 

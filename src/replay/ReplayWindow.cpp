@@ -41,6 +41,8 @@ QPushButton* control(const QString& name, const QString& text, QWidget* parent)
 ReplayWindow::ReplayWindow(QVector<ReplayClip> clips, int index, MediaPlayer* player, QWidget* parent)
     : QWidget(parent, Qt::Window), clips_(std::move(clips))
 {
+    // The window it was opened from waits: one clip plays at a time.
+    setWindowModality(Qt::WindowModal);
     setObjectName(QStringLiteral("ReplayWindow"));
     setWindowTitle(QStringLiteral("Watch again"));
     setAttribute(Qt::WA_DeleteOnClose);
