@@ -591,6 +591,11 @@ private slots:
         QCOMPARE(form->steps().itempos, itempos);
         global_state.hazard_click_count = 0;
         QWidget* area = child_named(form, "Image_clickarea");
+        // Before its scored clip the click area says what to do; from then on
+        // a screen reader has also heard which clip started.
+        QCOMPARE(area->accessibleName().startsWith(QLatin1String("Stage 1 assessment. Clip 1 of ")),
+                 itempos >= 3);
+        QVERIFY(area->accessibleName().endsWith(QLatin1String("when you see a developing hazard")));
         QTest::mousePress(area, Qt::LeftButton, {}, QPoint(200, 200));
         QTest::keyClick(area, Qt::Key_Space);
         QCOMPARE(global_state.hazard_click_count, counted);

@@ -4,6 +4,7 @@
 #include "Ctrl_hazard_result.h"
 #include "HazardEntries.h"
 #include "HazardTimeline.h"
+#include "access/AccessibleWidgets.h"
 #include "content/MediaPlayers.h"
 #include "content/extract_media.h"
 #include "content/media_player.h"
@@ -332,8 +333,13 @@ void FormAssessment::load_clip(const QString& name, bool scored)
     // The window may have been closed while the clip loaded.
     if (!self || is_unloading())
         return;
-    if (scored)
+    if (scored) {
         clip_length_ = length.toDouble();
+        announce(clickarea_,
+                 QString(caption_->text()).replace(QLatin1Char('\n'), QStringLiteral(". ")) +
+                     QStringLiteral(" starting. Click, or press Space, when you see a developing hazard"),
+                 false);
+    }
     carry_out(steps_.clip_loaded(length));
 }
 
