@@ -150,6 +150,12 @@ void TestSpeech::question_speech_data()
         << "What is the national speed limit for cars on a dual carriageway? A: 60 miles per hour. B: 70 "
            "miles "
            "per hour. C: 1.6 millimetres of tread. D: Over 50 per cent.";
+    QTest::newRow("one of a unit is singular")
+        << "How much tread must a motorcycle tyre have?"
+        << QStringList{"1mm across three-quarters of the width", "11 mm", "2.1 m"} << QString() << false
+        << false
+        << "How much tread must a motorcycle tyre have? A: 1 millimetre across three-quarters of the width. "
+           "B: 11 millimetres. C: 2.1 metres.";
     QTest::newRow("letters said one by one")
         << "When is an MOT due, and who is an ADI?" << QStringList{"After CBT", "When ABS fails"} << QString()
         << false << false

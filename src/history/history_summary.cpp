@@ -24,7 +24,7 @@ QString mock_sentence(const QList<TestRecord>& tests)
         passed += mocks.at(i).passed ? 1 : 0;
     if (last == 1)
         return mocks.last().passed ? QStringLiteral("Your mock theory test passed.")
-                                   : QStringLiteral("Your mock theory test did not pass yet.");
+                                   : QStringLiteral("Your mock theory test did not pass.");
     if (passed == last)
         return QStringLiteral("All of your last %1 mock theory tests passed.").arg(last);
     return QStringLiteral("%1 of your last %2 mock theory tests passed.").arg(passed).arg(last);

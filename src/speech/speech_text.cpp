@@ -40,6 +40,11 @@ constexpr Rewrite kRewrites[] = {
     {R"((\d)\s*mph\b)", "\\1 miles per hour"},
     {R"(\bmph\b)", "miles per hour"},
     {R"((\d)\s*km/h\b)", "\\1 kilometres per hour"},
+    // One of a unit is said in the singular: "1 millimetre", not "1 millimetres".
+    {R"((?<![\d.,])1\s*mm\b)", "1 millimetre"},
+    {R"((?<![\d.,])1\s*cm\b)", "1 centimetre"},
+    {R"((?<![\d.,])1\s*km\b)", "1 kilometre"},
+    {R"((?<![\d.,])1\s*m\b)", "1 metre"},
     {R"((\d)\s*mm\b)", "\\1 millimetres"},
     {R"((\d)\s*cm\b)", "\\1 centimetres"},
     {R"((\d)\s*km\b)", "\\1 kilometres"},
