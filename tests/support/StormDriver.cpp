@@ -113,6 +113,11 @@ bool harmless(const QString& text)
         // sound fails and the screens say so themselves.
         "PulseAudioService: pa_context_connect() failed",
         "\"Failed to connect: Connection refused\"",
+        // The video sink waits one second for the GUI thread to set up a
+        // picture; deep in the harness's nested waits (a dozen and more, which
+        // no user can reach) that second can lapse. The clip then shows its
+        // next frame; the screens go on.
+        "Failed to start video surface due to main thread blocked.",
     };
     for (const char* note : notes)
         if (text.contains(QLatin1String(note)))
