@@ -27,7 +27,8 @@
 #include "shell/global_state.h"
 
 // Shared by every window: help paging, the twip scale, web addresses, one
-// running copy, quitting on termination signals.
+// running copy, quitting on termination signals, caption timing.
+#include "shell/caption_track.h"
 #include "shell/page_sequence.h"
 #include "shell/process_alive.h"
 #include "shell/quit_signals.h"
@@ -47,13 +48,17 @@
 #include "theory/topic_table.h"
 
 // Hazard perception: scoring windows, click scoring, the stage assessment's
-// steps, the mock test's draw, steps and pass marks, and the clip records.
+// steps, the mock test's draw, steps and pass marks, the clip records, the
+// replay strip's geometry, and the links the app installs (replay, library).
 #include "hazard/assessment_steps.h"
 #include "hazard/click_scoring.h"
+#include "hazard/clip_history.h"
+#include "hazard/hazard_links.h"
 #include "hazard/hazard_record.h"
 #include "hazard/hazard_windows.h"
 #include "hazard/mock_test_rules.h"
 #include "hazard/mock_test_steps.h"
+#include "hazard/replay_bar.h"
 
 // Show me, Tell me: its questions and its paging.
 #include "showme/showme_pages.h"

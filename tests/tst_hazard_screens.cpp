@@ -2,6 +2,7 @@
 #include "support/FakeMediaPlayer.h"
 #include "support/bank_fixture.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -549,6 +550,7 @@ void TestHazardScreens::the_report_shows_each_clip_of_this_test()
     g.hazard_report_max = {0, 9, 9, 9};
     clear_hazard_report();
     HazardClipRecord first = sample_record();
+    first.pool_entry = 1;
     g.hazard_report_clips[1] = first;
     g.hazard_report_scores[1] = 4;
     g.hazard_report_max[1] = 5;
@@ -577,6 +579,15 @@ void TestHazardScreens::the_report_shows_each_clip_of_this_test()
     QCOMPARE(strip->record().click_times, second.click_times);
     QVERIFY(strip->toolTip().contains(QLatin1String("6 clicks within 1.0 seconds")));
     report->show();
+    // A played clip can be watched again, over the report; an unplayed one cannot.
+    auto* again = report->findChild<QPushButton*>("Button_replay(0)");
+    QVERIFY(again->isVisible());
+    QVERIFY(!report->findChild<QPushButton*>("Button_replay(2)")->isVisible());
+    again->click();
+    auto* replay = report->findChild<QWidget*>("ReplayWindow");
+    QVERIFY(replay);
+    QVERIFY(replay->isVisible());
+    replay->close();
     shoot(report, QStringLiteral("report"));
     report->Command1_Click();
     QVERIFY(!find_form<Form_results>());

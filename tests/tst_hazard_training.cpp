@@ -1,5 +1,6 @@
 #include "kerbo_ui.h"
 #include "profile/ini_file.h"
+#include "replay/ClipLibrary.h"
 #include "support/FakeMediaPlayer.h"
 
 #include <QDesktopServices>
@@ -226,6 +227,24 @@ private slots:
         QCOMPARE(player->playState(), MediaPlayer::Stopped);
         QVERIFY(find_form<FormMenu2>());
         QVERIFY(!find_form<FormHazard>());
+    }
+
+    void the_library_opens_over_the_section_with_the_video_stopped()
+    {
+        FormHazard* host = open_hazard_host(nullptr);
+        host->training_menu()->Label_training_Click(0);
+        FakeMediaPlayer* player = fake(host->video()->player());
+        QCOMPARE(player->playState(), MediaPlayer::Playing);
+        host->Image_nav_Click(5);
+        // One clip at a time: the section's video stops and the library waits over it.
+        QCOMPARE(player->playState(), MediaPlayer::Stopped);
+        QVERIFY(!child_named(host, "Ctrl_Driving_Wheel_Hazard_Training1")->isHidden());
+        auto* library = child_named<ClipLibrary>(host, "ClipLibrary");
+        QVERIFY(library);
+        QVERIFY(library->isVisible());
+        QCOMPARE(library->windowModality(), Qt::WindowModal);
+        QCOMPARE(library->shown_clips().size(), 24);
+        library->close();
     }
 
     void training_menu_highlights_data()

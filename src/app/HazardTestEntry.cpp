@@ -4,6 +4,12 @@
 #include "app/FormMenu2.h"
 #include "hazard/Form_Hazard_Test.h"
 #include "hazard/Form_results.h"
+#include "hazard/hazard_links.h"
+#include "history/history_recorder.h"
+#include "profile/profile_store.h"
+#include "replay/ClipLibrary.h"
+#include "replay/ReplayWindow.h"
+#include "shell/global_state.h"
 #include "theory/Ctrl_Theory_Review.h"
 #include "theory/FormTheoryTest2.h"
 
@@ -57,6 +63,17 @@ void connect_sections()
 {
     set_home_loader([]() -> KForm* { return load_form<FormMenu2>(); });
     Form_Hazard_Test::set_results_opener([] { show_hazard_results(); });
+    set_hazard_links({[](QWidget* from, const std::array<HazardClipRecord, 15>& report, int row) -> QWidget* {
+                          return open_report_replay(from, report, row);
+                      },
+                      [](QWidget* from, const HazardClipRecord& record, int entry) -> QWidget* {
+                          return open_assessment_replay(from, record, entry);
+                      },
+                      [](QWidget* from) {
+                          open_clip_library(from, &history_recorder().store(),
+                                            profile_key(global_state.profile_type,
+                                                        global_state.profile_label)); // the signed-in profile
+                      }});
     Ctrl_Theory_Review::set_final_test_handover([] {
         // The test first, so the program never finds itself without a window.
         start_hazard_test();

@@ -7,7 +7,7 @@
 #include "profile/profile_settings.h"
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"
-#include "replay/CaptionStrip.h"
+#include "shell/CaptionStrip.h"
 #include "shell/Ctrl_prev_next.h"
 #include "shell/EventWait.h"
 #include "shell/UiHelpers.h"

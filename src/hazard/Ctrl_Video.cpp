@@ -7,7 +7,7 @@
 #include "profile/profile_settings.h"
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"
-#include "replay/CaptionStrip.h"
+#include "shell/CaptionStrip.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"

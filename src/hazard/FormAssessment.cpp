@@ -8,13 +8,13 @@
 #include "content/MediaPlayers.h"
 #include "content/extract_media.h"
 #include "content/media_player.h"
+#include "hazard/hazard_links.h"
 #include "hazard/hazard_windows.h"
 #include "history/hazard_history.h"
 #include "profile/profile_settings.h"
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"
-#include "replay/CaptionStrip.h"
-#include "replay/ReplayWindow.h"
+#include "shell/CaptionStrip.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -132,15 +132,17 @@ FormAssessment::FormAssessment() : SectionWindow(QStringLiteral("FormAssessment"
     result_->hide();
     // Watch the clip just scored again; the assessment waits meanwhile.
     auto* again = new QPushButton(QStringLiteral("Watch again"), result_);
+    replay_button_ = again;
     again->setObjectName(QStringLiteral("Button_replay"));
     again->setFont(arial(9, true));
     again->setGeometry(design_rect(QRect(456, 6, 116, 24)));
     connect(again, &QPushButton::clicked, this, [this] {
         const bool waiting = timer2_->isActive();
         timer2_->stop();
-        ReplayWindow* replay =
-            open_assessment_replay(this, result_->timeline()->record(),
-                                   global_state.hazard_assess_clip); // the clip's entry, from global_state
+        QWidget* replay = hazard_links().assessment_replay
+                              ? hazard_links().assessment_replay(this, result_->timeline()->record(),
+                                                                 global_state.hazard_assess_clip)
+                              : nullptr;
         if (replay && waiting)
             connect(replay, &QObject::destroyed, timer2_, [timer = timer2_] { timer->start(); });
         else if (waiting)
@@ -200,8 +202,7 @@ void FormAssessment::start_assessment()
 void FormAssessment::show_result()
 {
     const HazardClipRecord& scored = result_->timeline()->record();
-    result_->findChild<QPushButton*>(QStringLiteral("Button_replay"))
-        ->setVisible(scored.played && scored.problem.isEmpty());
+    replay_button_->setVisible(scored.played && scored.problem.isEmpty() && hazard_links().assessment_replay);
     result_->show();
     result_->raise();
 }

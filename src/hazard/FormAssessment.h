@@ -11,6 +11,7 @@ class Ctrl_Hazard_Assessment;
 class Ctrl_hazard_result;
 class MediaPlayer;
 class QLabel;
+class QPushButton;
 class QTimer;
 
 // A stage assessment: spoken introduction, then per clip the lead-in, the
@@ -64,6 +65,7 @@ private:
     MediaPlayer* player_ = nullptr;
     Ctrl_Hazard_Assessment* clip_ = nullptr;
     Ctrl_hazard_result* result_ = nullptr;
+    QPushButton* replay_button_ = nullptr;
     QWidget* clickarea_ = nullptr;
     QLabel* caption_ = nullptr;
     QLabel* sound_note_ = nullptr;

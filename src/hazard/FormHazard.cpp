@@ -5,6 +5,7 @@
 #include "HazardEntries.h"
 #include "assessment_steps.h"
 #include "hazard/Ctrl_HazardGuide.h"
+#include "hazard/hazard_links.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -13,6 +14,8 @@
 #include <QEvent>
 
 namespace {
+// The clip library's entry in the column, after the section's own four.
+constexpr int kNavLibrary = 5;
 constexpr int kWorkWidth = 9735;
 constexpr int kWorkHeight = 8550;
 } // namespace
@@ -25,9 +28,12 @@ FormHazard::FormHazard() : SectionWindow(QStringLiteral("FormHazard"))
     build_nav({ColumnLook::Painted, QStringLiteral("Image_strip"), kStripWidth, QStringLiteral("Image_nav")},
               {{0, "Home", 1335, [this] { go_home(); }},
                {1, "Hazard Menu", 2010, [this] { show_training_menu(); }},
+               {kNavLibrary, "Clip Library", 2685, [this] { open_clip_library(); }},
                {4, "Orvan Online", -2, [this] { open_brand_page(); }},
                {2, "Quit", -1, [this] { show_quit_card(); }}},
               [this](int index) { Image_nav_Click(index); });
+    nav_button(kNavLibrary)->setObjectName(QStringLiteral("Image_nav_library"));
+    nav_button(kNavLibrary)->setVisible(bool(hazard_links().clip_library));
 
     menu_ = new Ctrl_Driving_Wheel_Hazard_Training(this);
     menu_->setObjectName(QStringLiteral("Ctrl_Driving_Wheel_Hazard_Training1"));
@@ -95,6 +101,10 @@ void FormHazard::Image_nav_Click(int index)
 {
     if (!nav_button(index))
         return;
+    if (index == kNavLibrary) {
+        run_nav_action(index);
+        return;
+    }
     nav_button(1)->hide();
     if (index == 0 || index == 1)
         stop_video_if_shown();
@@ -107,6 +117,13 @@ void FormHazard::play_training_video(int stage)
     global_state.video_name = training_video_name(stage);
     show_video_panel(true);
     video_->playvideo();
+}
+
+void FormHazard::open_clip_library()
+{
+    // One clip at a time: the library plays its drives while this window waits.
+    show_training_menu();
+    hazard_links().clip_library(this);
 }
 
 void FormHazard::open_assessment(int stage)

@@ -40,6 +40,7 @@ protected:
 
 private:
     void stop_video_if_shown();
+    void open_clip_library();
 
     Ctrl_Driving_Wheel_Hazard_Training* menu_ = nullptr;
     Ctrl_Video* video_ = nullptr;

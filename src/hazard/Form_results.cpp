@@ -1,8 +1,8 @@
 #include "Form_results.h"
 
 #include "hazard/HazardTimeline.h"
+#include "hazard/hazard_links.h"
 #include "hazard/mock_test_rules.h"
-#include "replay/ReplayWindow.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/global_state.h"
@@ -68,8 +68,11 @@ Form_results::Form_results()
         again->setObjectName(QStringLiteral("Button_replay(%1)").arg(i));
         again->setFont(arial(8));
         again->setGeometry(design_rect(QRect(left + 62, top + 1, 84, kLabelHeight - 2)));
-        connect(again, &QPushButton::clicked, this,
-                [this, i] { open_report_replay(this, global_state.hazard_report_clips, i); });
+        connect(again, &QPushButton::clicked, this, [this, i] {
+            if (hazard_links().report_replay)
+                hazard_links().report_replay(this, global_state.hazard_report_clips, i);
+        });
+        replay_[size_t(i)] = again;
     }
 
     const int foot = kFirstRowTop + kRowsPerColumn * kRowHeight + 12;
@@ -102,8 +105,7 @@ void Form_results::fill()
                                                   .arg(g.hazard_report_max[size_t(i + 1)])
                                             : QStringLiteral("\u2013"));
         timelines_[size_t(i)]->set_record(record);
-        if (auto* again = findChild<QPushButton*>(QStringLiteral("Button_replay(%1)").arg(i)))
-            again->setVisible(played && record.problem.isEmpty());
+        replay_[size_t(i)]->setVisible(played && record.problem.isEmpty() && hazard_links().report_replay);
     }
 }
 

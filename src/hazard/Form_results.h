@@ -6,6 +6,7 @@
 
 class HazardTimeline;
 class QLabel;
+class QPushButton;
 
 // "Hazard Report": the points of each clip of the last mock test, with a strip
 // showing where its windows lay, every click, the one that scored and why a
@@ -22,4 +23,5 @@ public:
 private:
     std::array<QLabel*, 14> results_{};
     std::array<HazardTimeline*, 14> timelines_{};
+    std::array<QPushButton*, 14> replay_{};
 };

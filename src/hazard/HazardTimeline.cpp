@@ -1,7 +1,7 @@
 #include "HazardTimeline.h"
 
 #include "hazard/click_scoring.h"
-#include "replay/replay_bar.h"
+#include "hazard/replay_bar.h"
 #include "shell/UiHelpers.h"
 #include "shell/twips.h"
 

@@ -1,6 +1,6 @@
 #include "ReplayBar.h"
 
-#include "replay/replay_bar.h"
+#include "hazard/replay_bar.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,8 +4,8 @@
 #include "content/extract_media.h"
 #include "content/media_player.h"
 #include "content/resource_store.h"
+#include "hazard/replay_bar.h"
 #include "replay/ReplayBar.h"
-#include "replay/replay_bar.h"
 #include "shell/UiHelpers.h"
 
 #include <QBoxLayout>
@@ -261,7 +261,10 @@ void ReplayWindow::show_note(double position)
         if (position + 1e-6 >= start && position < end) {
             const QString what =
                 w < c.descriptions.size() ? c.descriptions.at(w) : QStringLiteral("A hazard develops");
-            text = QStringLiteral("Scoring window opens: %1").arg(what);
+            // "opens" only while the replay waits at the window's start.
+            text = (holding_ == w ? QStringLiteral("Scoring window opens: %1")
+                                  : QStringLiteral("In the scoring window: %1"))
+                       .arg(what);
             colour = QStringLiteral("#176b2c");
         }
     }

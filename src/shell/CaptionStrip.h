@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/media_player.h"
-#include "replay/caption_track.h"
+#include "shell/caption_track.h"
 
 #include <QPointer>
 #include <QVector>
