@@ -39,9 +39,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
 
-    // The engine's own start-up, on its thread: the first in the process, as
-    // the program meets it. (Qt's offline engine keeps one synthesiser per
-    // process, so a second engine would start warm.)
+    // The engine's own start-up in the voice program, as the program meets it
+    // on the first press.
     auto* speaker = new QtSpeaker(&app);
     bool started = false;
     QObject::connect(speaker, &QtSpeaker::engine_started, [&] { started = true; });
@@ -95,7 +94,9 @@ int main(int argc, char** argv)
         warm << measure(shared);
     if (std::count(warm.begin(), warm.end(), -1.0) > 0)
         std::printf("some presses never reached speaking: %s\n", qPrintable(shared->unavailable_reason()));
-    std::printf("key to speaking, warm: median %.1f ms, worst %.1f ms (of %d)\n", median(warm),
+    // Each of these follows a stop 0.1 s before: the voice program that was
+    // speaking has gone and a fresh one is still starting.
+    std::printf("key to speaking, 0.1 s after a stop: median %.1f ms, worst %.1f ms (of %d)\n", median(warm),
                 *std::max_element(warm.begin(), warm.end()), runs);
     return 0;
 }

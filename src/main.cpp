@@ -139,11 +139,5 @@ int main(int argc, char** argv)
 
     auto* splash = new frmSplash;
     splash->show();
-    const int code = app.exec();
-    if (real_speaker_made()) {
-        // Everything is saved by now; the speech engine is not torn down.
-        std::fflush(nullptr);
-        std::_Exit(code);
-    }
-    return code;
+    return app.exec();
 }

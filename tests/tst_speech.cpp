@@ -507,6 +507,12 @@ void TestSpeech::real_engine_smoke()
                              .arg(speaker.engine_name(), speaker.unavailable_reason())));
     speaker.stop();
     QCOMPARE(speaker.state(), Speaker::Ready);
+    // Stopped mid-sentence, the voice speaks again on the next press.
+    voice.clear();
+    speaker.say(QStringLiteral("And once more."));
+    QTRY_VERIFY_WITH_TIMEOUT(voice.count() > 0 || !speaker.available(), 20000);
+    QVERIFY2(speaker.available(), qPrintable(speaker.unavailable_reason()));
+    speaker.stop();
 }
 
 QTEST_MAIN(TestSpeech)

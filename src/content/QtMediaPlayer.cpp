@@ -1,5 +1,7 @@
 #include "QtMediaPlayer.h"
 
+#include "content/private_files.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -9,22 +11,6 @@
 #include <QWidget>
 
 namespace {
-
-QStringList engine_candidates()
-{
-    QStringList paths;
-    // Installed: a private folder of the library directory, found from the
-    // executable so that the package may be relocated.
-    const QString app_dir = QCoreApplication::applicationDirPath();
-    paths << QDir::cleanPath(app_dir +
-                             QStringLiteral("/" KERBO_MEDIA_ENGINE_RELATIVE "/" KERBO_MEDIA_ENGINE_FILE));
-    // Run from the build tree (the program, tests and benchmarks); an installed
-    // copy never looks there.
-    const QString build_tree = QStringLiteral(KERBO_BUILD_TREE);
-    if (app_dir == build_tree || app_dir.startsWith(build_tree + QLatin1Char('/')))
-        paths << QStringLiteral(KERBO_MEDIA_ENGINE_BUILD_DIR "/" KERBO_MEDIA_ENGINE_FILE);
-    return paths;
-}
 
 struct EngineLibrary {
     CreateMediaEngine create = nullptr;
@@ -37,7 +23,7 @@ const EngineLibrary& engine_library()
     static const EngineLibrary loaded = [] {
         EngineLibrary result;
         QStringList problems;
-        for (const QString& path : engine_candidates()) {
+        for (const QString& path : private_file_candidates(QStringLiteral(KERBO_MEDIA_ENGINE_FILE))) {
             if (!QFileInfo::exists(path))
                 continue;
             QLibrary library(path);

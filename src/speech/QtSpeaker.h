@@ -2,21 +2,23 @@
 
 #include "speaker.h"
 
-#include <atomic>
+class QProcess;
 
-class SpeechWorker;
-
-// Reads aloud through Qt's text-to-speech engines. The engine is made on
-// first need or by warm_up() once the asking screen is up, never on the way to
-// a screen. It lives on the GUI thread: Qt 6.4's offline engine crashes when
-// driven from another thread under a GUI application.
+// Reads aloud through Qt's text-to-speech engines, run in the voice program
+// (kerbo-voice), a process of its own beside this one. A stop on an engine
+// that cannot stop mid-phrase ends that process, which silences it at once,
+// and starts a fresh one for the next press; loading the voices never holds
+// up a screen, and this program never tears an engine down.
 class QtSpeaker : public Speaker {
     Q_OBJECT
 public:
     explicit QtSpeaker(QObject* parent = nullptr);
     ~QtSpeaker() override;
 
-    // Starts the engine in the background, before the first press.
+    // The voice program is where this program looks for it.
+    static bool installed();
+
+    // Starts the voice before the first press.
     void warm_up();
 
     void say(const QString& text) override;
@@ -27,8 +29,8 @@ public:
     void set_rate(double rate) override;
 
     // Known once the engine has started (engine_started()); empty before.
-    QString engine_name() const { return engine_; }
-    QString voice_name() const { return voice_; }
+    QString engine_name() const { return engine_name_; }
+    QString voice_name() const { return voice_name_; }
 
 signals:
     // The engine is up (or known to be unusable).
@@ -37,15 +39,25 @@ signals:
     void voice_started();
 
 private:
+    void launch();
+    void send(const QByteArray& line);
+    void read_reports();
+    void voice_ended(QProcess* voice);
+    void give_up(const QString& problem);
     void on_started(const QString& engine, const QString& voice, const QString& problem);
-    void on_engine_state(int generation, int state, const QString& problem);
+    void on_engine_state(int utterance, const QByteArray& state, const QString& problem);
     void set_state(State state);
 
-    SpeechWorker* worker_ = nullptr;
-    std::atomic<int> generation_{0};
+    QProcess* voice_ = nullptr;
+    QByteArray pending_;
+    int utterance_ = 0;
+    double rate_ = 0.0;
+    int failed_launches_ = 0;
+    bool engine_up_ = false;
+    bool announced_ = false;
     State state_ = Ready;
     bool available_ = true;
     QString reason_;
-    QString engine_;
-    QString voice_;
+    QString engine_name_;
+    QString voice_name_;
 };

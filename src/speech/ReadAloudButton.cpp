@@ -1,5 +1,7 @@
 #include "ReadAloudButton.h"
 
+#include "QtSpeaker.h"
+
 #include "ReadAloudOptions.h"
 #include "Speakers.h"
 #include "profile/profile_settings.h"
@@ -15,7 +17,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QShortcut>
-#include <QTextToSpeech>
 
 #include <algorithm>
 
@@ -180,16 +181,16 @@ void ReadAloudButton::load_choices()
 void ReadAloudButton::show_availability()
 {
     Speaker* speaker = existing_speaker();
-    // Before the first press only the installed engines are known.
-    static const bool engine_installed = !QTextToSpeech::availableEngines().isEmpty();
-    const bool ok = speaker ? speaker->available() : engine_installed;
+    // Before the first press only whether the voice program is there is known.
+    static const bool voice_installed = QtSpeaker::installed();
+    const bool ok = speaker ? speaker->available() : voice_installed;
     if (ok == isEnabled())
         return;
     setEnabled(ok);
     // Why, said once in the tooltip, never as a message in the way.
-    const QString why = speaker
-                            ? speaker->unavailable_reason()
-                            : QStringLiteral("Read aloud is not available: no speech engine is installed.");
+    const QString why =
+        speaker ? speaker->unavailable_reason()
+                : QStringLiteral("Read aloud is not available: the voice program is not installed.");
     setToolTip(ok ? key_hint() : why);
     setAccessibleDescription(ok ? key_hint() : why);
 }

@@ -18,12 +18,6 @@ QPointer<Speaker>& current()
     return speaker;
 }
 
-bool& real_made()
-{
-    static bool made = false;
-    return made;
-}
-
 std::function<QString()>& profile_source()
 {
     static std::function<QString()> source;
@@ -38,7 +32,6 @@ Speaker* shared_speaker()
         if (!made) {
             auto* real = new QtSpeaker;
             real->warm_up();
-            real_made() = true;
             made = real;
         }
         if (!made->parent())
@@ -56,11 +49,6 @@ Speaker* existing_speaker()
 bool speaker_factory_installed()
 {
     return bool(factory());
-}
-
-bool real_speaker_made()
-{
-    return real_made();
 }
 
 void set_speaker_factory(SpeakerFactory installed)

@@ -16,9 +16,6 @@ Speaker* shared_speaker();
 Speaker* existing_speaker();
 // A test's stand-in replaces the real engine.
 bool speaker_factory_installed();
-// The program's own engine was started in this run. Qt 6.4's offline engine
-// can hang or abort while it is torn down, so such a run ends without it.
-bool real_speaker_made();
 // Drops the current voice; an empty factory restores the real one.
 void set_speaker_factory(SpeakerFactory factory);
 

@@ -1,7 +1,7 @@
 #include "SpeechWorker.h"
 
-#include "speech_engine.h"
-#include "speech_text.h"
+#include "speech/speech_engine.h"
+#include "speech/speech_text.h"
 
 #include <QTextToSpeech>
 #include <QTimer>
