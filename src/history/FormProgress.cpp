@@ -375,7 +375,7 @@ bool FormProgress::save_report(const QString& path)
 void FormProgress::ask_save_report()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     auto* dialog =
         new QFileDialog(this, QStringLiteral("Save report"), folder, QStringLiteral("PDF files (*.pdf)"));
@@ -386,7 +386,11 @@ void FormProgress::ask_save_report()
     dialog->selectFile(QStringLiteral("Progress report %1.pdf").arg(today_.toString(Qt::ISODate)));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { save_report(path); });
-    dialog->open();
+    // Every window waits, not only this one: the dialog's own questions
+    // ("replace the file?") run while it is open, and this window must not be
+    // closed from another under them.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 void FormProgress::ask_clear()

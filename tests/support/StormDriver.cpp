@@ -10,6 +10,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -470,6 +471,10 @@ void StormDriver::drain()
 {
     if (!draining_)
         return;
+    // A question a dialog of Qt's own waits on ("replace the file?") is
+    // answered as a user leaving would: with Cancel, so its loop returns.
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()); modal && modal->isVisible())
+        modal->reject();
     if (++drain_turns_ > kDrainTurns) {
         draining_ = false;
         failure_ =
