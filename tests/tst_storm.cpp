@@ -14,6 +14,7 @@
 //                     training menu and the stage 1 assessment (default 1)
 //
 // A failure prints the seed, the last events and the command that replays it.
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "profile/ini_file.h"
 #include "support/FakeMediaPlayer.h"
@@ -28,6 +29,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 QList<quint32> storm_seeds()
@@ -84,6 +86,10 @@ class TestStorm : public QObject {
 public slots:
     void swallow_url(const QUrl&) {}
 
+private:
+    // The program's history recorder, as start-up hands it to the sections.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
@@ -104,7 +110,8 @@ private slots:
             set_wait_time_scale(0);
             install_fake_players();
         }
-        connect_sections();
+        history_ = std::make_unique<HistoryRecorder>();
+        connect_sections(*history_);
         install_storm_watch();
     }
 

@@ -2,8 +2,13 @@
 
 #include "app/Ctrl_ResultsH.h"
 #include "app/FormMenu2.h"
+#include "app/ProgressPractice.h"
 #include "hazard/Form_Hazard_Test.h"
 #include "hazard/Form_results.h"
+#include "history/FormProgress.h"
+#include "history/ProgressEntry.h"
+#include "history/history_recorder.h"
+#include "speech/Speakers.h"
 #include "theory/Ctrl_Theory_Review.h"
 #include "theory/FormTheoryTest2.h"
 
@@ -53,8 +58,10 @@ void show_hazard_report()
     report->activateWindow();
 }
 
-void connect_sections()
+void connect_sections(HistoryRecorder& history)
 {
+    set_history_recorder(&history);
+    watch_media_players();
     set_home_loader([]() -> KForm* { return load_form<FormMenu2>(); });
     Form_Hazard_Test::set_results_opener([] { show_hazard_results(); });
     Ctrl_Theory_Review::set_final_test_handover([] {
@@ -62,4 +69,13 @@ void connect_sections()
         start_hazard_test();
         unload_test_host();
     });
+    ProgressActions progress;
+    progress.practise_topic = [](const QString& topic) { start_topic_practice(topic); };
+    progress.practise_mistakes = [](const QList<qint64>& due) { start_mistakes_practice(due); };
+    progress.go_home = [] {
+        FormMenu2* menu = load_form<FormMenu2>();
+        menu->show();
+        unload_other_forms(menu);
+    };
+    set_progress_actions(std::move(progress));
 }
