@@ -97,6 +97,10 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
         qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+        // Reports the storm saves land in the home folder: the run's own, or a
+        // report left by an earlier run turns the next Save into a question.
+        QVERIFY(home_.isValid());
+        qputenv("HOME", home_.path().toUtf8());
         QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.filePath("settings"));
         for (const char* scheme : {"https", "http", "file", "mailto"})
@@ -298,6 +302,7 @@ private slots:
 
 private:
     QTemporaryDir config_;
+    QTemporaryDir home_;
     QTemporaryDir runtime_;
     QTemporaryDir data_;
     QStringList seen_;
