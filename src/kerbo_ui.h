@@ -11,6 +11,7 @@
 #include "app/FormSplash1.h"
 #include "app/HazardTestEntry.h"
 #include "app/MenuHost.h"
+#include "app/ProgressPractice.h"
 #include "app/SectionEntries.h"
 #include "app/frmSplash.h"
 #include "content/Dialog1.h"

@@ -1,4 +1,5 @@
 #include "access/AccessibleWidgets.h"
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "shell/ExitWhenShown.h"
 #include "speech/Speakers.h"
@@ -129,7 +130,10 @@ int main(int argc, char** argv)
         unload_all_forms();
         QCoreApplication::quit();
     });
-    connect_sections();
+    // The learner's history: its database opens on the first record or look,
+    // and closes before the application goes.
+    HistoryRecorder history;
+    connect_sections(history);
     init_window_scale();
     // Read aloud keeps the signed-in learner's choices (global_state read here only).
     set_read_aloud_profile_source([] {

@@ -6,6 +6,7 @@
 #include "access/time_announcement.h"
 #include "app/FormMenu2.h"
 #include "content/resource_store.h"
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "shell/ConfirmationCard.h"
 #include "shell/Ctrl_light.h"
@@ -26,6 +27,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 void settle()
@@ -168,6 +170,10 @@ class TestAccess : public QObject {
 public slots:
     void swallow_url(const QUrl&) {}
 
+private:
+    // The program's history recorder, as start-up hands it to the sections.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
@@ -181,7 +187,8 @@ private slots:
         init_content_resources();
         set_wait_time_scale(0);
         install_fake_players();
-        connect_sections();
+        history_ = std::make_unique<HistoryRecorder>();
+        connect_sections(*history_);
         install_accessibility();
         QAccessible::setActive(true);
     }

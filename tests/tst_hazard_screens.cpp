@@ -1,9 +1,11 @@
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/bank_fixture.h"
 
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 namespace {
 // Saves a picture of a screen when KERBO_SHOT_DIR names a folder.
@@ -92,12 +94,17 @@ std::array<double, 4> windows_of(const Form_Hazard_Test* form)
 
 class TestHazardScreens : public QObject {
     Q_OBJECT
+private:
+    // The program's history recorder, as start-up hands it to the sections.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
-        connect_sections();
+        history_ = std::make_unique<HistoryRecorder>();
+        connect_sections(*history_);
         set_wait_time_scale(0);
     }
     void init() { global_state = GlobalState{}; }

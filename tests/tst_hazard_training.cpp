@@ -1,3 +1,4 @@
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "profile/ini_file.h"
 #include "replay/ClipLibrary.h"
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 FakeMediaPlayer* fake(MediaPlayer* player)
@@ -74,13 +76,18 @@ class TestHazardTraining : public QObject {
 public slots:
     void ignore_url(const QUrl&) {}
 
+private:
+    // The program's history recorder, as start-up hands it to the sections.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
         // Home and the other ways between sections, as start-up ties them.
-        connect_sections();
+        history_ = std::make_unique<HistoryRecorder>();
+        connect_sections(*history_);
         set_wait_time_scale(0);
         set_media_player_factory([](QWidget*, QObject* owner) {
             auto* player = new FakeMediaPlayer(owner);

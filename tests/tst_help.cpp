@@ -1,3 +1,4 @@
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 
 #include <QDesktopServices>
@@ -81,6 +82,10 @@ private:
         return names;
     }
 
+private:
+    // The program's history recorder, as start-up installs it.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
@@ -88,6 +93,8 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            dir_.filePath(QStringLiteral("settings")));
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "record_url");
+        history_ = std::make_unique<HistoryRecorder>();
+        set_history_recorder(history_.get());
     }
 
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }

@@ -1,9 +1,11 @@
 #include "app/HazardTestEntry.h"
+#include "app/ProgressPractice.h"
 #include "content/Dialog1.h"
 #include "history/FormProgress.h"
 #include "history/ProgressEntry.h"
 #include "history/TopicBar.h"
 #include "history/history_recorder.h"
+#include "shell/Ctrl_QuitYesNo.h"
 #include "shell/FormRegistry.h"
 #include "shell/global_state.h"
 #include "theory/Ctrl_Num_Questions.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 // "Your progress" and the practice it leads to, on the program's own Car bank.
 class TestHistoryScreens : public QObject {
@@ -50,12 +53,17 @@ class TestHistoryScreens : public QObject {
         return open_your_progress(nullptr, {key_, global_state.profile_label, global_state.profile_type});
     }
 
+private:
+    // The program's history recorder, as start-up hands it to the sections.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
         // Before the recorder first opens: the history goes here.
         qputenv("XDG_DATA_HOME", dir_.path().toUtf8());
-        connect_sections();
+        history_ = std::make_unique<HistoryRecorder>();
+        connect_sections(*history_);
     }
 
     void init()
@@ -86,7 +94,7 @@ private slots:
         answer_wrong(25, 0); // not due before tomorrow
         const QList<qint64> due = store().due_questions(key_, QStringLiteral("Car"), QDate::currentDate());
         QCOMPARE(due.size(), 2);
-        QVERIFY(practise_mistakes(due));
+        QVERIFY(start_mistakes_practice(due));
         settle();
         FormTheoryTest2* host = find_form<FormTheoryTest2>();
         QVERIFY(host);
@@ -113,6 +121,61 @@ private slots:
         global_state.end_confirmed = true;
         host->Image_nav_Click(kNavHome);
         settle();
+        const QList<TestRecord> tests = store().tests(key_);
+        QCOMPARE(tests.size(), 1);
+        QCOMPARE(tests[0].kind, test_kind::kMistakes);
+        QVERIFY(!tests[0].finished);
+        QCOMPARE(tests[0].score, 1);
+        QCOMPARE(tests[0].length, 2);
+    }
+
+    // Every way of ending the program during a test keeps the test as left
+    // before its end, once.
+    void test_left_by_quitting_is_kept_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("quit on the strip, then Yes") << 0;
+        QTest::newRow("window's close box, then Yes") << 1;
+        QTest::newRow("ended by the desktop") << 2;
+    }
+
+    void test_left_by_quitting_is_kept()
+    {
+        QFETCH(int, way);
+        answer_wrong(40, 3);
+        answer_wrong(7, 2);
+        const QList<qint64> due = store().due_questions(key_, QStringLiteral("Car"), QDate::currentDate());
+        QVERIFY(start_mistakes_practice(due));
+        settle();
+        FormTheoryTest2* host = find_form<FormTheoryTest2>();
+        QVERIFY(host);
+        const QuestionRecord& q = global_state.question_table[size_t(global_state.test_slots[1].question)];
+        global_state.answer_selection.fill(false);
+        for (int i = 0; i < q.correct_count; ++i)
+            global_state.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] = true;
+        host->panels().question->Image_enter_Click();
+        QVERIFY(store().tests(key_).isEmpty());
+
+        switch (way) {
+        case 0:
+            global_state.end_confirmed = true;
+            host->Image_nav_Click(kNavQuit);
+            QVERIFY(host->panels().quit->isVisibleTo(host));
+            QVERIFY(store().tests(key_).isEmpty()); // asked, not left yet
+            host->panels().quit->Image_yes_Click();
+            break;
+        case 1:
+            host->close();
+            QVERIFY(host->panels().quit->isVisibleTo(host));
+            QVERIFY(store().tests(key_).isEmpty());
+            host->panels().quit->Image_yes_Click();
+            break;
+        default:
+            unload_all_forms();
+            break;
+        }
+        settle();
+        QVERIFY(loaded_forms().isEmpty());
         const QList<TestRecord> tests = store().tests(key_);
         QCOMPARE(tests.size(), 1);
         QCOMPARE(tests[0].kind, test_kind::kMistakes);

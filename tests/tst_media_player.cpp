@@ -2,6 +2,7 @@
 // medium plays in real time from its start, so they all run at once and the
 // whole test takes about as long as the longest one. Nothing is judged by the
 // clock: how fast the machine is changes no verdict.
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 
 #include <QDir>
@@ -84,13 +85,18 @@ private:
         return extract_media(asked);
     }
 
+private:
+    // The program's history recorder, as start-up hands it to the sections.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
         QVERIFY(backend_chosen);
         QStandardPaths::setTestModeEnabled(true);
         // The end of a hazard test opens its results, as start-up ties them.
-        connect_sections();
+        history_ = std::make_unique<HistoryRecorder>();
+        connect_sections(*history_);
     }
 
     void every_clip_video_and_voice_plays_to_its_end()

@@ -1,9 +1,11 @@
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "support/FakeMediaPlayer.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 QString progress_with(const QList<int>& positions)
@@ -65,6 +67,10 @@ class TestProgressChart : public QObject {
         return widget && widget->isVisible();
     }
 
+private:
+    // The program's history recorder, as start-up installs it.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
@@ -74,6 +80,8 @@ private slots:
         set_wait_time_scale(0);
         init_content_resources();
         set_media_player_factory([](QWidget*, QObject* owner) { return new FakeMediaPlayer(owner); });
+        history_ = std::make_unique<HistoryRecorder>();
+        set_history_recorder(history_.get());
     }
 
     void cleanupTestCase() { set_media_player_factory({}); }

@@ -1,3 +1,4 @@
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 const QString kFresh(33, QLatin1Char('f'));
@@ -120,6 +122,10 @@ private:
         QTest::keyClick(box, Qt::Key_Return);
     }
 
+private:
+    // The program's history recorder, as start-up installs it.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
@@ -131,6 +137,8 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "record_url");
         set_wait_time_scale(0);
         init_content_resources();
+        history_ = std::make_unique<HistoryRecorder>();
+        set_history_recorder(history_.get());
     }
 
     void cleanupTestCase()

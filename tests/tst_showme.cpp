@@ -1,8 +1,10 @@
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 const QString kFresh(33, QLatin1Char('f'));
@@ -56,13 +58,18 @@ class TestShowme : public QObject {
     static bool previous_shown(Ctrl_prev_next* buttons) { return buttons->previous_button()->isVisible(); }
     static bool next_shown(Ctrl_prev_next* buttons) { return buttons->next_button()->isVisible(); }
 
+private:
+    // The program's history recorder, as start-up hands it to the sections.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
         // Home and the other ways between sections, as start-up ties them.
-        connect_sections();
+        history_ = std::make_unique<HistoryRecorder>();
+        connect_sections(*history_);
     }
 
     void init()

@@ -103,6 +103,8 @@ Speaker* fake_source()
 void TestSpeech::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // As start-up has it: reading keeps quiet while any player plays.
+    watch_media_players();
     QFile::remove(default_profile_settings_path());
 }
 

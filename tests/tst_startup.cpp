@@ -1,3 +1,4 @@
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include <csignal>
 
@@ -35,8 +37,17 @@ private:
         QCoreApplication::processEvents();
     }
 
+private:
+    // The program's history recorder, as start-up installs it.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        history_ = std::make_unique<HistoryRecorder>();
+        set_history_recorder(history_.get());
+    }
 
     void init()
     {

@@ -14,6 +14,7 @@
 //                     training menu and the stage 1 assessment (default 1)
 //
 // A failure prints the seed, the last events and the command that replays it.
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "profile/ini_file.h"
 #include "support/FakeMediaPlayer.h"
@@ -28,6 +29,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 QList<quint32> storm_seeds()
@@ -84,6 +86,10 @@ class TestStorm : public QObject {
 public slots:
     void swallow_url(const QUrl&) {}
 
+private:
+    // The program's history recorder, as start-up hands it to the sections.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
@@ -91,6 +97,10 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
         qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+        // Reports the storm saves land in the home folder: the run's own, or a
+        // report left by an earlier run turns the next Save into a question.
+        QVERIFY(home_.isValid());
+        qputenv("HOME", home_.path().toUtf8());
         QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.filePath("settings"));
         for (const char* scheme : {"https", "http", "file", "mailto"})
@@ -104,7 +114,8 @@ private slots:
             set_wait_time_scale(0);
             install_fake_players();
         }
-        connect_sections();
+        history_ = std::make_unique<HistoryRecorder>();
+        connect_sections(*history_);
         install_storm_watch();
     }
 
@@ -291,6 +302,7 @@ private slots:
 
 private:
     QTemporaryDir config_;
+    QTemporaryDir home_;
     QTemporaryDir runtime_;
     QTemporaryDir data_;
     QStringList seen_;

@@ -1,3 +1,4 @@
+#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "shell/ConfirmationCard.h"
 #include "shell/HelpSequence.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 // The theory host and the screens that set a test up: the choice, the topic
 // list, the question count with its slider, and the navigation strip.
@@ -113,13 +115,18 @@ class TestTheorySetup : public QObject {
 public slots:
     void note_url(const QUrl& url) { opened_ << url; }
 
+private:
+    // The program's history recorder, as start-up hands it to the sections.
+    std::unique_ptr<HistoryRecorder> history_;
+
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
         // Home and the other ways between sections, as start-up ties them.
-        connect_sections();
+        history_ = std::make_unique<HistoryRecorder>();
+        connect_sections(*history_);
         set_wait_time_scale(0);
         QDesktopServices::setUrlHandler("https", this, "note_url");
         QDesktopServices::setUrlHandler("http", this, "note_url");

@@ -3,9 +3,6 @@
 #include "shell/ConfirmationCard.h"
 #include "shell/Ctrl_light.h"
 #include "shell/PictureButton.h"
-#include "theory/AnswerBoard.h"
-#include "theory/Ctrl_Image_Slider.h"
-#include "theory/TheoryArt.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -191,10 +188,10 @@ public:
     }
 
 private:
-    AnswerBoard::TileState tile() const
+    AccessibleTiles::Tile tile() const
     {
-        const auto* board = qobject_cast<const AnswerBoard*>(widget()->parentWidget());
-        return board ? board->tile_state(widget()) : AnswerBoard::TileState{};
+        const auto* tiles = dynamic_cast<const AccessibleTiles*>(widget()->parentWidget());
+        return tiles ? tiles->accessible_tile(widget()) : AccessibleTiles::Tile{};
     }
 };
 
@@ -246,7 +243,10 @@ public:
 
 class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit SliderAccessible(Ctrl_Image_Slider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    SliderAccessible(QWidget* w, const AccessibleRange* range)
+        : QAccessibleWidget(w, QAccessible::Slider), range_(range)
+    {
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -257,32 +257,32 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return QString::number(slider()->val);
+            return QString::number(range_->accessible_value());
         return QAccessibleWidget::text(t);
     }
     // The number on the handle is the value, not a label of its own.
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
 
-    QVariant currentValue() const override { return slider()->val; }
-    QVariant maximumValue() const override { return slider()->max; }
-    QVariant minimumValue() const override { return slider()->min; }
+    QVariant currentValue() const override { return range_->accessible_value(); }
+    QVariant maximumValue() const override { return range_->accessible_maximum(); }
+    QVariant minimumValue() const override { return range_->accessible_minimum(); }
     QVariant minimumStepSize() const override { return 1; }
     void setCurrentValue(const QVariant& value) override
     {
         // Stepped as the arrow keys step it, so the handle follows.
-        const int target = qBound(slider()->min, value.toInt(), slider()->max);
-        for (int guard = 0; guard < 1000 && slider()->val != target; ++guard) {
-            const int before = slider()->val;
+        const int target = qBound(range_->accessible_minimum(), value.toInt(), range_->accessible_maximum());
+        for (int guard = 0; guard < 1000 && range_->accessible_value() != target; ++guard) {
+            const int before = range_->accessible_value();
             QKeyEvent key(QEvent::KeyPress, target > before ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
-            QCoreApplication::sendEvent(slider(), &key);
-            if (slider()->val == before)
+            QCoreApplication::sendEvent(widget(), &key);
+            if (range_->accessible_value() == before)
                 break;
         }
     }
 
 private:
-    Ctrl_Image_Slider* slider() const { return static_cast<Ctrl_Image_Slider*>(widget()); }
+    const AccessibleRange* range_;
 };
 
 class DialogAccessible : public FilteredAccessible {
@@ -337,31 +337,32 @@ QAccessibleInterface* kerbo_factory(const QString& class_name, QObject* object)
     if (!w)
         return nullptr;
     QWidget* parent = w->parentWidget();
+    // Widgets that describe themselves.
+    if (const auto* tiles = dynamic_cast<const AccessibleTiles*>(parent);
+        tiles && tiles->accessible_tile(w).is_tile)
+        return new AnswerTileAccessible(w);
+    if (const auto* tiles = dynamic_cast<const AccessibleTiles*>(w)) {
+        // The tiles carry their letters and texts; the rest is their drawing.
+        return new FilteredAccessible(w, QAccessible::Grouping, [tiles](const QWidget* child) {
+            return tiles->accessible_tile(child).is_tile;
+        });
+    }
+    if (const auto* range = dynamic_cast<const AccessibleRange*>(w))
+        return new SliderAccessible(w, range);
     if (class_name == QLatin1String("PictureButton")) {
         if (qobject_cast<Ctrl_light*>(parent))
             return new LightAccessible(w);
         return new ButtonAccessible(w);
     }
-    if (class_name == QLatin1String("ClickArea") || class_name == QLatin1String("LetterPicture")) {
-        if (qobject_cast<AnswerBoard*>(parent))
-            return new AnswerTileAccessible(w);
+    if (class_name == QLatin1String("ClickArea") || class_name == QLatin1String("LetterPicture"))
         return new ButtonAccessible(w);
-    }
     if (class_name == QLatin1String("PictureBox") || class_name == QLatin1String("AnswerCell") ||
         class_name == QLatin1String("MarkPicture"))
         return new PictureAccessible(w);
-    if (class_name == QLatin1String("AnswerBoard")) {
-        // The tiles carry their letters and texts; cells, texts and circles are their drawing.
-        return new FilteredAccessible(w, QAccessible::Grouping, [](const QWidget* child) {
-            return qobject_cast<const ClickArea*>(child) || qobject_cast<const LetterPicture*>(child);
-        });
-    }
     if (class_name == QLatin1String("Ctrl_light"))
         return new FilteredAccessible(w, QAccessible::Client, [](const QWidget* child) {
             return qobject_cast<const PictureButton*>(child);
         });
-    if (class_name == QLatin1String("Ctrl_Image_Slider"))
-        return new SliderAccessible(static_cast<Ctrl_Image_Slider*>(w));
     if (class_name == QLatin1String("ConfirmationCard"))
         return new DialogAccessible(w);
     if (is_results_panel(class_name))

@@ -126,7 +126,8 @@ void FormMenu2::Image_navbuttons_Click(int index)
 
 void FormMenu2::show_page(QWidget* page)
 {
-    for (QWidget* other : {guidelines_, wheel_, static_cast<QWidget*>(chart_), login_, help_})
+    for (QWidget* other :
+         {guidelines_, static_cast<QWidget*>(wheel_), static_cast<QWidget*>(chart_), login_, help_})
         other->hide();
     page->show();
     // The chart reads the progress afresh each time it is shown.

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class Ctrl_Driving_Wheel;
 class Ctrl_Progress_Chart;
 class ProgressButton;
 class QLabel;
@@ -30,6 +31,8 @@ public:
     // What a pointer move over the menu does (see pointer_moved); the panels
     // on the menu call it for moves over them.
     void resetnav(int hovered = -1) override;
+    // The home screen.
+    Ctrl_Driving_Wheel* wheel() const { return wheel_; }
 
 protected:
     // Windows the sections left loaded close at the first move over the
@@ -42,7 +45,7 @@ private:
     void show_page(QWidget* page);
 
     Ctrl_Progress_Chart* chart_ = nullptr;
-    QWidget* wheel_ = nullptr;
+    Ctrl_Driving_Wheel* wheel_ = nullptr;
     QWidget* help_ = nullptr;
     QWidget* guidelines_ = nullptr;
     QWidget* login_ = nullptr;

@@ -2,14 +2,18 @@
 
 #include "app/Ctrl_ResultsH.h"
 #include "app/FormMenu2.h"
+#include "app/ProgressPractice.h"
 #include "hazard/Form_Hazard_Test.h"
 #include "hazard/Form_results.h"
 #include "hazard/hazard_links.h"
+#include "history/FormProgress.h"
+#include "history/ProgressEntry.h"
 #include "history/history_recorder.h"
 #include "profile/profile_store.h"
 #include "replay/ClipLibrary.h"
 #include "replay/ReplayWindow.h"
 #include "shell/global_state.h"
+#include "speech/Speakers.h"
 #include "theory/Ctrl_Theory_Review.h"
 #include "theory/FormTheoryTest2.h"
 
@@ -59,8 +63,10 @@ void show_hazard_report()
     report->activateWindow();
 }
 
-void connect_sections()
+void connect_sections(HistoryRecorder& history)
 {
+    set_history_recorder(&history);
+    watch_media_players();
     set_home_loader([]() -> KForm* { return load_form<FormMenu2>(); });
     Form_Hazard_Test::set_results_opener([] { show_hazard_results(); });
     set_hazard_links({[](QWidget* from, const std::array<HazardClipRecord, 15>& report, int row) -> QWidget* {
@@ -69,8 +75,8 @@ void connect_sections()
                       [](QWidget* from, const HazardClipRecord& record, int entry) -> QWidget* {
                           return open_assessment_replay(from, record, entry);
                       },
-                      [](QWidget* from) {
-                          open_clip_library(from, &history_recorder().store(),
+                      [&history](QWidget* from) {
+                          open_clip_library(from, &history.store(),
                                             profile_key(global_state.profile_type,
                                                         global_state.profile_label)); // the signed-in profile
                       }});
@@ -79,4 +85,13 @@ void connect_sections()
         start_hazard_test();
         unload_test_host();
     });
+    ProgressActions progress;
+    progress.practise_topic = [](const QString& topic) { start_topic_practice(topic); };
+    progress.practise_mistakes = [](const QList<qint64>& due) { start_mistakes_practice(due); };
+    progress.go_home = [] {
+        FormMenu2* menu = load_form<FormMenu2>();
+        menu->show();
+        unload_other_forms(menu);
+    };
+    set_progress_actions(std::move(progress));
 }

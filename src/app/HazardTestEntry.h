@@ -1,6 +1,7 @@
 #pragma once
 
 class Form_Hazard_Test;
+class HistoryRecorder;
 class MediaPlayer;
 
 // Starts the mock hazard perception test full screen. Set hazard_only first
@@ -17,5 +18,7 @@ void show_hazard_results();
 void show_hazard_report();
 
 // Ties the sections together where one hands over to another (Home, a final
-// test's End test, the end of the hazard test); run once at start-up.
-void connect_sections();
+// test's End test, the end of the hazard test, the practice tests "Your
+// progress" opens) and hands them the recorder of the learner's history,
+// which must outlive every window; run once at start-up.
+void connect_sections(HistoryRecorder& history);

@@ -1,7 +1,6 @@
 #include "MediaPlayers.h"
 
 #include "QtMediaPlayer.h"
-#include "speech/media_activity.h"
 
 namespace {
 MediaPlayerFactory& factory()
@@ -9,19 +8,30 @@ MediaPlayerFactory& factory()
     static MediaPlayerFactory installed;
     return installed;
 }
+
+MediaPlayerMade& made_hook()
+{
+    static MediaPlayerMade installed;
+    return installed;
+}
 } // namespace
 
 MediaPlayer* create_media_player(QWidget* video_parent, QObject* owner)
 {
     MediaPlayer* player = factory() ? factory()(video_parent, owner) : new QtMediaPlayer(video_parent, owner);
-    // Read-aloud speech keeps quiet while any clip or voice-over plays.
-    MediaActivity::instance().watch(player);
+    if (made_hook())
+        made_hook()(player);
     return player;
 }
 
 void set_media_player_factory(MediaPlayerFactory installed)
 {
     factory() = std::move(installed);
+}
+
+void set_media_player_made_hook(MediaPlayerMade hook)
+{
+    made_hook() = std::move(hook);
 }
 
 QWidget* media_picture(MediaPlayer* player)

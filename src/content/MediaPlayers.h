@@ -15,6 +15,10 @@ using MediaPlayerFactory = std::function<MediaPlayer*(QWidget* video_parent, QOb
 MediaPlayer* create_media_player(QWidget* video_parent, QObject* owner);
 // An empty factory restores the real players.
 void set_media_player_factory(MediaPlayerFactory factory);
+// Told of every player as it is made, whichever factory made it (read-aloud
+// speech watches them, to keep quiet while one plays); installed at start.
+using MediaPlayerMade = std::function<void(MediaPlayer* player)>;
+void set_media_player_made_hook(MediaPlayerMade hook);
 
 // The widget showing the player's picture; null for a player without one.
 QWidget* media_picture(MediaPlayer* player);

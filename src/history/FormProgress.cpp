@@ -170,11 +170,11 @@ QWidget* FormProgress::build_overview()
     ask->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
     auto* yes = make_button(clear_card_, QStringLiteral("Button_clear_yes"), QStringLiteral("&Yes, clear it"),
                             QStringLiteral("Clears your history"));
-    auto* no = make_button(clear_card_, QStringLiteral("Button_clear_no"), QStringLiteral("&No"),
-                           QStringLiteral("Keeps your history"));
+    clear_no_ = make_button(clear_card_, QStringLiteral("Button_clear_no"), QStringLiteral("&No"),
+                            QStringLiteral("Keeps your history"));
     card->addWidget(ask, 1);
     card->addWidget(yes);
-    card->addWidget(no);
+    card->addWidget(clear_no_);
     clear_card_->hide();
     grid->addWidget(clear_card_, 5, 0, 1, 2);
 
@@ -189,7 +189,7 @@ QWidget* FormProgress::build_overview()
         if (actions_.go_home)
             actions_.go_home();
     });
-    connect(no, &QPushButton::clicked, this, [this, clear] {
+    connect(clear_no_, &QPushButton::clicked, this, [this, clear] {
         clear_card_->hide();
         clear->setFocus();
     });
@@ -396,6 +396,5 @@ void FormProgress::ask_save_report()
 void FormProgress::ask_clear()
 {
     clear_card_->show();
-    if (auto* no = clear_card_->findChild<QPushButton*>(QStringLiteral("Button_clear_no")))
-        no->setFocus();
+    clear_no_->setFocus();
 }

@@ -67,6 +67,7 @@ private:
     QPushButton* practise_ = nullptr;
     QPushButton* practise_from_list_ = nullptr;
     QWidget* clear_card_ = nullptr;
+    QPushButton* clear_no_ = nullptr;
     QListWidget* mistakes_list_ = nullptr;
     QTextBrowser* mistake_text_ = nullptr;
     QLabel* status_ = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
+struct ProgressActions;
 class FormProgress;
 class QWidget;
 
@@ -13,11 +13,9 @@ struct ProgressProfile {
     QString bank; // the profile's type word, which names its bank
 };
 
+// What "Your progress" leads to outside the history (a practice test, the
+// home screen); the top of the program installs them at start.
+void set_progress_actions(ProgressActions actions);
+
 // Opens "Your progress" in place of `from` (the home screen or the chart).
 FormProgress* open_your_progress(QWidget* from, const ProgressProfile& who);
-
-// A practice test of one topic, set up as the theory section's own choice
-// of topic does; false when the theory section could not open.
-bool practise_topic(const QString& topic);
-// A practice test of the questions due, most overdue first.
-bool practise_mistakes(const QList<qint64>& due);

@@ -1,11 +1,22 @@
 #include "history_recorder.h"
 
-#include <QCoreApplication>
+#include <QtGlobal>
+
+namespace {
+HistoryRecorder* installed_recorder = nullptr;
+} // namespace
 
 HistoryRecorder::HistoryRecorder(std::unique_ptr<HistoryStore> store) : store_(std::move(store))
 {
     if (!store_)
         store_ = std::make_unique<HistoryStore>();
+}
+
+HistoryRecorder::~HistoryRecorder()
+{
+    // Nothing may record into a recorder that has gone.
+    if (installed_recorder == this)
+        installed_recorder = nullptr;
 }
 
 HistoryStore& HistoryRecorder::store()
@@ -56,23 +67,16 @@ int HistoryRecorder::theory_test_seconds() const
     return test_clock_.isValid() ? int(test_clock_.elapsed() / 1000) : 0;
 }
 
-namespace {
-void close_history()
+void set_history_recorder(HistoryRecorder* recorder)
 {
-    history_recorder().store().close();
+    installed_recorder = recorder;
 }
-} // namespace
 
 HistoryRecorder& history_recorder()
 {
-    static HistoryRecorder recorder;
-    // The database's driver goes with the application: close before it does.
-    static const bool closes = [] {
-        qAddPostRoutine(close_history);
-        return true;
-    }();
-    Q_UNUSED(closes);
-    return recorder;
+    if (!installed_recorder)
+        qFatal("No history recorder installed: the top of the program installs one at start");
+    return *installed_recorder;
 }
 
 QString theory_test_kind(bool random_test, bool signs_mode, int topic, bool practising_mistakes)

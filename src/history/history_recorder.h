@@ -17,6 +17,9 @@
 class HistoryRecorder {
 public:
     explicit HistoryRecorder(std::unique_ptr<HistoryStore> store = nullptr);
+    ~HistoryRecorder();
+    HistoryRecorder(const HistoryRecorder&) = delete;
+    HistoryRecorder& operator=(const HistoryRecorder&) = delete;
 
     HistoryStore& store();
 
@@ -47,8 +50,10 @@ private:
     QList<qint64> mistakes_;
 };
 
-// The program's one recorder. The top of the program is to own it and hand
-// it down; until then the sections reach it here.
+// The program's one recorder: the top of the program owns it and installs it
+// before any window records (null takes it back). Reaching it with none
+// installed ends the program with a message: a record would be lost.
+void set_history_recorder(HistoryRecorder* recorder);
 HistoryRecorder& history_recorder();
 
 // The signed-in profile's key in the history; empty before anyone signs in.

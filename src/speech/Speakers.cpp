@@ -1,6 +1,8 @@
 #include "Speakers.h"
 
 #include "QtSpeaker.h"
+#include "content/MediaPlayers.h"
+#include "media_activity.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -65,4 +67,9 @@ void set_read_aloud_profile_source(std::function<QString()> source)
 QString read_aloud_profile_key()
 {
     return profile_source() ? profile_source()() : QString();
+}
+
+void watch_media_players()
+{
+    set_media_player_made_hook([](MediaPlayer* player) { MediaActivity::instance().watch(player); });
 }

@@ -23,3 +23,7 @@ void set_speaker_factory(SpeakerFactory factory);
 // empty when nobody is signed in.
 void set_read_aloud_profile_source(std::function<QString()> source);
 QString read_aloud_profile_key();
+
+// Has every media player made from now on watched, so reading keeps quiet
+// while a clip or voice-over plays; run once at start-up.
+void watch_media_players();

@@ -172,9 +172,9 @@ void AnswerBoard::show_marked_right()
     tiles_changed(false, true);
 }
 
-AnswerBoard::TileState AnswerBoard::tile_state(const QWidget* tile) const
+AccessibleTiles::Tile AnswerBoard::accessible_tile(const QWidget* tile) const
 {
-    TileState state;
+    Tile state;
     int index = -1;
     for (size_t i = 0; i < click_areas_.size() && index < 0; ++i)
         if (click_areas_[i] == tile || (i < letters_.size() && letters_[i] == tile))
@@ -182,6 +182,7 @@ AnswerBoard::TileState AnswerBoard::tile_state(const QWidget* tile) const
     if (index < 0)
         return state;
     const auto i = size_t(index);
+    state.is_tile = true;
     QString answer = labels_[i]->text().simplified();
     if (tile != click_areas_[i])
         answer = pictures_[i]->accessibleName();

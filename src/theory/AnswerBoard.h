@@ -1,5 +1,7 @@
 #pragma once
 
+#include "access/AccessibleWidgets.h"
+
 #include <QWidget>
 
 #include <array>
@@ -15,7 +17,7 @@ struct QuestionRecord;
 // The answers of the question screen: up to six text cells, or four picture
 // answers with their letters and the circle round the one chosen. It draws
 // and reports clicks; the screen decides what a click does.
-class AnswerBoard : public QWidget {
+class AnswerBoard : public QWidget, public AccessibleTiles {
     Q_OBJECT
 public:
     // Where the board lies on the question screen, in twips.
@@ -41,13 +43,7 @@ public:
     // What assistive tools say of an answer tile (a click area or a
     // picture's letter): its letter and answer, whether it is chosen, and
     // once marked "right", "wrong" or "the right answer".
-    struct TileState {
-        QString name;
-        bool checked = false;
-        bool single = false; // one answer asked: a radio button
-        QString mark;
-    };
-    TileState tile_state(const QWidget* tile) const;
+    Tile accessible_tile(const QWidget* tile) const override;
 
     bool picture_answers() const { return picture_answers_; }
     // Whether answer `index` (text cell, or picture letter) is on show.

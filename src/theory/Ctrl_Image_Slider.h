@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/AccessibleWidgets.h"
 #include "slider_mapping.h"
 
 #include <QWidget>
@@ -9,7 +10,7 @@ class QLabel;
 // The question-count slider: a track between two capped ends and a round
 // handle showing the number of questions. The count screen sets min and max,
 // calls init and reads val.
-class Ctrl_Image_Slider : public QWidget {
+class Ctrl_Image_Slider : public QWidget, public AccessibleRange {
     Q_OBJECT
 public:
     explicit Ctrl_Image_Slider(QWidget* parent = nullptr);
@@ -19,6 +20,9 @@ public:
     int val = 1;
 
     void init();
+    int accessible_value() const override { return val; }
+    int accessible_minimum() const override { return min; }
+    int accessible_maximum() const override { return max; }
     // One drag step with the pointer at x (twips, slider coordinates).
     void drag_to(int pointer_x);
     int handle_left() const { return handle_left_; }

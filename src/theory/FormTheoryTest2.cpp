@@ -107,6 +107,9 @@ FormTheoryTest2::FormTheoryTest2()
     build_strip();
     build_panels();
     load_state();
+    // Quitting or closing the window during a test tears the host down: the
+    // test is kept as left before its end, as the strip's ways out keep it.
+    connect(this, &KForm::unloaded, this, [this] { record_test_left(); });
 }
 
 void FormTheoryTest2::build_strip()
@@ -303,7 +306,7 @@ void FormTheoryTest2::Image_nav_Click(int index)
     g.end_confirmed = false;
     show_panel(p_.end_test, false);
     if (test_on_screen && index < kNavQuit)
-        history_theory_test_ended(history_recorder(), g, false); // History: a test left before its end
+        record_test_left();
     if (index < kNavQuit && hazard_results_)
         hazard_results_->hide();
     if (index < kNavQuit)
@@ -335,6 +338,14 @@ void FormTheoryTest2::Image_nav_Click(int index)
     default:
         break;
     }
+}
+
+void FormTheoryTest2::record_test_left()
+{
+    // History: the test on screen, left before its end; one already recorded
+    // (marked, or left) is not recorded again.
+    if (panel_shown(p_.question) || panel_shown(p_.review))
+        history_theory_test_ended(history_recorder(), global_state, false);
 }
 
 void FormTheoryTest2::start_test()

@@ -105,6 +105,8 @@ private:
     void highlight_nav(int index);
     void show_panel(QWidget* panel, bool shown);
     bool panel_shown(const QWidget* panel) const;
+    // History: the test on screen, if any, left before its end.
+    void record_test_left();
 
     TheoryPanels p_;
 
