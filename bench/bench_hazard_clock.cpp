@@ -156,7 +156,7 @@ struct Figures {
 int run_mode(Mode mode)
 {
     init_content_resources();
-    QString name = kHazardPoolClip;
+    QString name = hazard_pool_clip(1);
     const QString path = extract_media(name);
     if (path.isEmpty()) {
         std::fprintf(stderr, "bench_hazard_clock: the clip %s is not in this program\n", qPrintable(name));
@@ -217,7 +217,7 @@ int main(int argc, char** argv)
     const Figures clip = measure(self, QStringLiteral("program"));
     const Figures stock = measure(self, QStringLiteral("widget"));
 
-    std::printf("clip %s on the %s platform%s\n", qPrintable(kHazardPoolClip), qPrintable(app.platformName()),
+    std::printf("clip %s on the %s platform%s\n", qPrintable(hazard_pool_clip(1)), qPrintable(app.platformName()),
                 app.platformName() == QLatin1String("offscreen") ? " (720 x 540)" : ", full screen");
     std::printf(
         "                         CPU of one core   peak memory   position vs frame |ms| p50 / p99 / max"
