@@ -7,8 +7,10 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -33,7 +35,11 @@ ClipLibrary::ClipLibrary(QVector<ClipInfo> drives, ClipHistory* history, QString
     // The section waits while the library is open: one clip plays at a time.
     setWindowModality(Qt::WindowModal);
     paint_background(this, Qt::white);
-    resize(900, 740);
+    // Six drives a row where the screen allows; a smaller screen scrolls.
+    QSize size(900, 740);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() - QSize(40, 60));
+    resize(size);
 
     auto* outer = new QVBoxLayout(this);
     pages_ = new QStackedWidget(this);
