@@ -178,7 +178,7 @@ int main(int argc, char** argv)
             store.record_answer(kLearner, a);
             record_ms.push_back(ms_since(t));
         }
-        global_state.profile_path = dir.path() + QStringLiteral("/orvan.ini");
+        global_state.profile.profile_path = dir.path() + QStringLiteral("/orvan.ini");
         for (int i = 0; i < 2000; ++i) {
             QString progress = QString(33, QLatin1Char('f'));
             progress[i % 33] = QLatin1Char('t');

@@ -18,22 +18,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray list(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
 
     global_state = GlobalState{};
-    global_state.hazard_window_start = {1.5, 2.5, 0};
-    global_state.hazard_window_end = {3.5, 4.5, 0};
+    global_state.hazard.hazard_window_start = {1.5, 2.5, 0};
+    global_state.hazard.hazard_window_end = {3.5, 4.5, 0};
     QString problem;
     read_hazard_windows(list, clip, &problem);
     const GlobalState& g = global_state;
     for (int i = 0; i < 2; ++i)
-        if (!std::isfinite(g.hazard_window_start[size_t(i)]) ||
-            !std::isfinite(g.hazard_window_end[size_t(i)]))
+        if (!std::isfinite(g.hazard.hazard_window_start[size_t(i)]) ||
+            !std::isfinite(g.hazard.hazard_window_end[size_t(i)]))
             std::abort();
-    if (!problem.isEmpty() && (g.hazard_window_start[0] != 1.5 || g.hazard_window_end[1] != 4.5))
+    if (!problem.isEmpty() &&
+        (g.hazard.hazard_window_start[0] != 1.5 || g.hazard.hazard_window_end[1] != 4.5))
         std::abort(); // a list that cannot be read leaves the windows as they were
 
     ClickRing ring;
     prepare_clip(ring);
-    for (double at :
-         {0.0, g.hazard_window_start[0], g.hazard_window_end[0] - 0.01, g.hazard_window_start[1], 1e12}) {
+    for (double at : {0.0, g.hazard.hazard_window_start[0], g.hazard.hazard_window_end[0] - 0.01,
+                      g.hazard.hazard_window_start[1], 1e12}) {
         const int points = evaluate_points(at);
         if (points < 0 || points > 5)
             std::abort();

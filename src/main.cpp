@@ -134,7 +134,9 @@ int main(int argc, char** argv)
     // Read aloud keeps the signed-in learner's choices (global_state read here only).
     set_read_aloud_profile_source([] {
         const GlobalState& g = global_state;
-        return g.profile_label.isEmpty() ? QString() : profile_key(g.profile_type, g.profile_label);
+        return g.profile.profile_label.isEmpty()
+                   ? QString()
+                   : profile_key(g.profile.profile_type, g.profile.profile_label);
     });
 
     auto* splash = new frmSplash;

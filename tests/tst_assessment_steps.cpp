@@ -124,12 +124,12 @@ private slots:
         QFETCH(QStringList, absent);
         QFETCH(QStringList, expected);
         QFETCH(int, last_clip);
-        global_state.hazard_stage = stage;
+        global_state.hazard.hazard_stage = stage;
         Walk walk([absent](const QString& name) { return !absent.contains(name); });
         walk.run();
         QCOMPARE(walk.heard, expected);
         QVERIFY(walk.closed);
-        QCOMPARE(global_state.hazard_assess_clip, last_clip);
+        QCOMPARE(global_state.hazard.hazard_assess_clip, last_clip);
         QCOMPARE(walk.steps.clips_done, kAssessmentClipLimit);
     }
 
@@ -171,8 +171,8 @@ private slots:
         QFETCH(double, sound_at);
         QFETCH(double, clip_at);
         QFETCH(bool, advances);
-        global_state.hazard_stage = 1;
-        global_state.hazard_assess_clip = 1;
+        global_state.hazard.hazard_stage = 1;
+        global_state.hazard.hazard_assess_clip = 1;
         AssessmentSteps steps(everything);
         steps.itempos = itempos;
         steps.slen = slen;
@@ -186,8 +186,8 @@ private slots:
     // clip a second time.
     void loading_clip_blocks_steps()
     {
-        global_state.hazard_stage = 1;
-        global_state.hazard_assess_clip = 1;
+        global_state.hazard.hazard_stage = 1;
+        global_state.hazard.hazard_assess_clip = 1;
         AssessmentSteps steps(everything);
         steps.itempos = 2;
         steps.slen = "0";
@@ -222,8 +222,8 @@ private slots:
         QFETCH(int, itempos);
         QFETCH(int, then);
         QFETCH(bool, message);
-        global_state.hazard_stage = 1;
-        global_state.hazard_assess_clip = 1;
+        global_state.hazard.hazard_stage = 1;
+        global_state.hazard.hazard_assess_clip = 1;
         AssessmentSteps steps(everything);
         steps.itempos = itempos;
         steps.slen = "0";
@@ -262,7 +262,7 @@ private slots:
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String(", "))));
 
         // A whole run plays every one of them and records the stage.
-        global_state.hazard_stage = stage;
+        global_state.hazard.hazard_stage = stage;
         Walk walk([](const QString& name) { return resource_exists(name); });
         walk.run();
         QVERIFY(walk.closed);

@@ -14,14 +14,14 @@ using Windows = QList<double>; // start 0, end 0, start 1, end 1
 Windows windows_now()
 {
     const GlobalState& g = global_state;
-    return {g.hazard_window_start[0], g.hazard_window_end[0], g.hazard_window_start[1],
-            g.hazard_window_end[1]};
+    return {g.hazard.hazard_window_start[0], g.hazard.hazard_window_end[0], g.hazard.hazard_window_start[1],
+            g.hazard.hazard_window_end[1]};
 }
 
 void set_windows(const Windows& w)
 {
-    global_state.hazard_window_start = {w.value(0), w.value(2), 0};
-    global_state.hazard_window_end = {w.value(1), w.value(3), 0};
+    global_state.hazard.hazard_window_start = {w.value(0), w.value(2), 0};
+    global_state.hazard.hazard_window_end = {w.value(1), w.value(3), 0};
 }
 
 // A list of three clips with the traps of the format: "1" among "10"..."19",
@@ -200,7 +200,7 @@ void TestHazardCore::points_follow_the_band_of_the_position()
     ClickRing ring;
     prepare_clip(ring);
     QCOMPARE(evaluate_points(position), points);
-    QCOMPARE(global_state.hazard_window_index, index);
+    QCOMPARE(global_state.hazard.hazard_window_index, index);
 }
 
 void TestHazardCore::the_first_scoring_click_of_each_window_counts_data()
@@ -234,14 +234,14 @@ void TestHazardCore::the_first_scoring_click_of_each_window_counts()
     prepare_clip(ring);
     for (double at : clicks)
         register_click(ring, evaluate_points(at), at, kRhythmClicksTest);
-    QCOMPARE(global_state.score_count, out_of);
+    QCOMPARE(global_state.hazard.clip_max_points, out_of);
     QVERIFY(!clip_is_void(0));
     const HazardClipRecord record = current_clip_record();
     QCOMPARE(record.points, score);
     QCOMPARE(record.max_points, out_of);
     QCOMPARE(record.click_times, clicks);
     QCOMPARE((QList<int>{record.scoring_click[0], record.scoring_click[1]}), scoring_clicks);
-    QCOMPARE(global_state.hazard_window_points[2], 0);
+    QCOMPARE(global_state.hazard.hazard_window_points[2], 0);
 }
 
 void TestHazardCore::rhythm_is_seen_over_the_last_clicks_of_the_ring_data()
@@ -279,16 +279,16 @@ void TestHazardCore::rhythm_is_seen_over_the_last_clicks_of_the_ring()
     prepare_clip(ring);
     for (double at : clicks)
         register_click(ring, evaluate_points(at), at, ring_size);
-    QCOMPARE(global_state.hazard_rhythm_detected, rhythm);
+    QCOMPARE(global_state.hazard.hazard_rhythm_detected, rhythm);
     QCOMPARE(clip_is_void(0), rhythm);
-    QCOMPARE(hazard_void_text(global_state.hazard_void), text);
-    QCOMPARE(global_state.hazard_click_log.size(), clicks.size());
+    QCOMPARE(hazard_void_text(global_state.hazard.hazard_void), text);
+    QCOMPARE(global_state.hazard.hazard_click_log.size(), clicks.size());
 
     // The next clip starts clean.
     prepare_clip(ring);
-    QVERIFY(!global_state.hazard_rhythm_detected);
-    QVERIFY(global_state.hazard_click_log.isEmpty());
-    QCOMPARE(global_state.hazard_void.reason, HazardVoidReason::None);
+    QVERIFY(!global_state.hazard.hazard_rhythm_detected);
+    QVERIFY(global_state.hazard.hazard_click_log.isEmpty());
+    QCOMPARE(global_state.hazard.hazard_void.reason, HazardVoidReason::None);
 }
 
 void TestHazardCore::too_many_clicks_void_with_the_drawn_r()
@@ -316,7 +316,7 @@ void TestHazardCore::a_void_says_which_rule_fired()
     for (int i = 0; i < 23; ++i)
         register_click(ring, 0, 1.0 + 3.0 * i, kRhythmClicksTest);
     QVERIFY(clip_is_void(4));
-    QCOMPARE(hazard_void_text(global_state.hazard_void), QStringLiteral("23 clicks in one clip"));
+    QCOMPARE(hazard_void_text(global_state.hazard.hazard_void), QStringLiteral("23 clicks in one clip"));
     const HazardClipRecord record = current_clip_record();
     QCOMPARE(record.void_info.reason, HazardVoidReason::TooManyClicks);
     QCOMPARE(record.click_times.size(), 23); // every click, not the six of the ring
@@ -400,28 +400,28 @@ void TestHazardCore::verdict_of_the_results_panel()
     QFETCH(int, hazard);
     QFETCH(QString, verdict);
     GlobalState& g = global_state;
-    g.profile_type = profile;
-    g.random_test = random;
-    g.hazard_only = hazard_only;
-    g.final_theory_score = theory;
+    g.profile.profile_type = profile;
+    g.theory.random_test = random;
+    g.final_flags.hazard_only = hazard_only;
+    g.final_flags.final_theory_score = theory;
     for (int i = 0; i < 4; ++i)
-        g.section_scores[size_t(i + 1)] = bands[i];
-    g.hazard_total = hazard;
+        g.theory.section_scores[size_t(i + 1)] = bands[i];
+    g.hazard.hazard_total = hazard;
     QCOMPARE(hazard_verdict(), verdict);
 }
 
 void TestHazardCore::a_new_test_clears_the_last_report()
 {
     GlobalState& g = global_state;
-    g.hazard_report_scores[3] = 4;
-    g.hazard_report_max[3] = 5;
-    g.hazard_report_clips[3].played = true;
-    g.hazard_total = 30;
+    g.hazard.hazard_report_scores[3] = 4;
+    g.hazard.hazard_report_max[3] = 5;
+    g.hazard.hazard_report_clips[3].played = true;
+    g.hazard.hazard_total = 30;
     clear_hazard_report();
-    QCOMPARE(g.hazard_report_scores[3], 0);
-    QCOMPARE(g.hazard_report_max[3], 0);
-    QVERIFY(!g.hazard_report_clips[3].played);
-    QCOMPARE(g.hazard_total, 0);
+    QCOMPARE(g.hazard.hazard_report_scores[3], 0);
+    QCOMPARE(g.hazard.hazard_report_max[3], 0);
+    QVERIFY(!g.hazard.hazard_report_clips[3].played);
+    QCOMPARE(g.hazard.hazard_total, 0);
 }
 
 void TestHazardCore::the_fuzz_seeds_end_cleanly()

@@ -44,7 +44,7 @@ public:
 
 QChar letter(int position)
 {
-    return global_state.progress_string.at(position - 1);
+    return global_state.profile.progress_string.at(position - 1);
 }
 
 // Runs an assessment's timers as time would, each sound and clip playing to
@@ -139,7 +139,7 @@ private slots:
         StubSectionHost host;
         Ctrl_Video video;
         video.set_host(&host);
-        global_state.video_name = training_video_name(1);
+        global_state.hazard.video_name = training_video_name(1);
         video.show();
         video.playvideo();
         video.Image_controls_Click(0);
@@ -153,11 +153,11 @@ private slots:
         settle();
         global_state = GlobalState{};
         initialise_global_state();
-        global_state.profile_path = dir_.filePath("orvan.ini");
-        QFile::remove(global_state.profile_path);
-        global_state.profile_type = "Car";
-        global_state.profile_label = "Tester";
-        global_state.progress_string = QString(33, 'f');
+        global_state.profile.profile_path = dir_.filePath("orvan.ini");
+        QFile::remove(global_state.profile.profile_path);
+        global_state.profile.profile_type = "Car";
+        global_state.profile.profile_label = "Tester";
+        global_state.profile.progress_string = QString(33, 'f');
     }
 
     void cleanup()
@@ -248,7 +248,7 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(child_named(&menu, hover), &move);
-        const QString lit = vb_colour(global_state.theme_colours[1]).name();
+        const QString lit = vb_colour(app_look().theme_colours[1]).name();
         for (QLabel* label :
              menu.findChildren<QLabel*>(QRegularExpression("^Label_(training|Assessment|Help|Guidelines)")))
             QCOMPARE(label->property("kerbo_colour").toString() == lit,
@@ -273,7 +273,7 @@ private slots:
                           Qt::LeftButton);
         QVERIFY(host->training_menu()->isHidden());
         QVERIFY(!host->video()->isHidden());
-        QCOMPARE(global_state.hazard_stage, section);
+        QCOMPARE(global_state.hazard.hazard_stage, section);
         QCOMPARE(played(host->video()->player()), QStringList{QStringLiteral("HT%1.WMV").arg(section)});
     }
 
@@ -281,7 +281,7 @@ private slots:
     void a_video_that_cannot_be_had_says_so()
     {
         FormHazard* host = open_hazard_host(nullptr);
-        global_state.video_name = QStringLiteral("HT9.WMV");
+        global_state.hazard.video_name = QStringLiteral("HT9.WMV");
         host->show_video_panel(true);
         host->video()->playvideo();
         QCOMPARE(host->video()->problem_text(), QStringLiteral("The video \"HT9.WMV\" could not be played."));
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(loaded_forms().size(), 1);
         QCOMPARE(loaded_forms().constFirst()->objectName(), opens);
         if (opens == "FormAssessment")
-            QCOMPARE(global_state.hazard_stage, caption.right(2).left(1).toInt());
+            QCOMPARE(global_state.hazard.hazard_stage, caption.right(2).left(1).toInt());
     }
 
     void home_screen_opens_the_hazard_section()
@@ -418,7 +418,7 @@ private slots:
         host->training_menu()->Label_training_Click(section);
         FakeMediaPlayer* player = fake(host->video()->player());
         QCOMPARE(played(player), QStringList{video});
-        QCOMPARE(global_state.hazard_stage, section);
+        QCOMPARE(global_state.hazard.hazard_stage, section);
         player->advance(30);
         player->run_to_end();
         for (int stage = 0; stage <= 4; ++stage)
@@ -460,7 +460,7 @@ private slots:
         }
         settle();
         QCOMPARE(letter(20), letter20);
-        QCOMPARE(read_ini_value(global_state.profile_path, "orvan", "CTester").mid(19, 1) == "t",
+        QCOMPARE(read_ini_value(global_state.profile.profile_path, "orvan", "CTester").mid(19, 1) == "t",
                  letter20 == 't');
     }
 
@@ -512,15 +512,15 @@ private slots:
 
     void stage_three_starts_at_clip_seven()
     {
-        global_state.hazard_stage = 3;
+        global_state.hazard.hazard_stage = 3;
         QPointer<FormAssessment> form = new FormAssessment;
         form->show();
         form->start_assessment();
-        QCOMPARE(global_state.hazard_assess_clip, 7);
+        QCOMPARE(global_state.hazard.hazard_assess_clip, 7);
         run_assessment(form, 300, [&] { return !form->clip_panel()->isHidden(); });
         QCOMPARE(played(form->sound_player()), (QStringList{"intro_3.mp3", "3-1-94.mp3"}));
         QCOMPARE(played(form->clip_panel()->player()), QStringList{"094.MPG"});
-        QCOMPARE(global_state.hazard_assess_clip, 7);
+        QCOMPARE(global_state.hazard.hazard_assess_clip, 7);
     }
 
     // A clip that will not open is skipped with a plain message in the
@@ -534,7 +534,7 @@ private slots:
         QCOMPARE(form->result_panel()->text(), missing_clip_text(1));
         QVERIFY(!form->result_panel()->text().contains(QLatin1String("edition")));
         fake(form->clip_panel()->player())->opens_at_once = true;
-        run_assessment(form, 300, [&] { return global_state.hazard_assess_clip == 2; });
+        run_assessment(form, 300, [&] { return global_state.hazard.hazard_assess_clip == 2; });
         QVERIFY(form && !form->is_unloading());
     }
 
@@ -589,7 +589,7 @@ private slots:
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         run_assessment(form, 300, [&] { return form->steps().itempos == itempos; });
         QCOMPARE(form->steps().itempos, itempos);
-        global_state.hazard_click_count = 0;
+        global_state.hazard.hazard_click_count = 0;
         QWidget* area = child_named(form, "Image_clickarea");
         // Before its scored clip the click area says what to do; from then on
         // a screen reader has also heard which clip started.
@@ -598,7 +598,7 @@ private slots:
         QVERIFY(area->accessibleName().endsWith(QLatin1String("when you see a developing hazard")));
         QTest::mousePress(area, Qt::LeftButton, {}, QPoint(200, 200));
         QTest::keyClick(area, Qt::Key_Space);
-        QCOMPARE(global_state.hazard_click_count, counted);
+        QCOMPARE(global_state.hazard.hazard_click_count, counted);
     }
 
     void leaving_during_the_clip_records_nothing_data()
@@ -623,7 +623,7 @@ private slots:
         settle();
         QVERIFY(!form);
         QCOMPARE(letter(25), QChar('f'));
-        QVERIFY(!global_state.hazard_clip);
+        QVERIFY(!global_state.hazard.hazard_clip);
         FormHazard* host = find_form<FormHazard>();
         QVERIFY(host);
         QVERIFY(!host->training_menu()->isHidden());
@@ -681,10 +681,10 @@ private slots:
         load_hazard_windows("alist.txt", clip);
         ClickRing ring;
         prepare_clip(ring);
-        global_state.hazard_clip = true;
+        global_state.hazard.hazard_clip = true;
         for (double t : clicks)
             register_click(ring, evaluate_points(t), t, kRhythmClicksAssessment);
-        global_state.hazard_clip = false;
+        global_state.hazard.hazard_clip = false;
         Ctrl_hazard_result result;
         result.points(20);
         QCOMPARE(result.text(), line);
@@ -814,7 +814,7 @@ private slots:
         QVERIFY(!pn->NextActive());
         QVERIFY(pn->PreviousActive());
         QCOMPARE(letter(18), QChar('t'));
-        QCOMPARE(read_ini_value(global_state.profile_path, "orvan", "CTester").at(17), QChar('t'));
+        QCOMPARE(read_ini_value(global_state.profile.profile_path, "orvan", "CTester").at(17), QChar('t'));
     }
 
     void help_previous_replays_and_keeps_the_answer()

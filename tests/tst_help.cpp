@@ -95,11 +95,11 @@ private slots:
     void init()
     {
         global_state = GlobalState{};
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh;
-        global_state.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
-        QFile::remove(global_state.profile_path);
+        global_state.profile.profile_type = QStringLiteral("Car");
+        global_state.profile.profile_label = QStringLiteral("Learner");
+        global_state.profile.progress_string = kFresh;
+        global_state.profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
+        QFile::remove(global_state.profile.profile_path);
         QSettings(QStringLiteral("kerbo"), QStringLiteral("kerbo")).clear();
         opened_.clear();
     }
@@ -246,10 +246,10 @@ private slots:
         QString expected = kFresh;
         if (marked)
             expected[position - 1] = QLatin1Char('t');
-        QCOMPARE(global_state.progress_string, expected);
+        QCOMPARE(global_state.profile.progress_string, expected);
         // Every mark is saved at once.
         if (marked)
-            QCOMPARE(read_ini_value(global_state.profile_path, QStringLiteral("orvan"),
+            QCOMPARE(read_ini_value(global_state.profile.profile_path, QStringLiteral("orvan"),
                                     QStringLiteral("CLearner")),
                      expected);
     }
@@ -294,7 +294,7 @@ private slots:
         for (int key : keys)
             QTest::keyClick(panel.get(), Qt::Key(key));
         QTEST(panel->sequence().page(), "page");
-        QTEST(global_state.progress_string.at(28) == QLatin1Char('t'), "marked");
+        QTEST(global_state.profile.progress_string.at(28) == QLatin1Char('t'), "marked");
         QCOMPARE(visible_pages(panel.get()).size(), 1);
     }
 

@@ -408,7 +408,7 @@ private slots:
             QVERIFY(!player->errorText().contains(QLatin1Char('\n')));
         }
         // The training video's screen says it in its picture.
-        global_state.video_name = QStringLiteral("HT0.WMV");
+        global_state.hazard.video_name = QStringLiteral("HT0.WMV");
         Ctrl_Video video;
         video.show();
         video.playvideo();
@@ -449,7 +449,7 @@ private slots:
         if (folder.isEmpty())
             QSKIP("run by an_unwritable_temporary_folder_is_named");
         QStandardPaths::setTestModeEnabled(true);
-        global_state.video_name = QStringLiteral("HT0.WMV");
+        global_state.hazard.video_name = QStringLiteral("HT0.WMV");
         {
             Ctrl_Video video;
             video.show();
@@ -458,10 +458,10 @@ private slots:
             QVERIFY(video.problem_text().contains(QLatin1String("cannot be written")));
         }
         // The mock test on its own: every clip fails to be written.
-        global_state.hazard_only = true;
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Tester");
-        global_state.progress_string = QString(33, QLatin1Char('f'));
+        global_state.final_flags.hazard_only = true;
+        global_state.profile.profile_type = QStringLiteral("Car");
+        global_state.profile.profile_label = QStringLiteral("Tester");
+        global_state.profile.progress_string = QString(33, QLatin1Char('f'));
         QPointer<Form_Hazard_Test> test = start_hazard_test();
         QVERIFY(test);
         test->Image1_MouseDown();
@@ -477,7 +477,7 @@ private slots:
         QCOMPARE(verdict, QStringLiteral("Not taken"));
         const QString why = results->findChild<QLabel*>(QStringLiteral("Label1(5)"))->text();
         QVERIFY2(why.contains(folder), qPrintable(why));
-        QCOMPARE(global_state.progress_string, QString(33, QLatin1Char('f')));
+        QCOMPARE(global_state.profile.progress_string, QString(33, QLatin1Char('f')));
         unload_all_forms();
     }
 

@@ -58,7 +58,7 @@ public:
     // The window of the clip now playing, from the list.
     std::array<double, 2> window() const
     {
-        return {global_state.hazard_window_start[0], global_state.hazard_window_end[0]};
+        return {global_state.hazard.hazard_window_start[0], global_state.hazard.hazard_window_end[0]};
     }
     void click_at(double position)
     {
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(int(run.steps.phase()), phase);
         const MockTestSteps::Timers t = run.steps.timers();
         QCOMPARE((QList<bool>{t.break_time, t.countdown, t.evaluate, t.watch, t.pause}), running);
-        QCOMPARE(global_state.hazard_clip, wanted == MockTestSteps::Phase::Clip);
+        QCOMPARE(global_state.hazard.hazard_clip, wanted == MockTestSteps::Phase::Clip);
     }
 
     void the_countdown_shows_five_to_one_then_starts_the_clip()
@@ -162,12 +162,12 @@ private slots:
         QStringList digits;
         for (int i = 0; i < 5; ++i) {
             digits << run.steps.countdown_tick().constFirst().text;
-            QVERIFY(!global_state.hazard_clip);
+            QVERIFY(!global_state.hazard.hazard_clip);
         }
         QCOMPARE(digits, (QStringList{"5", "4", "3", "2", "1"}));
         const MockActions last = run.steps.countdown_tick();
         QVERIFY(orders_of(last).contains(MockOrder::StartClip));
-        QVERIFY(global_state.hazard_clip);
+        QVERIFY(global_state.hazard.hazard_clip);
         QCOMPARE(run.steps.phase(), MockTestSteps::Phase::Clip);
     }
 
@@ -196,7 +196,7 @@ private slots:
             QCOMPARE(find(first, MockOrder::ShowMarker)->number, 0);
             QCOMPARE(find(second, MockOrder::ShowMarker)->number, 1);
         }
-        QCOMPARE(global_state.hazard_click_count, marked ? 2 : 0);
+        QCOMPARE(global_state.hazard.hazard_click_count, marked ? 2 : 0);
         QCOMPARE(run.steps.clip_number(), 1);
     }
 
@@ -233,7 +233,7 @@ private slots:
         }
         run.apply(run.steps.pause_over());
         QCOMPARE(run.steps.test_clips()[1].points == 0, !reason.isEmpty());
-        QCOMPARE(global_state.hazard_report_clips[1].window_points[0], 5); // the first click's points
+        QCOMPARE(global_state.hazard.hazard_report_clips[1].window_points[0], 5); // the first click's points
         QCOMPARE(run.steps.clip_number(), 2);
     }
 
@@ -273,14 +273,14 @@ private slots:
                 actions += steps.watch_tick(player);
         }
         QCOMPARE(steps.phase(), MockTestSteps::Phase::Pause);
-        QVERIFY(!global_state.hazard_clip);
+        QVERIFY(!global_state.hazard.hazard_clip);
         const MockAction* message = find(actions, MockOrder::ShowMessage);
         QVERIFY(message);
         QVERIFY(!message->flag);
         QVERIFY2(message->text.contains(why), qPrintable(message->text));
         steps.pause_over();
-        QCOMPARE(global_state.hazard_report_scores[1], 0);
-        QVERIFY(!global_state.hazard_report_clips[1].problem.isEmpty());
+        QCOMPARE(global_state.hazard.hazard_report_scores[1], 0);
+        QVERIFY(!global_state.hazard.hazard_report_clips[1].problem.isEmpty());
         QCOMPARE(steps.clip_number(), 2); // the test goes on
     }
 
@@ -312,8 +312,8 @@ private slots:
             run.apply(run.steps.end_pressed());
         QVERIFY(find(run.last, MockOrder::Finish));
         QVERIFY(run.steps.ended());
-        QCOMPARE(global_state.hazard_total, total);
-        QVERIFY(!global_state.hazard_clip);
+        QCOMPARE(global_state.hazard.hazard_total, total);
+        QVERIFY(!global_state.hazard.hazard_clip);
         // Nothing moves once it has ended.
         QVERIFY(run.steps.click(1).isEmpty());
         QVERIFY(run.steps.pause_over().isEmpty());
@@ -331,10 +331,10 @@ private slots:
         run.apply(run.steps.pause_over());
         const GlobalState& g = global_state;
         QCOMPARE(run.steps.test_clips()[1].points, 3);
-        QCOMPARE(g.hazard_report_scores[1], 3);
-        QCOMPARE(g.hazard_report_max[1], g.hazard_report_clips[1].max_points);
-        QCOMPARE(g.hazard_report_clips[1].clip_length, 55.0);
-        QCOMPARE(g.hazard_report_clips[1].pool_entry, 1);
+        QCOMPARE(g.hazard.hazard_report_scores[1], 3);
+        QCOMPARE(g.hazard.hazard_report_max[1], g.hazard.hazard_report_clips[1].max_points);
+        QCOMPARE(g.hazard.hazard_report_clips[1].clip_length, 55.0);
+        QCOMPARE(g.hazard.hazard_report_clips[1].pool_entry, 1);
     }
 };
 

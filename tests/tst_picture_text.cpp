@@ -37,7 +37,7 @@ private slots:
         QStringList missing;
         int pictures = 0;
         for (int i = 1; i <= count && i < kQuestionCapacity; ++i) {
-            const QuestionPictures shown = question_pictures(global_state.question_table[size_t(i)]);
+            const QuestionPictures shown = question_pictures(global_state.bank.question_table[size_t(i)]);
             for (const QString& name : QStringList{shown.question} + shown.answers) {
                 if (name.isEmpty())
                     continue;

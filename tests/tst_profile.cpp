@@ -50,7 +50,7 @@ const char kWriterVariable[] = "KERBO_TEST_PROFILE_WRITER";
 
 int run_writer(const QString& path, const QString& prefix, int position)
 {
-    global_state.profile_path = path;
+    global_state.profile.profile_path = path;
     for (int i = 0; i < kWritesPerCopy; ++i) {
         if (!write_ini_value(path, QStringLiteral("orvan"), prefix + QString::number(i), kFresh))
             return 1;
@@ -102,7 +102,7 @@ private slots:
         QDir(dir_.path()).removeRecursively();
         QDir().mkpath(dir_.path());
         path_ = dir_.filePath(QStringLiteral("kerbo/orvan.ini"));
-        global_state.profile_path = path_;
+        global_state.profile.profile_path = path_;
         interrupt_file_writes_after(-1);
         set_profile_problem_handler({});
     }
@@ -514,50 +514,50 @@ private slots:
         QFETCH(QList<int>, positions);
         write_all(path_,
                   "[orvan]\r\nBOther=" + kFresh.toLatin1() + "\r\nCLearner=" + kFresh.toLatin1() + "\r\n");
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh;
-        global_state.current_topic = topic;
-        global_state.hazard_stage = stage;
+        global_state.profile.profile_type = QStringLiteral("Car");
+        global_state.profile.profile_label = QStringLiteral("Learner");
+        global_state.profile.progress_string = kFresh;
+        global_state.theory.current_topic = topic;
+        global_state.hazard.hazard_stage = stage;
 
         mark_done(key_word);
-        QCOMPARE(global_state.progress_string, letters_with(positions));
+        QCOMPARE(global_state.profile.progress_string, letters_with(positions));
         // Written through at once, also when nothing changed; the other
         // profile is untouched.
         QCOMPARE(read_all(path_), "[orvan]\r\nBOther=" + kFresh.toLatin1() +
                                       "\r\nCLearner=" + letters_with(positions).toLatin1() + "\r\n");
         mark_done(key_word);
-        QCOMPARE(global_state.progress_string, letters_with(positions));
+        QCOMPARE(global_state.profile.progress_string, letters_with(positions));
     }
 
     void mark_done_keeps_earlier_letters_and_fills_a_short_string()
     {
-        global_state.profile_type = QStringLiteral("ADI");
-        global_state.profile_label = QStringLiteral("Pat");
-        global_state.progress_string = QStringLiteral("tft");
+        global_state.profile.profile_type = QStringLiteral("ADI");
+        global_state.profile.profile_label = QStringLiteral("Pat");
+        global_state.profile.progress_string = QStringLiteral("tft");
         mark_done(QStringLiteral("theoryguide"));
-        QCOMPARE(global_state.progress_string, letters_with({1, 3, 33}));
+        QCOMPARE(global_state.profile.progress_string, letters_with({1, 3, 33}));
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("APat")),
                  letters_with({1, 3, 33}));
     }
 
     void mark_done_without_a_profile_writes_nothing()
     {
-        global_state.progress_string = kFresh;
+        global_state.profile.progress_string = kFresh;
         mark_done(QStringLiteral("random"));
-        QCOMPARE(global_state.progress_string, kFresh);
+        QCOMPARE(global_state.profile.progress_string, kFresh);
         QVERIFY(!QFile::exists(path_));
     }
 
     void set_progress_letter_ignores_positions_off_the_string()
     {
-        global_state.progress_string = kFresh;
+        global_state.profile.progress_string = kFresh;
         set_progress_letter(0);
         set_progress_letter(34);
         set_progress_letter(-1);
-        QCOMPARE(global_state.progress_string, kFresh);
+        QCOMPARE(global_state.profile.progress_string, kFresh);
         set_progress_letter(32);
-        QCOMPARE(global_state.progress_string, letters_with({32}));
+        QCOMPARE(global_state.profile.progress_string, letters_with({32}));
     }
 
     void failed_save_is_reported_once_and_kept_in_memory()
@@ -565,26 +565,26 @@ private slots:
         QStringList reports;
         set_profile_problem_handler([&](const QString& text) { reports << text; });
         write_all(dir_.filePath(QStringLiteral("blocker")), "a file, not a folder");
-        global_state.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
-        global_state.profile_type = QStringLiteral("Bike");
-        global_state.profile_label = QStringLiteral("Sam");
-        global_state.progress_string = kFresh;
+        global_state.profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        global_state.profile.profile_type = QStringLiteral("Bike");
+        global_state.profile.profile_label = QStringLiteral("Sam");
+        global_state.profile.progress_string = kFresh;
 
         mark_done(QStringLiteral("random"));
         mark_done(QStringLiteral("signs"));
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports.first().contains(QStringLiteral("could not be saved")));
-        QCOMPARE(global_state.progress_string, letters_with({3, 31}));
+        QCOMPARE(global_state.profile.progress_string, letters_with({3, 31}));
 
         // Once the file can be written, the next mark saves everything so far.
-        global_state.profile_path = path_;
+        global_state.profile.profile_path = path_;
         mark_done(QStringLiteral("showme"));
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("BSam")),
                  letters_with({3, 30, 31}));
         QCOMPARE(reports.size(), 1);
 
         // A new failure after a success is news again.
-        global_state.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        global_state.profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
         mark_done(QStringLiteral("howtouse"));
         QCOMPARE(reports.size(), 2);
     }
@@ -654,14 +654,14 @@ private slots:
     void a_save_keeps_a_pass_saved_by_another_copy()
     {
         write_all(path_, "[orvan]\r\nCLearner=" + letters_with({5}).toLatin1() + "\r\n");
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh; // read before the other copy's pass
-        global_state.current_topic = 1;
+        global_state.profile.profile_type = QStringLiteral("Car");
+        global_state.profile.profile_label = QStringLiteral("Learner");
+        global_state.profile.progress_string = kFresh; // read before the other copy's pass
+        global_state.theory.current_topic = 1;
         mark_done(QStringLiteral("theory"));
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CLearner")),
                  letters_with({4, 5}));
-        QCOMPARE(global_state.progress_string, letters_with({4, 5}));
+        QCOMPARE(global_state.profile.progress_string, letters_with({4, 5}));
     }
 
     // A copy killed while it held the lock does not stop later saves.
@@ -689,11 +689,11 @@ private slots:
         // A file where the folder should be: nothing below it can be written.
         const QString blocker = dir_.filePath(QStringLiteral("blocker"));
         write_all(blocker, "a file, not a folder");
-        global_state.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh;
-        global_state.current_topic = 2;
+        global_state.profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        global_state.profile.profile_type = QStringLiteral("Car");
+        global_state.profile.profile_label = QStringLiteral("Learner");
+        global_state.profile.progress_string = kFresh;
+        global_state.theory.current_topic = 2;
         QVERIFY(retry_unsaved_progress()); // nothing to do yet
 
         mark_done(QStringLiteral("theory"));
@@ -707,9 +707,9 @@ private slots:
         QVERIFY(QFile::remove(blocker));
         QVERIFY(retry_unsaved_progress());
         QVERIFY(!progress_unsaved());
-        QCOMPARE(
-            read_ini_value(global_state.profile_path, QStringLiteral("orvan"), QStringLiteral("CLearner")),
-            letters_with({5}));
+        QCOMPARE(read_ini_value(global_state.profile.profile_path, QStringLiteral("orvan"),
+                                QStringLiteral("CLearner")),
+                 letters_with({5}));
     }
 
     // A second start on the same profile file brings the first copy to the

@@ -38,9 +38,9 @@ class TestProgressChart : public QObject {
     // The main menu of a chosen profile, on its progress chart.
     FormMenu2* chart_menu(const QString& type, const QList<int>& passed = {})
     {
-        global_state.profile_type = type;
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = progress_with(passed);
+        global_state.profile.profile_type = type;
+        global_state.profile.profile_label = QStringLiteral("Learner");
+        global_state.profile.progress_string = progress_with(passed);
         auto* menu = new FormMenu2;
         menu->show();
         QTest::mouseClick(menu->nav_button(1), Qt::LeftButton);
@@ -81,8 +81,7 @@ private slots:
     void init()
     {
         global_state = GlobalState{};
-        global_state.theme_colours = {kColourWhite, kColourOrange};
-        global_state.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
+        global_state.profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
         clear_reported_problem();
     }
 
@@ -235,8 +234,8 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(QList<int>, passed);
-        global_state.profile_type = type;
-        global_state.progress_string = progress_with(passed);
+        global_state.profile.profile_type = type;
+        global_state.profile.progress_string = progress_with(passed);
         QTEST(chart_next_step(), "next");
     }
 
@@ -246,7 +245,7 @@ private slots:
         Ctrl_Progress_Chart* panel = chart(menu);
         click_light(menu, QStringLiteral("Ctrl_about"));
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Main1")));
-        QVERIFY(global_state.from_chart);
+        QVERIFY(global_state.theory.from_chart);
         panel->Ctrl_guidelines_Click();
         panel->Image_final_Click();
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Main1")));
@@ -254,7 +253,7 @@ private slots:
         QCOMPARE(loaded_forms(), QList<KForm*>{menu});
 
         QTest::mouseClick(menu->nav_button(1), Qt::LeftButton);
-        QVERIFY(!global_state.from_chart);
+        QVERIFY(!global_state.theory.from_chart);
         click_light(menu, QStringLiteral("Ctrl_guidelines"));
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Guidelines")));
     }
@@ -266,7 +265,7 @@ private slots:
         click_light(menu, QStringLiteral("Ctrl_Theory(3)"));
         QVERIFY(!last_reported_problem().isEmpty());
         QCOMPARE(loaded_forms(), QList<KForm*>{menu});
-        QVERIFY(!global_state.from_chart);
+        QVERIFY(!global_state.theory.from_chart);
         click_light(menu, QStringLiteral("Ctrl_about"));
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Main1")));
     }
@@ -301,14 +300,14 @@ private slots:
         QVERIFY(child_named(host, panel)->isVisible());
         for (const char* other : {"Ctrl_Random", "Ctrl_Test_Topics1", "Ctrl_theory"})
             QVERIFY2(!child_named(host, QLatin1String(other))->isVisible(), other);
-        QTEST(global_state.random_test, "random");
+        QTEST(global_state.theory.random_test, "random");
         QFETCH(int, topic);
         if (topic > 0) {
-            QCOMPARE(global_state.current_topic, topic);
-            QCOMPARE(global_state.topic_name, topic_name_of(topic));
+            QCOMPARE(global_state.theory.current_topic, topic);
+            QCOMPARE(global_state.theory.topic_name, topic_name_of(topic));
         }
-        QVERIFY(global_state.question_count > 0);
-        QVERIFY(!global_state.signs_mode);
+        QVERIFY(global_state.bank.question_count > 0);
+        QVERIFY(!global_state.theory.signs_mode);
     }
 
     void test_information_starts_on_its_first_page()
@@ -327,7 +326,7 @@ private slots:
         click_light(menu, QStringLiteral("Ctrl_sign"));
         auto* host = find_form<FormTheoryTest2>();
         QVERIFY(host && host->isVisible());
-        QVERIFY(global_state.signs_mode);
+        QVERIFY(global_state.theory.signs_mode);
         QVERIFY(child_named(host, QStringLiteral("Ctrl_Help_Sign_Checker11"))->isVisible());
         QVERIFY(menu->is_unloading());
     }
@@ -341,11 +340,11 @@ private slots:
         QVERIFY(child_named(host, QStringLiteral("Ctrl_theory"))->isVisible());
         QVERIFY(!child_named(host, QStringLiteral("Ctrl_Num_Questions1"))->isVisible());
         QVERIFY(!child_named(host, QStringLiteral("Ctrl_Random"))->isVisible());
-        QCOMPARE(global_state.test_length, 10);
-        QVERIFY(global_state.random_test);
-        QCOMPARE(global_state.current_slot, 1);
+        QCOMPARE(global_state.theory.test_length, 10);
+        QVERIFY(global_state.theory.random_test);
+        QCOMPARE(global_state.theory.current_slot, 1);
         // Used up: a later random test from the strip asks for its length again.
-        QVERIFY(!global_state.chart_question_test);
+        QVERIFY(!global_state.theory.chart_question_test);
         QCOMPARE(loaded_forms(), QList<KForm*>{host});
     }
 
@@ -371,9 +370,9 @@ private slots:
         QVERIFY(host && host->isVisible());
         QVERIFY(child_named(host, QStringLiteral("Ctrl_theory"))->isVisible());
         QVERIFY(!child_named(host, QStringLiteral("Ctrl_Num_Questions1"))->isVisible());
-        QCOMPARE(global_state.test_length, 10);
-        QVERIFY(global_state.final_test);
-        QVERIFY(global_state.random_test);
+        QCOMPARE(global_state.theory.test_length, 10);
+        QVERIFY(global_state.final_flags.final_test);
+        QVERIFY(global_state.theory.random_test);
         QVERIFY(menu->is_unloading());
     }
 
@@ -415,7 +414,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, panel);
         QFETCH(int, stage);
-        global_state.hazard_stage = 3;
+        global_state.hazard.hazard_stage = 3;
         FormMenu2* menu = chart_menu(QStringLiteral("Car"));
         click_light(menu, light);
         KForm* opened = find_form(form);
@@ -424,7 +423,7 @@ private slots:
         if (!panel.isEmpty())
             QVERIFY(shown(opened, panel));
         if (stage >= 0)
-            QCOMPARE(global_state.hazard_stage, stage);
+            QCOMPARE(global_state.hazard.hazard_stage, stage);
         if (light == QLatin1String("Ctrl_hazard(1)"))
             QCOMPARE(opened->findChild<HelpSequence*>(panel)->sequence().page(), 1);
     }
@@ -435,7 +434,7 @@ private slots:
         QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("Image_hazard")), Qt::LeftButton);
         auto* test = find_form<Form_Hazard_Test>();
         QVERIFY(test && test->isVisible());
-        QVERIFY(global_state.hazard_only);
+        QVERIFY(global_state.final_flags.hazard_only);
         QVERIFY(menu->is_unloading());
     }
 };

@@ -480,8 +480,8 @@ void TestReplay::pictures_for_the_eye()
     // The first training section, captioned.
     {
         QTemporaryDir settings_dir;
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Sam");
+        global_state.profile.profile_type = QStringLiteral("Car");
+        global_state.profile.profile_label = QStringLiteral("Sam");
         qputenv("XDG_CONFIG_HOME", settings_dir.path().toUtf8());
         ProfileSettings(default_profile_settings_path(),
                         profile_key(QStringLiteral("Car"), QStringLiteral("Sam")))

@@ -28,9 +28,9 @@ class TestShowme : public QObject {
 
     static Form_Showme* open_form(const QString& type = QStringLiteral("Car"))
     {
-        global_state.profile_type = type;
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh;
+        global_state.profile.profile_type = type;
+        global_state.profile.profile_label = QStringLiteral("Learner");
+        global_state.profile.progress_string = kFresh;
         auto* form = open_showme_section(nullptr);
         if (!QTest::qWaitForWindowExposed(form))
             qWarning("form not exposed");
@@ -68,10 +68,8 @@ private slots:
     void init()
     {
         global_state = GlobalState{};
-        global_state.app_title = QStringLiteral("Kerbo! with Orvan");
-        global_state.theme_colours = {kColourWhite, kColourOrange};
         QDir(dir_.filePath(QStringLiteral("home"))).removeRecursively();
-        global_state.profile_path = dir_.filePath(QStringLiteral("home/kerbo/orvan.ini"));
+        global_state.profile.profile_path = dir_.filePath(QStringLiteral("home/kerbo/orvan.ini"));
     }
 
     void cleanup()
@@ -302,7 +300,7 @@ private slots:
     {
         auto* form = open_form();
         Ctrl_showme* pages = start(form);
-        QCOMPARE(global_state.progress_string, kFresh);
+        QCOMPARE(global_state.profile.progress_string, kFresh);
         reveal(pages);
         pages->Timer1_Timer();
         QTest::mouseClick(pages->prev_next()->next_button(), Qt::LeftButton);
@@ -312,10 +310,10 @@ private slots:
 
         QString marked = kFresh;
         marked[29] = QLatin1Char('t');
-        QCOMPARE(global_state.progress_string, marked);
-        QCOMPARE(
-            read_ini_value(global_state.profile_path, QStringLiteral("orvan"), QStringLiteral("CLearner")),
-            marked);
+        QCOMPARE(global_state.profile.progress_string, marked);
+        QCOMPARE(read_ini_value(global_state.profile.profile_path, QStringLiteral("orvan"),
+                                QStringLiteral("CLearner")),
+                 marked);
         QVERIFY(!pages->page_widget(2)->answer_shown());
         QVERIFY(!next_shown(pages->prev_next()));
 
@@ -351,7 +349,7 @@ private slots:
         reveal(pages);
         pages->Timer1_Timer();
         QVERIFY(!next_shown(pages->prev_next()));
-        QVERIFY(global_state.progress_string.at(29) == QLatin1Char('t'));
+        QVERIFY(global_state.profile.progress_string.at(29) == QLatin1Char('t'));
 
         // Start begins again at page 1.
         QTest::mouseClick(form->nav_button(1), Qt::LeftButton);
@@ -362,7 +360,7 @@ private slots:
     void without_a_profile_only_quit_reacts()
     {
         auto* form = open_form();
-        global_state.profile_label.clear();
+        global_state.profile.profile_label.clear();
         for (int i : {0, 1, 2})
             QTest::mouseClick(form->nav_button(i), Qt::LeftButton);
         settle();
@@ -388,9 +386,9 @@ private slots:
 
     void home_screen_opens_it_and_home_returns()
     {
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh;
+        global_state.profile.profile_type = QStringLiteral("Car");
+        global_state.profile.profile_label = QStringLiteral("Learner");
+        global_state.profile.progress_string = kFresh;
         auto* menu = load_form<FormMenu2>();
         menu->show();
         QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("Label_showme")), Qt::LeftButton);

@@ -160,7 +160,7 @@ private slots:
         QRandomGenerator setup(row_seed);
         global_state = GlobalState{};
         initialise_global_state();
-        const QString path = global_state.profile_path;
+        const QString path = global_state.profile.profile_path;
         const QStringList kept = seed_profile_file(path, setup);
 
         StormDriver* driver_ptr = nullptr;
@@ -245,7 +245,7 @@ private slots:
             const quint32 seed = 1000u + quint32(run);
             global_state = GlobalState{};
             initialise_global_state();
-            const QString profile_path = global_state.profile_path;
+            const QString profile_path = global_state.profile.profile_path;
             QRandomGenerator setup(seed);
             const QStringList kept = seed_profile_file(profile_path, setup);
             StormDriver* driver_ptr = nullptr;

@@ -172,18 +172,16 @@ void Ctrl_Driving_Wheel::set_hover_text(const QString& text)
 void Ctrl_Driving_Wheel::highlight(QLabel* label)
 {
     // Exactly one caption at a time, however the pointer or the focus jumped.
-    const QColor normal = vb_colour(global_state.theme_colours[0]);
+    const QColor normal = vb_colour(app_look().theme_colours[0]);
     for (QLabel* other : {theory_, profile_, hazard_, showme_, signs_})
         if (other != label)
             caption(other)->set_colour(normal, false);
-    caption(label)->set_colour(vb_colour(global_state.theme_colours[1]), true);
+    caption(label)->set_colour(vb_colour(app_look().theme_colours[1]), true);
 }
 
 void Ctrl_Driving_Wheel::reset_highlights()
 {
-    global_state.theme_colours[1] = kColourOrange;
-    global_state.theme_colours[0] = kColourWhite;
-    const QColor normal = vb_colour(global_state.theme_colours[0]);
+    const QColor normal = vb_colour(app_look().theme_colours[0]);
     set_hover_text(QString());
     for (QLabel* label : {theory_, profile_, hazard_, showme_, signs_})
         caption(label)->set_colour(normal, false);
@@ -252,14 +250,14 @@ void Ctrl_Driving_Wheel::Label_signs_MouseMove()
 
 void Ctrl_Driving_Wheel::Label_theory_Click(int)
 {
-    global_state.signs_mode = false;
-    global_state.hazard_only = false;
-    global_state.random_test = false;
-    global_state.current_topic = 0;
+    global_state.theory.signs_mode = false;
+    global_state.final_flags.hazard_only = false;
+    global_state.theory.random_test = false;
+    global_state.theory.current_topic = 0;
     // An empty bank would open an empty test: stay on the home screen, where
     // the loader has said why.
-    global_state.question_count = load_question_bank(this);
-    if (global_state.question_count <= 0)
+    global_state.bank.question_count = load_question_bank(this);
+    if (global_state.bank.question_count <= 0)
         return;
     open_theory_section(window());
 }

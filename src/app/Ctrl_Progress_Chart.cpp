@@ -178,10 +178,10 @@ void Ctrl_Progress_Chart::refresh_chart()
     unload_test_host();
     GlobalState& g = global_state;
     release_chart_lock();
-    g.final_test = false;
-    g.hazard_only = false;
-    g.signs_mode = false;
-    g.chart_question_test = false;
+    g.final_flags.final_test = false;
+    g.final_flags.hazard_only = false;
+    g.theory.signs_mode = false;
+    g.theory.chart_question_test = false;
 
     uname_->setText(chart_user_caption());
     const QVector<ChartLightSpec>& specs = chart_lights();
@@ -249,8 +249,8 @@ void Ctrl_Progress_Chart::paintEvent(QPaintEvent*)
 
 bool Ctrl_Progress_Chart::load_bank()
 {
-    global_state.question_count = load_question_bank(this);
-    return global_state.question_count > 0;
+    global_state.bank.question_count = load_question_bank(this);
+    return global_state.bank.question_count > 0;
 }
 
 FormTheoryTest2* Ctrl_Progress_Chart::fresh_theory_host()
@@ -274,7 +274,7 @@ void Ctrl_Progress_Chart::could_not_start(const QString& why)
 
 void Ctrl_Progress_Chart::Ctrl_Theory_Click(int index)
 {
-    global_state.signs_mode = false;
+    global_state.theory.signs_mode = false;
     if (index < 0 || index >= kChartTheoryLights || !take_chart_lock())
         return;
     if (!load_bank()) {
@@ -305,14 +305,14 @@ void Ctrl_Progress_Chart::Ctrl_hazard_Click(int index)
     } else if (index == 1) {
         open_hazard_host(menu, HazardPanel::Guidelines);
     } else if (index == 2) {
-        global_state.hazard_stage = 0;
+        global_state.hazard.hazard_stage = 0;
         open_hazard_host(menu, HazardPanel::IntroductionVideo);
     } else if (index <= 6) {
         // Training 1 to 4 do what the training menu's Section 1 to 4 do.
         open_hazard_host(menu, HazardPanel::TrainingMenu)->play_training_video(index - 2);
     } else {
         const int stage = index - 6;
-        global_state.hazard_stage = stage;
+        global_state.hazard.hazard_stage = stage;
         open_hazard_assessment(menu, stage);
     }
 }
@@ -351,15 +351,15 @@ void Ctrl_Progress_Chart::Ctrl_sign_Click()
 
 void Ctrl_Progress_Chart::Image_theory_Click()
 {
-    if (global_state.profile_type == QLatin1String("ADI")) {
+    if (global_state.profile.profile_type == QLatin1String("ADI")) {
         Ctrl_Theory_Click(2);
         return;
     }
     if (!take_chart_lock())
         return;
     GlobalState& g = global_state;
-    g.signs_mode = false;
-    g.random_test = true;
+    g.theory.signs_mode = false;
+    g.theory.random_test = true;
     if (!load_bank()) {
         could_not_start(QString());
         return;
@@ -374,7 +374,7 @@ void Ctrl_Progress_Chart::Image_hazard_Click()
 {
     if (!take_chart_lock())
         return;
-    global_state.hazard_only = true;
+    global_state.final_flags.hazard_only = true;
     start_hazard_test();
     close_menu();
 }
@@ -384,9 +384,9 @@ void Ctrl_Progress_Chart::Image_final_Click()
     if (!take_chart_lock())
         return;
     GlobalState& g = global_state;
-    g.signs_mode = false;
-    g.requested_test_length = 10;
-    g.random_test = true;
+    g.theory.signs_mode = false;
+    g.theory.requested_test_length = 10;
+    g.theory.random_test = true;
     if (!load_bank()) {
         could_not_start(QString());
         return;

@@ -110,7 +110,7 @@ Ctrl_ResultsH::Ctrl_ResultsH(QWidget* parent) : QWidget(parent)
 void Ctrl_ResultsH::init()
 {
     GlobalState& g = global_state;
-    const bool alone = g.hazard_only;
+    const bool alone = g.final_flags.hazard_only;
     // The theory column belongs to a final test only; alone, the hazard
     // column takes the middle.
     for (QLabel* l : theory_column_)
@@ -121,16 +121,16 @@ void Ctrl_ResultsH::init()
 
     const int n = hazard_theory_length();
     // The per-band scores mean something only after an ADI random theory part.
-    const bool bands = g.profile_type == QLatin1String("ADI") && g.random_test && !alone;
+    const bool bands = g.profile.profile_type == QLatin1String("ADI") && g.theory.random_test && !alone;
     adi_result_->setVisible(bands);
     image1_->setVisible(!bands); // the bands take its place
     if (bands)
         adi_result_->setstats();
     label_qcount_->setText(QString::number(n));
-    label_score_->setText(QString::number(g.final_theory_score));
-    label_hscore_->setText(QString::number(g.hazard_total));
+    label_score_->setText(QString::number(g.final_flags.final_theory_score));
+    label_hscore_->setText(QString::number(g.hazard.hazard_total));
     label_htotal_->setText(QString::number(kHazardTestMaxTotal));
-    g.test_length = n;
+    g.theory.test_length = n;
 
     const QString not_taken = hazard_not_taken_reason();
     const QString verdict = not_taken.isEmpty() ? hazard_verdict() : QStringLiteral("Not taken");
@@ -159,7 +159,7 @@ void Ctrl_ResultsH::Command1_Click()
 
 void Ctrl_ResultsH::Image2_Click()
 {
-    global_state.review_mode = kReviewIncorrect;
+    global_state.theory.review_mode = kReviewIncorrect;
     if (FormTheoryTest2* host = theory_host(this)) {
         host->hide_review();
         host->goquestion();

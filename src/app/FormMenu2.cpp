@@ -35,9 +35,9 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
 {
     fit_form(this);
     set_quits_on_close(true);
-    global_state.final_test = false;
-    global_state.from_chart = false;
-    setWindowTitle(global_state.app_title);
+    global_state.final_flags.final_test = false;
+    global_state.theory.from_chart = false;
+    setWindowTitle(app_look().app_title);
     paint_background(this, Qt::white);
     set_profile_problem_handler(report_on_current_screen);
 
@@ -57,8 +57,8 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
     // History: "Your progress" under the column's buttons; its problems are told like the profile's.
     history_recorder().store().set_message_handler(report_on_current_screen);
     progress_ = new ProgressButton(this, [] {
-        return ProgressProfile{history_profile(global_state), global_state.profile_label,
-                               global_state.profile_type};
+        return ProgressProfile{history_profile(global_state.profile), global_state.profile.profile_label,
+                               global_state.profile.profile_type};
     });
     place(progress_, 0, 3825, 2280, kButtonHeight + 300);
     show_signed_in();
@@ -86,7 +86,7 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
     chart_->hide();
     help_->hide();
     guidelines_->hide();
-    if (global_state.profile_label.isEmpty()) {
+    if (global_state.profile.profile_label.isEmpty()) {
         // Until a profile is chosen only the login panel, Quit and the close
         // box answer: the home screen waits hidden, out of reach of the
         // mouse and of Tab.
@@ -104,9 +104,10 @@ void FormMenu2::show_signed_in()
     const GlobalState& g = global_state;
     if (progress_)
         progress_->refresh();
-    signed_in_->setText(g.profile_label.isEmpty()
-                            ? QString()
-                            : QStringLiteral("Signed in: %1 (%2)").arg(g.profile_label, g.profile_type));
+    signed_in_->setText(
+        g.profile.profile_label.isEmpty()
+            ? QString()
+            : QStringLiteral("Signed in: %1 (%2)").arg(g.profile.profile_label, g.profile.profile_type));
 }
 
 void FormMenu2::Image_navbuttons_Click(int index)
@@ -114,7 +115,7 @@ void FormMenu2::Image_navbuttons_Click(int index)
     if (index < 0 || index >= kNavCount)
         return;
     // Nothing but Quit opens before a profile is chosen.
-    if (index != kNavQuit && global_state.profile_label.isEmpty())
+    if (index != kNavQuit && global_state.profile.profile_label.isEmpty())
         return;
     if (index != kNavQuit) {
         show_signed_in();

@@ -13,7 +13,7 @@
 
 FormSplash1::FormSplash1() : KForm(QStringLiteral("FormSplash1"))
 {
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     fit_form(this);
     set_quits_on_close(true);
     paint_background(this, Qt::white);

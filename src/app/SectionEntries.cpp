@@ -22,17 +22,17 @@ void open_theory_section(QWidget* menu)
 
 bool start_sign_checker(QWidget* from)
 {
-    global_state.random_test = false;
-    global_state.signs_mode = true;
+    global_state.theory.random_test = false;
+    global_state.theory.signs_mode = true;
     // The bank is read before the windows close, so a missing bank leaves the
     // user on the screen they were on, with the reason, instead of ending the
     // program.
     const int count = load_question_bank(from);
     if (count <= 0) {
-        global_state.signs_mode = false;
+        global_state.theory.signs_mode = false;
         return false;
     }
-    global_state.question_count = count;
+    global_state.bank.question_count = count;
     open_sign_checker();
     return true;
 }

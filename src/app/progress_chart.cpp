@@ -31,7 +31,7 @@ constexpr std::array<const char*, kChartHazardLights> kHazardCaptions{
 
 bool adi()
 {
-    return global_state.profile_type == QLatin1String("ADI");
+    return global_state.profile.profile_type == QLatin1String("ADI");
 }
 
 QVector<ChartLightSpec> build_lights()
@@ -95,27 +95,28 @@ bool chart_light_shown(const ChartLightSpec& light)
 
 bool chart_light_lit(const ChartLightSpec& light)
 {
-    const QString& progress = global_state.progress_string;
+    const QString& progress = global_state.profile.progress_string;
     return light.position >= 1 && light.position <= progress.size() &&
            progress.at(light.position - 1) == QLatin1Char('t');
 }
 
 QString chart_user_caption()
 {
-    return global_state.profile_label + QLatin1Char('(') + global_state.profile_type + QLatin1Char(')');
+    return global_state.profile.profile_label + QLatin1Char('(') + global_state.profile.profile_type +
+           QLatin1Char(')');
 }
 
 bool take_chart_lock()
 {
-    if (global_state.from_chart)
+    if (global_state.theory.from_chart)
         return false;
-    global_state.from_chart = true;
+    global_state.theory.from_chart = true;
     return true;
 }
 
 void release_chart_lock()
 {
-    global_state.from_chart = false;
+    global_state.theory.from_chart = false;
 }
 
 QString chart_next_step()

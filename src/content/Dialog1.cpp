@@ -53,9 +53,9 @@ void Dialog1::focusInEvent(QFocusEvent* event)
 int load_question_bank(QWidget* screen)
 {
     // Whatever happens next, nothing of an earlier bank may be drawn from.
-    global_state.question_table.fill(QuestionRecord{});
-    global_state.topic_counts.fill(0);
-    global_state.question_count = 0;
+    global_state.bank.question_table.fill(QuestionRecord{});
+    global_state.bank.topic_counts.fill(0);
+    global_state.bank.question_count = 0;
     const QString name = question_bank_name();
     if (name.isEmpty()) {
         report_problem(screen,
@@ -77,7 +77,6 @@ int load_question_bank(QWidget* screen)
 
     // The bank passes through a scratch copy in the run's private folder.
     const QString scratch = write_scratch_file(QStringLiteral("orvan.tmp"), *bytes);
-    global_state.work_path = scratch;
     QString problem;
     int count = parse_question_bank(
         *bytes, [&](int n) { dialog.show_loading_progress(n); }, &problem);
@@ -86,8 +85,8 @@ int load_question_bank(QWidget* screen)
     dialog.hide();
 
     if (!problem.isEmpty()) {
-        global_state.question_table.fill(QuestionRecord{});
-        global_state.topic_counts.fill(0);
+        global_state.bank.question_table.fill(QuestionRecord{});
+        global_state.bank.topic_counts.fill(0);
         report_problem(screen,
                        QStringLiteral("The question bank \"%1\" could not be read: %2.").arg(name, problem));
         return 0;

@@ -32,7 +32,7 @@ QString parse_head(QString line, int index, QString* problem)
 {
     const bool store = index >= 0 && index < kQuestionCapacity;
     QuestionRecord dummy;
-    QuestionRecord& record = store ? global_state.question_table[size_t(index)] : dummy;
+    QuestionRecord& record = store ? global_state.bank.question_table[size_t(index)] : dummy;
     auto complain = [&](const QString& what) {
         if (problem && problem->isEmpty())
             *problem = what;
@@ -61,12 +61,12 @@ QString parse_head(QString line, int index, QString* problem)
             complain(QStringLiteral("section %1 is outside 0 to 20").arg(*s));
         else {
             record.section = *s;
-            int& count = global_state.topic_counts[size_t(*s)];
+            int& count = global_state.bank.topic_counts[size_t(*s)];
             if (store) {
                 count += 1;
                 if (count == 1)
-                    global_state.topic_first[size_t(*s)] = index;
-                global_state.topic_last[size_t(*s)] = index;
+                    global_state.bank.topic_first[size_t(*s)] = index;
+                global_state.bank.topic_last[size_t(*s)] = index;
             }
         }
         line.remove(0, paren + 1);
@@ -153,11 +153,11 @@ QString parse_question_head(const QString& line, int index)
 
 QString question_bank_name()
 {
-    if (global_state.signs_mode)
+    if (global_state.theory.signs_mode)
         return QStringLiteral("signs.txt");
-    if (global_state.profile_type.isEmpty())
+    if (global_state.profile.profile_type.isEmpty())
         return {};
-    return global_state.profile_type + QStringLiteral(".txt");
+    return global_state.profile.profile_type + QStringLiteral(".txt");
 }
 
 int parse_question_bank(const QByteArray& bank, const std::function<void(int)>& show_progress,
@@ -167,8 +167,8 @@ int parse_question_bank(const QByteArray& bank, const std::function<void(int)>& 
     QString& trouble = problem ? *problem : local_problem;
     trouble.clear();
 
-    global_state.topic_counts.fill(0);
-    global_state.question_table.fill(QuestionRecord{});
+    global_state.bank.topic_counts.fill(0);
+    global_state.bank.question_table.fill(QuestionRecord{});
 
     const QStringList lines = split_text_lines(bank);
     qsizetype pos = 0;
@@ -232,7 +232,7 @@ int parse_question_bank(const QByteArray& bank, const std::function<void(int)>& 
         auto at = [&](int i) { return i < buffer.size() ? buffer.at(i) : QString(); };
 
         QString head_problem;
-        QuestionRecord& record = global_state.question_table[size_t(count)];
+        QuestionRecord& record = global_state.bank.question_table[size_t(count)];
         record.text = parse_head(head, count, &head_problem);
         if (!head_problem.isEmpty()) {
             trouble = QStringLiteral("question %1: %2").arg(count + 1).arg(head_problem);
@@ -283,7 +283,7 @@ int count_bank_questions(const QByteArray& bank)
 
 int profile_bank_question_count()
 {
-    const QString type = global_state.profile_type;
+    const QString type = global_state.profile.profile_type;
     if (type.isEmpty())
         return 0;
     // The banks are built into the program, so one count per type will do.

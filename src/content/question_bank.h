@@ -3,7 +3,33 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <functional>
+
+// One question of the loaded bank.
+struct QuestionRecord {
+    QString text;
+    std::array<QString, 6> answers; // a to f; empty = no such answer
+    QString explanation;
+    QString picture; // names joined by "+", no folder or extension
+    std::array<QString, 5> correct_letters;
+    int correct_count = 0;
+    int number = 0;
+    int section = 0;
+    int number_in_section = 0;
+};
+
+constexpr int kQuestionCapacity = 1001;
+constexpr int kTopicCount = 21;
+
+// The loaded question bank: its records and where each topic's records lie.
+struct QuestionBank {
+    std::array<QuestionRecord, kQuestionCapacity> question_table{};
+    std::array<int, kTopicCount> topic_counts{};
+    std::array<int, kTopicCount> topic_first{};
+    std::array<int, kTopicCount> topic_last{};
+    int question_count = 0;
+};
 
 // Fills question_table and the topic arrays from a bank's bytes and returns
 // the number of questions read. Reading stops at the terminator, at the end

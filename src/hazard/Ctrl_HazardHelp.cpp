@@ -85,8 +85,8 @@ Ctrl_HazardHelp::Ctrl_HazardHelp(QWidget* parent) : QWidget(parent)
     caption_strip->setGeometry(twips_rect(300, 6180, 8715, 390));
     caption_strip->set_profile(
         default_profile_settings_path(),
-        profile_key(global_state.profile_type,
-                    global_state.profile_label)); // the signed-in profile, from global_state
+        profile_key(global_state.profile.profile_type,
+                    global_state.profile.profile_label)); // the signed-in profile, from global_state
 }
 
 HazardHelpPage* Ctrl_HazardHelp::page(int index) const
@@ -96,7 +96,7 @@ HazardHelpPage* Ctrl_HazardHelp::page(int index) const
 
 void Ctrl_HazardHelp::start_lesson()
 {
-    if (global_state.profile_type.isEmpty())
+    if (global_state.profile.profile_type.isEmpty())
         return;
     started_ = true;
     global_state.answer_visible = false;

@@ -40,11 +40,12 @@ QString Ctrl_Hazard_Assessment::loadmovie(const QString& movie)
     duration_ = 0;
     points_ = 0;
     QString name = movie;
-    if (extract_media(name).isEmpty())
+    const QString path = extract_media(name);
+    if (path.isEmpty())
         return {};
     if (QWidget* picture = media_picture(player_))
         picture->setGeometry(rect());
-    player_->setURL(global_state.media_path);
+    player_->setURL(path);
     QPointer<Ctrl_Hazard_Assessment> self(this);
     // A moment for the clip to open, then until its length is known; a clip
     // that never opens is given up rather than waited for.
@@ -90,6 +91,6 @@ void Ctrl_Hazard_Assessment::Timer1_Timer()
 
 void Ctrl_Hazard_Assessment::Timer3_Timer()
 {
-    if (global_state.hazard_clip)
+    if (global_state.hazard.hazard_clip)
         points_ = evaluate_points(player_->currentPosition());
 }

@@ -146,8 +146,8 @@ Ctrl_Video::Ctrl_Video(QWidget* parent) : QWidget(parent)
         design_rect(QRect(kPicture.left(), kPicture.bottom() + 5, kPicture.width() + 46, 22)));
     caption_strip->set_profile(
         default_profile_settings_path(),
-        profile_key(global_state.profile_type,
-                    global_state.profile_label)); // the signed-in profile, from global_state
+        profile_key(global_state.profile.profile_type,
+                    global_state.profile.profile_label)); // the signed-in profile, from global_state
 
     rewind_timer_ = new QTimer(this);
     rewind_timer_->setObjectName(QStringLiteral("Timer_rewind"));
@@ -194,7 +194,7 @@ void Ctrl_Video::playvideo()
     end_armed_ = false;
     rewind_timer_->stop();
     show_play_pause(false);
-    QString name = global_state.video_name;
+    QString name = global_state.hazard.video_name;
     const QString path = extract_media(name);
     if (path.isEmpty()) {
         const QString why = extract_media_problem();
@@ -205,7 +205,7 @@ void Ctrl_Video::playvideo()
     problem_->hide();
     controls_[1]->setEnabled(true);
     controls_[2]->setEnabled(true);
-    player_->setURL(global_state.media_path);
+    player_->setURL(path);
     player_->play();
     setFocus();
 }

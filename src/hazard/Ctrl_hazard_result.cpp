@@ -67,8 +67,8 @@ void Ctrl_hazard_result::points(double clip_length)
                                        "rhythmically or too many times."));
     else
         label_->setText(QStringLiteral("You have scored %1 out of %2 for that clip")
-                            .arg(g.hazard_window_points[0] + g.hazard_window_points[1])
-                            .arg(g.score_count));
+                            .arg(g.hazard.hazard_window_points[0] + g.hazard.hazard_window_points[1])
+                            .arg(g.hazard.clip_max_points));
     HazardClipRecord record = current_clip_record();
     record.clip_length = clip_length;
     timeline_->set_record(record);

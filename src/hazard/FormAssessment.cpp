@@ -66,7 +66,7 @@ private:
 FormAssessment::FormAssessment() : SectionWindow(QStringLiteral("FormAssessment"))
 {
     fit_form(this);
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     // The history opens now, before any clip plays: its first opening writes
     // to disk, which must not hold up the picture.
     history_recorder().store().open();
@@ -123,8 +123,8 @@ FormAssessment::FormAssessment() : SectionWindow(QStringLiteral("FormAssessment"
     caption_strip->setGeometry(picture.left(), picture.bottom() + twips(15), picture.width(), twips(360));
     caption_strip->set_profile(
         default_profile_settings_path(),
-        profile_key(global_state.profile_type,
-                    global_state.profile_label)); // the signed-in profile, from global_state
+        profile_key(global_state.profile.profile_type,
+                    global_state.profile.profile_label)); // the signed-in profile, from global_state
 
     result_ = new Ctrl_hazard_result(this);
     result_->setObjectName(QStringLiteral("Ctrl_hazard_result1"));
@@ -138,9 +138,9 @@ FormAssessment::FormAssessment() : SectionWindow(QStringLiteral("FormAssessment"
     connect(again, &QPushButton::clicked, this, [this] {
         const bool waiting = timer2_->isActive();
         timer2_->stop();
-        ReplayWindow* replay =
-            open_assessment_replay(this, result_->timeline()->record(),
-                                   global_state.hazard_assess_clip); // the clip's entry, from global_state
+        ReplayWindow* replay = open_assessment_replay(
+            this, result_->timeline()->record(),
+            global_state.hazard.hazard_assess_clip); // the clip's entry, from global_state
         if (replay && waiting)
             connect(replay, &QObject::destroyed, timer2_, [timer = timer2_] { timer->start(); });
         else if (waiting)
@@ -191,7 +191,7 @@ QTimer* FormAssessment::timer(int number) const
 
 void FormAssessment::start_assessment()
 {
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     clickarea_->setFocus();
     carry_out(steps_.start());
     show_progress();
@@ -208,8 +208,8 @@ void FormAssessment::show_result()
 
 void FormAssessment::show_progress()
 {
-    const int stage = global_state.hazard_stage;
-    const int clip = qBound(1, global_state.hazard_assess_clip - 3 * stage + 3, kAssessmentClipLimit);
+    const int stage = global_state.hazard.hazard_stage;
+    const int clip = qBound(1, global_state.hazard.hazard_assess_clip - 3 * stage + 3, kAssessmentClipLimit);
     caption_->setText(
         QStringLiteral("Stage %1 assessment\nClip %2 of %3").arg(stage).arg(clip).arg(kAssessmentClipLimit));
 }
@@ -282,7 +282,7 @@ void FormAssessment::carry_out(const AssessmentActions& actions)
             clickarea_->setFocus();
             break;
         case AssessmentOrder::StartScoring:
-            global_state.hazard_clip = true;
+            global_state.hazard.hazard_clip = true;
             break;
         case AssessmentOrder::HideClip:
             clip_->hide();
@@ -290,10 +290,10 @@ void FormAssessment::carry_out(const AssessmentActions& actions)
         case AssessmentOrder::EndClip:
             clip_->stopvideo();
             clip_->hide();
-            global_state.hazard_clip = false;
+            global_state.hazard.hazard_clip = false;
             result_->points(clip_length_);
-            history_recorder().clip(history_profile(global_state),
-                                    assessment_attempt(global_state, clip_length_)); // History
+            history_recorder().clip(history_profile(global_state.profile),
+                                    assessment_attempt(global_state.hazard, clip_length_)); // History
             show_result();
             break;
         case AssessmentOrder::ShowMissing:
@@ -321,7 +321,7 @@ void FormAssessment::load_clip(const QString& name, bool scored)
 {
     if (scored) {
         QString problem;
-        load_hazard_windows(QStringLiteral("alist.txt"), global_state.hazard_assess_clip, &problem);
+        load_hazard_windows(QStringLiteral("alist.txt"), global_state.hazard.hazard_assess_clip, &problem);
         if (!problem.isEmpty()) {
             carry_out(steps_.clip_loaded(QString()));
             return;
@@ -345,7 +345,7 @@ void FormAssessment::load_clip(const QString& name, bool scored)
 
 void FormAssessment::Image_clickarea_MouseDown()
 {
-    if (!global_state.hazard_clip)
+    if (!global_state.hazard.hazard_clip)
         return;
     register_click(ring_, clip_->points(), clip_->Getpos(), kRhythmClicksAssessment);
 }
@@ -355,7 +355,7 @@ void FormAssessment::stop_everything()
     timer1_->stop();
     timer2_->stop();
     timer4_->stop();
-    global_state.hazard_clip = false;
+    global_state.hazard.hazard_clip = false;
     clip_->stopvideo();
     player_->setURL(QString());
 }

@@ -20,7 +20,7 @@ constexpr int kWorkHeight = 8550;
 FormHazard::FormHazard() : SectionWindow(QStringLiteral("FormHazard"))
 {
     fit_form(this);
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     paint_background(this, Qt::white);
     build_nav({ColumnLook::Painted, QStringLiteral("Image_strip"), kStripWidth, QStringLiteral("Image_nav")},
               {{0, "Home", 1335, [this] { go_home(); }},
@@ -103,8 +103,8 @@ void FormHazard::Image_nav_Click(int index)
 
 void FormHazard::play_training_video(int stage)
 {
-    global_state.hazard_stage = stage;
-    global_state.video_name = training_video_name(stage);
+    global_state.hazard.hazard_stage = stage;
+    global_state.hazard.video_name = training_video_name(stage);
     show_video_panel(true);
     video_->playvideo();
 }

@@ -15,7 +15,7 @@ constexpr int kColumnWidth = 2280;
 Form_HazardHelp::Form_HazardHelp() : SectionWindow(QStringLiteral("Form_HazardHelp"))
 {
     fit_form(this);
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     paint_background(this, Qt::white);
     set_quits_on_close(true);
     build_nav(
@@ -54,7 +54,7 @@ void Form_HazardHelp::Image_navbuttons_Click(int index)
     if (!nav_button(index))
         return;
     lesson_->mstop();
-    if (global_state.profile_label.isEmpty())
+    if (global_state.profile.profile_label.isEmpty())
         return;
     run_nav_action(index);
 }

@@ -113,8 +113,8 @@ Form_Hazard_Test::Form_Hazard_Test(MediaPlayer* player)
     build();
 
     GlobalState& g = global_state;
-    label_start_->setText(g.hazard_only ? kBreakOnOwn : kBreakAfterTheory);
-    g.hazard_clip = false;
+    label_start_->setText(g.final_flags.hazard_only ? kBreakOnOwn : kBreakAfterTheory);
+    g.hazard.hazard_clip = false;
     clear_hazard_report();
     lay_out();
     carry_out({});
@@ -306,8 +306,9 @@ void Form_Hazard_Test::carry_out(const MockActions& actions)
                     timer->stop();
             if (!player_->URL().isEmpty())
                 player_->setURL(QString());
-            history_recorder().hazard_total(history_profile(global_state),
-                                            mock_hazard_total(global_state)); // History
+            history_recorder().hazard_total(
+                history_profile(global_state.profile),
+                mock_hazard_total(global_state.profile, global_state.hazard)); // History
             if (results_opener())
                 results_opener()();
             unload();
@@ -339,7 +340,7 @@ void Form_Hazard_Test::open_clip(const QString& file_name)
             steps_.clip_opened(why.isEmpty() ? QStringLiteral("its video is not in this program") : why));
         return;
     }
-    player_->setURL(global_state.media_path);
+    player_->setURL(path);
     // Opened but held still: the clip is heard only once it is seen.
     player_->pause();
     carry_out(steps_.clip_opened(QString()));
@@ -421,9 +422,9 @@ void Form_Hazard_Test::pause_over()
     const int clip = steps_.clip_number();
     const MockActions actions = steps_.pause_over();
     if (steps_.booked_clips() > booked) // History
-        history_recorder().clip(history_profile(global_state),
+        history_recorder().clip(history_profile(global_state.profile),
                                 {steps_.test_clips()[size_t(clip)].file_name, ClipContext::MockTest,
-                                 global_state.hazard_report_clips[size_t(booked + 1)],
+                                 global_state.hazard.hazard_report_clips[size_t(booked + 1)],
                                  QDateTime::currentDateTime()});
     carry_out(actions);
 }

@@ -69,7 +69,7 @@ Form_results::Form_results()
         again->setFont(arial(8));
         again->setGeometry(design_rect(QRect(left + 62, top + 1, 84, kLabelHeight - 2)));
         connect(again, &QPushButton::clicked, this,
-                [this, i] { open_report_replay(this, global_state.hazard_report_clips, i); });
+                [this, i] { open_report_replay(this, global_state.hazard.hazard_report_clips, i); });
     }
 
     const int foot = kFirstRowTop + kRowsPerColumn * kRowHeight + 12;
@@ -94,12 +94,12 @@ void Form_results::fill()
 {
     const GlobalState& g = global_state;
     for (int i = 0; i < kHazardTestClips; ++i) {
-        const HazardClipRecord& record = g.hazard_report_clips[size_t(i + 1)];
+        const HazardClipRecord& record = g.hazard.hazard_report_clips[size_t(i + 1)];
         // A clip this test did not reach has no score, not an old one.
         const bool played = record.played;
         results_[size_t(i)]->setText(played ? QStringLiteral("%1/%2")
-                                                  .arg(g.hazard_report_scores[size_t(i + 1)])
-                                                  .arg(g.hazard_report_max[size_t(i + 1)])
+                                                  .arg(g.hazard.hazard_report_scores[size_t(i + 1)])
+                                                  .arg(g.hazard.hazard_report_max[size_t(i + 1)])
                                             : QStringLiteral("\u2013"));
         timelines_[size_t(i)]->set_record(record);
         if (auto* again = findChild<QPushButton*>(QStringLiteral("Button_replay(%1)").arg(i)))

@@ -27,8 +27,8 @@ FormHazard* open_hazard_host(QWidget* from, HazardPanel panel)
         host->show_training_menu();
         break;
     case HazardPanel::IntroductionVideo:
-        global_state.hazard_stage = 0;
-        global_state.video_name = training_video_name(0);
+        global_state.hazard.hazard_stage = 0;
+        global_state.hazard.video_name = training_video_name(0);
         host->show_video_panel(false);
         host->video()->playvideo();
         break;
@@ -43,7 +43,7 @@ bool open_hazard_assessment(QWidget* from, int stage)
 {
     if (stage < 1 || stage > kAssessmentStages)
         return false;
-    global_state.hazard_stage = stage;
+    global_state.hazard.hazard_stage = stage;
     // One assessment at a time: a new one starts afresh.
     unload_form(QStringLiteral("FormAssessment"));
     auto* form = new FormAssessment;

@@ -101,10 +101,10 @@ void read_hazard_windows(const QByteArray& list, int clip_number, QString* probl
         times[size_t(k)] = seconds;
     }
     GlobalState& g = global_state;
-    g.hazard_window_start[0] = times[0];
-    g.hazard_window_end[0] = times[1];
-    g.hazard_window_start[1] = times[2];
-    g.hazard_window_end[1] = times[3];
+    g.hazard.hazard_window_start[0] = times[0];
+    g.hazard.hazard_window_end[0] = times[1];
+    g.hazard.hazard_window_start[1] = times[2];
+    g.hazard.hazard_window_end[1] = times[3];
 }
 
 void load_hazard_windows(const QString& list_name, int clip_number, QString* problem)
@@ -135,5 +135,5 @@ void load_hazard_windows(const QString& list_name, int clip_number, QString* pro
 
 bool has_second_window()
 {
-    return global_state.hazard_window_start[1] > 0;
+    return global_state.hazard.hazard_window_start[1] > 0;
 }

@@ -21,8 +21,8 @@ std::array<int, 15> draw_hazard_test()
     const QByteArray list = read_resource(kHazardListName).value_or(QByteArray());
     std::array<bool, kHazardPoolSize + 1> two_windows{};
     for (int e = 1; e <= kHazardPoolSize; ++e) {
-        g.hazard_window_start = {};
-        g.hazard_window_end = {};
+        g.hazard.hazard_window_start = {};
+        g.hazard.hazard_window_end = {};
         read_hazard_windows(list, e);
         two_windows[size_t(e)] = has_second_window();
     }
@@ -67,7 +67,7 @@ QString hazard_not_taken_reason()
     int unplayed = 0;
     QString why;
     for (int clip = 1; clip <= kHazardTestClips; ++clip) {
-        const QString& problem = global_state.hazard_report_clips[size_t(clip)].problem;
+        const QString& problem = global_state.hazard.hazard_report_clips[size_t(clip)].problem;
         if (problem.isEmpty())
             continue;
         ++unplayed;
@@ -85,8 +85,8 @@ QString hazard_not_taken_reason()
 void clear_hazard_report()
 {
     GlobalState& g = global_state;
-    g.hazard_report_scores = {};
-    g.hazard_report_max = {};
-    g.hazard_report_clips = {};
-    g.hazard_total = 0;
+    g.hazard.hazard_report_scores = {};
+    g.hazard.hazard_report_max = {};
+    g.hazard.hazard_report_clips = {};
+    g.hazard.hazard_total = 0;
 }

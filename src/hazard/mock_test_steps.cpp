@@ -105,11 +105,11 @@ MockActions MockTestSteps::next_clip()
     clip_number_ += 1;
     if (clip_number_ > kHazardTestClips) {
         phase_ = Phase::Ended;
-        g.hazard_clip = false;
+        g.hazard.hazard_clip = false;
         int total = 0;
         for (int k = 1; k <= kHazardTestClips; ++k)
             total += test_clips_[size_t(k)].points;
-        g.hazard_total = total;
+        g.hazard.hazard_total = total;
         return {order(MockOrder::Finish)};
     }
     phase_ = Phase::Countdown;
@@ -121,12 +121,12 @@ MockActions MockTestSteps::next_clip()
     still_ticks_ = 0;
     last_position_ = -1;
     // Cleared first: a window the list cannot give must not be the last clip's.
-    g.hazard_window_start = {};
-    g.hazard_window_end = {};
+    g.hazard.hazard_window_start = {};
+    g.hazard.hazard_window_end = {};
     QString problem;
     load_hazard_windows(QStringLiteral("Hazardlist.txt"), clip.pool_entry, &problem);
     prepare_clip(ring_);
-    g.hazard_report_max[size_t(report_index_)] = g.score_count;
+    g.hazard.hazard_report_max[size_t(report_index_)] = g.hazard.clip_max_points;
     if (!problem.isEmpty())
         return actions + skip_clip(problem);
     actions += order(MockOrder::OpenClip, clip.file_name);
@@ -152,14 +152,14 @@ MockActions MockTestSteps::countdown_tick()
     if (countdown_ > 0)
         return actions;
     phase_ = Phase::Clip;
-    global_state.hazard_clip = true;
+    global_state.hazard.hazard_clip = true;
     actions += order(MockOrder::StartClip);
     return actions;
 }
 
 void MockTestSteps::evaluate(double position)
 {
-    if (phase_ != Phase::Clip || !global_state.hazard_clip)
+    if (phase_ != Phase::Clip || !global_state.hazard.hazard_clip)
         return;
     current_points_ = evaluate_points(position);
 }
@@ -201,17 +201,17 @@ MockActions MockTestSteps::end_clip()
     if (phase_ != Phase::Countdown && phase_ != Phase::Clip)
         return {};
     GlobalState& g = global_state;
-    g.hazard_clip = false;
+    g.hazard.hazard_clip = false;
     phase_ = Phase::Pause;
     flag_index_ = -1;
     MockActions actions{order(MockOrder::RemoveMarkers)};
     const bool void_clip = clip_is_void(void_draw_());
     pending_record_ = current_clip_record();
     if (void_clip) {
-        g.hazard_window_points = {};
+        g.hazard.hazard_window_points = {};
         actions += order(MockOrder::ShowMessage,
-                         mock_void_message() + QStringLiteral("\n(") + hazard_void_text(g.hazard_void) +
-                             QStringLiteral(")"),
+                         mock_void_message() + QStringLiteral("\n(") +
+                             hazard_void_text(g.hazard.hazard_void) + QStringLiteral(")"),
                          0, true);
     }
     actions += order(MockOrder::HidePicture);
@@ -221,22 +221,22 @@ MockActions MockTestSteps::end_clip()
 MockActions MockTestSteps::skip_clip(const QString& why)
 {
     GlobalState& g = global_state;
-    g.hazard_clip = false;
+    g.hazard.hazard_clip = false;
     phase_ = Phase::Pause;
     flag_index_ = -1;
     MockActions actions{order(MockOrder::HideDigit), order(MockOrder::StopMedia, QString(), 0, true),
                         order(MockOrder::RemoveMarkers)};
     clip_problem_ = why.isEmpty() ? QStringLiteral("it could not be played") : why;
     // It scores nothing; its clicks and windows do not count either.
-    g.hazard_window_points = {};
-    g.hazard_void = HazardVoid{};
+    g.hazard.hazard_window_points = {};
+    g.hazard.hazard_void = HazardVoid{};
     pending_record_ = current_clip_record();
     actions +=
         order(MockOrder::ShowMessage,
               QStringLiteral("Clip %1 could not be played (%2), so it scores 0 of %3. The test goes on.")
                   .arg(clip_number_)
                   .arg(clip_problem_)
-                  .arg(g.hazard_report_max[size_t(qBound(1, report_index_, kHazardTestClips))]));
+                  .arg(g.hazard.hazard_report_max[size_t(qBound(1, report_index_, kHazardTestClips))]));
     actions += order(MockOrder::HidePicture);
     return actions;
 }
@@ -247,7 +247,8 @@ MockActions MockTestSteps::pause_over()
         return {};
     GlobalState& g = global_state;
     MockActions actions{order(MockOrder::HideMessage)};
-    const int points = g.hazard_window_points[0] + g.hazard_window_points[1] + g.hazard_window_points[2];
+    const int points = g.hazard.hazard_window_points[0] + g.hazard.hazard_window_points[1] +
+                       g.hazard.hazard_window_points[2];
     test_clips_[size_t(clip_number_)].points = points;
     countdown_ = 6;
     if (report_index_ >= 1 && report_index_ <= kHazardTestClips) {
@@ -255,10 +256,11 @@ MockActions MockTestSteps::pause_over()
         record.pool_entry = test_clips_[size_t(clip_number_)].pool_entry;
         record.clip_length = clip_length_;
         record.points = points;
-        record.max_points = g.hazard_report_max[size_t(report_index_)];
+        record.max_points = g.hazard.hazard_report_max[size_t(report_index_)];
         record.problem = clip_problem_;
-        g.hazard_report_scores[size_t(report_index_)] = g.hazard_window_points[0] + g.hazard_window_points[1];
-        g.hazard_report_clips[size_t(report_index_)] = record;
+        g.hazard.hazard_report_scores[size_t(report_index_)] =
+            g.hazard.hazard_window_points[0] + g.hazard.hazard_window_points[1];
+        g.hazard.hazard_report_clips[size_t(report_index_)] = record;
         report_index_ += 1;
     }
     return actions + next_clip();
@@ -269,7 +271,7 @@ MockActions MockTestSteps::end_pressed()
     if (ended())
         return {};
     MockActions actions{order(MockOrder::StopIfPlaying)};
-    global_state.hazard_clip = false;
+    global_state.hazard.hazard_clip = false;
     clip_number_ = kHazardTestClips + 1;
     return actions + next_clip();
 }

@@ -132,7 +132,7 @@ QString merge_progress(const QString& stored, const QString& ours)
 
 bool save_progress(const QString& key, QString& progress)
 {
-    const QString& path = global_state.profile_path;
+    const QString& path = global_state.profile.profile_path;
     QString merged;
     // Another copy of the program may have saved passes of its own since this
     // one read the profile: both are kept.
@@ -169,14 +169,14 @@ bool retry_unsaved_progress()
     if (g_unsaved_key.isEmpty())
         return true;
     // The profile is the one in use; its letters in memory are the newest.
-    const QString key = profile_key(global_state.profile_type, global_state.profile_label);
+    const QString key = profile_key(global_state.profile.profile_type, global_state.profile.profile_label);
     if (key != g_unsaved_key) {
         g_unsaved_key.clear();
         return true;
     }
     // A retry that fails again is not news: the caller says so itself.
     g_failure_reported = true;
-    return save_progress(key, global_state.progress_string);
+    return save_progress(key, global_state.profile.progress_string);
 }
 
 void set_profile_problem_handler(std::function<void(const QString&)> handler)

@@ -21,11 +21,11 @@ int computed_position(const Row& row)
 {
     const QLatin1String word(row.key_word);
     if (word == QLatin1String("theory"))
-        return global_state.current_topic + 3;
+        return global_state.theory.current_topic + 3;
     if (word == QLatin1String("hazardtrain"))
-        return global_state.hazard_stage + 20;
+        return global_state.hazard.hazard_stage + 20;
     if (word == QLatin1String("hazardass"))
-        return global_state.hazard_stage + 24;
+        return global_state.hazard.hazard_stage + 24;
     return row.first;
 }
 } // namespace
@@ -34,16 +34,16 @@ void set_progress_letter(int position)
 {
     if (position < 1 || position > kProgressLength)
         return;
-    QString& progress = global_state.progress_string;
+    QString& progress = global_state.profile.progress_string;
     progress = complete_progress(progress);
     progress[position - 1] = QLatin1Char('t');
 }
 
 void mark_done(const QString& key_word)
 {
-    if (global_state.profile_label.isEmpty() || global_state.profile_type.isEmpty())
+    if (global_state.profile.profile_label.isEmpty() || global_state.profile.profile_type.isEmpty())
         return;
-    global_state.progress_string = complete_progress(global_state.progress_string);
+    global_state.profile.progress_string = complete_progress(global_state.profile.progress_string);
     for (const Row& row : kRows) {
         if (key_word != QLatin1String(row.key_word))
             continue;
@@ -53,6 +53,6 @@ void mark_done(const QString& key_word)
         if (position >= row.first && position <= row.last)
             set_progress_letter(position);
     }
-    save_progress(profile_key(global_state.profile_type, global_state.profile_label),
-                  global_state.progress_string);
+    save_progress(profile_key(global_state.profile.profile_type, global_state.profile.profile_label),
+                  global_state.profile.progress_string);
 }

@@ -6,13 +6,16 @@
 
 GlobalState global_state;
 
+const AppLook& app_look()
+{
+    static const AppLook look;
+    return look;
+}
+
 void initialise_global_state()
 {
-    global_state.theme_colours[1] = kColourOrange;
-    global_state.theme_colours[0] = kColourWhite;
-    global_state.profile_path = default_profile_path();
+    global_state.profile.profile_path = default_profile_path();
     // A run killed while saving leaves its copy beside the profile.
-    remove_stale_temp_copies(global_state.profile_path);
-    global_state.app_title = QStringLiteral("Kerbo! with Orvan");
+    remove_stale_temp_copies(global_state.profile.profile_path);
     seed_random_from_time_of_day();
 }

@@ -8,7 +8,7 @@ Ctrl_ShowMeHelp::Ctrl_ShowMeHelp(QWidget* parent)
     : HelpSequence(HelpSequenceKind::ShowmeGuide, QStringLiteral("Ctrl_ShowMeHelp"), parent)
 {
     const QStringList names = help_sequence_rules(HelpSequenceKind::ShowmeGuide).page_names;
-    const QList<QStringList>& texts = showme_guide_pages(global_state.profile_type);
+    const QList<QStringList>& texts = showme_guide_pages(global_state.profile.profile_type);
     for (int i = 0; i < texts.size() && i < names.size(); ++i) {
         HelpPage* page = add_page(names.at(i), showme_guide_heading(), showme_guide_sub_heading());
         // Section titles, the points under them, and plain paragraphs.

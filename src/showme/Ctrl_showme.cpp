@@ -41,7 +41,7 @@ void Ctrl_showme::build_pages()
 {
     // The profile's test type decides the set; it cannot change while the
     // form is open, but a rebuild keeps the pages right if it ever does.
-    const bool bike = showme_is_bike(global_state.profile_type);
+    const bool bike = showme_is_bike(global_state.profile.profile_type);
     if (!pages_.isEmpty() && bike == pages_for_bike_)
         return;
     qDeleteAll(pages_);
@@ -49,7 +49,7 @@ void Ctrl_showme::build_pages()
     pages_for_bike_ = bike;
     const QString stem =
         bike ? QStringLiteral("Ctrl_Help_Show_me_bike") : QStringLiteral("Ctrl_Help_Show_me_car");
-    const QList<ShowmeQuestion>& questions = showme_questions(global_state.profile_type);
+    const QList<ShowmeQuestion>& questions = showme_questions(global_state.profile.profile_type);
     for (int i = 0; i < questions.size(); ++i) {
         auto* page = new ShowmeQuestionPage(stem + QString::number(i + 1) + QLatin1Char('1'), i + 1,
                                             questions.at(i), this);
@@ -68,7 +68,7 @@ ShowmeQuestionPage* Ctrl_showme::page_widget(int page) const
 void Ctrl_showme::UserControl_EnterFocus()
 {
     build_pages();
-    paging_.restart(global_state.profile_type);
+    paging_.restart(global_state.profile.profile_type);
     show_current();
 }
 

@@ -14,7 +14,7 @@ Form_Showme::Form_Showme() : SectionWindow(QStringLiteral("Form_Showme"))
 {
     fit_form(this);
     set_quits_on_close(true);
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     paint_background(this, Qt::white);
     build_nav({ColumnLook::Bars, QStringLiteral("Image1"), kColumnWidth, QStringLiteral("Image_navbuttons")},
               {{0, "Home", 1305, [this] { go_home(); }},
@@ -51,7 +51,7 @@ void Form_Showme::showEvent(QShowEvent* event)
 void Form_Showme::Image_navbuttons_Click(int index)
 {
     // Nothing but Quit answers before a profile is chosen.
-    if (index != 4 && global_state.profile_label.isEmpty())
+    if (index != 4 && global_state.profile.profile_label.isEmpty())
         return;
     run_nav_action(index);
 }

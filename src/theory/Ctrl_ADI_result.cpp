@@ -63,7 +63,7 @@ Ctrl_ADI_result::Ctrl_ADI_result(QWidget* parent) : QWidget(parent)
 void Ctrl_ADI_result::setstats()
 {
     for (int band = 1; band <= kAdiBandCount; ++band) {
-        const int score = global_state.section_scores[size_t(band)];
+        const int score = global_state.theory.section_scores[size_t(band)];
         QLabel* label = scores_[size_t(band - 1)];
         label->setText(QString::number(score));
         set_text_colour(label, band_passed(score) ? kDarkBlue : kRed);

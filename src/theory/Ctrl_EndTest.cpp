@@ -23,7 +23,7 @@ Ctrl_EndTest::Ctrl_EndTest(QWidget* parent)
 
 void Ctrl_EndTest::Image_yes_Click()
 {
-    global_state.end_confirmed = true;
+    global_state.theory.end_confirmed = true;
     if (FormTheoryTest2* host = theory_host(this))
         host->Image_nav_Click(host->navto);
 }

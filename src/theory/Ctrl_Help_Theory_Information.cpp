@@ -190,7 +190,7 @@ constexpr Band kBands[] = {
 
 bool adi_profile_shown()
 {
-    return global_state.profile_type == QLatin1String("ADI");
+    return global_state.profile.profile_type == QLatin1String("ADI");
 }
 } // namespace
 

@@ -93,10 +93,10 @@ Ctrl_Image_Slider::Ctrl_Image_Slider(QWidget* parent) : QWidget(parent)
 
 void Ctrl_Image_Slider::init()
 {
-    if (global_state.random_test) {
+    if (global_state.theory.random_test) {
         // Never more than the bank holds: the number shown is the number asked.
         min = 10;
-        max = std::min(100, global_state.question_count);
+        max = std::min(100, global_state.bank.question_count);
     }
     // A topic with fewer than ten questions would otherwise run backwards.
     asked_min_ = min;
@@ -152,7 +152,7 @@ bool Ctrl_Image_Slider::eventFilter(QObject* watched, QEvent* event)
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton && press->modifiers().testFlag(Qt::ShiftModifier)) {
             min = asked_min_;
-            max = global_state.question_count;
+            max = global_state.bank.question_count;
             init();
         }
     }

@@ -92,7 +92,7 @@ void Ctrl_Num_Questions::show_real_conditions(bool on)
 void Ctrl_Num_Questions::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    random_->setVisible(global_state.random_test && !adi_random_test());
+    random_->setVisible(global_state.theory.random_test && !adi_random_test());
     if (window()->isActiveWindow())
         (slider_->isHidden() ? static_cast<QWidget*>(next_) : slider_)->setFocus(Qt::OtherFocusReason);
 }
@@ -118,16 +118,16 @@ void Ctrl_Num_Questions::init()
     slider_->min = 10;
     // Only a random test has instructions of its own here; the sign checker's
     // help page covers this area.
-    random_->setVisible(g.random_test);
-    if (g.random_test) {
+    random_->setVisible(g.theory.random_test);
+    if (g.theory.random_test) {
         slider_->max = 100;
-    } else if (g.signs_mode) {
-        slider_->max = g.question_count;
+    } else if (g.theory.signs_mode) {
+        slider_->max = g.bank.question_count;
     } else {
-        const int topic = g.current_topic;
-        slider_->max = topic >= 0 && topic < kTopicCount ? g.topic_counts[size_t(topic)] : 0;
+        const int topic = g.theory.current_topic;
+        slider_->max = topic >= 0 && topic < kTopicCount ? g.bank.topic_counts[size_t(topic)] : 0;
         bytopic_->show();
-        bytopic_->setsubject(g.topic_name);
+        bytopic_->setsubject(g.theory.topic_name);
     }
     slider_->init();
 }
@@ -138,10 +138,10 @@ void Ctrl_Num_Questions::Image_next_Click()
     int requested = slider_->val;
     if (adi_random_test())
         requested = kAdiRandomTestLength;
-    g.real_conditions = real_->isVisibleTo(this) && real_->isChecked() && real_conditions_offered();
-    if (g.real_conditions)
+    g.theory.real_conditions = real_->isVisibleTo(this) && real_->isChecked() && real_conditions_offered();
+    if (g.theory.real_conditions)
         requested = kRealTestLength;
-    if (g.chart_question_test)
+    if (g.theory.chart_question_test)
         requested = 10;
     // Nothing to draw from (an empty topic, or a bank that did not load): stay here.
     if (requested <= 0 || draw_range(1).size() == 0) {
@@ -156,7 +156,7 @@ void Ctrl_Num_Questions::Image_next_Click()
     hide();
     panels.question->show();
     panels.review->hide();
-    g.requested_test_length = requested;
+    g.theory.requested_test_length = requested;
     host->start_test();
     panels.information->hide();
 }

@@ -53,7 +53,7 @@ void Ctrl_Random_Topic::showEvent(QShowEvent* event)
 
 void Ctrl_Random_Topic::Image_random_Click(int)
 {
-    global_state.random_test = true;
+    global_state.theory.random_test = true;
     hide();
     FormTheoryTest2* host = theory_host(this);
     if (!host)
@@ -65,7 +65,7 @@ void Ctrl_Random_Topic::Image_random_Click(int)
 
 void Ctrl_Random_Topic::Image_topic_Click(int)
 {
-    global_state.random_test = false;
+    global_state.theory.random_test = false;
     hide();
     if (FormTheoryTest2* host = theory_host(this))
         host->panels().topics->show();

@@ -98,7 +98,7 @@ void Ctrl_Results::init()
     const TestResult result = current_test_result();
     // The panel outlives a test; what belongs to one kind of test must not
     // stay up for the next.
-    prev_next_->setVisible(global_state.signs_mode);
+    prev_next_->setVisible(global_state.theory.signs_mode);
     adi_result_->setVisible(result.show_bands);
     if (result.show_bands)
         adi_result_->setstats();
@@ -146,7 +146,7 @@ void Ctrl_Results::focus_main_action()
 
 void Ctrl_Results::Image_review_Click()
 {
-    global_state.review_mode = kReviewIncorrect;
+    global_state.theory.review_mode = kReviewIncorrect;
     // Hidden first: a review that runs off at once shows this panel again.
     hide();
     if (FormTheoryTest2* host = theory_host(this)) {
@@ -158,7 +158,7 @@ void Ctrl_Results::Image_review_Click()
 void Ctrl_Results::Image_again_Click()
 {
     // The same topic and length, drawn afresh.
-    global_state.review_mode = kReviewAll;
+    global_state.theory.review_mode = kReviewAll;
     hide();
     if (FormTheoryTest2* host = theory_host(this)) {
         host->hide_review();

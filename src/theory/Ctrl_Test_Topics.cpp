@@ -87,7 +87,7 @@ void Ctrl_Test_Topics::loldoods(int index)
         for (int i = kAdiTopicCount; i < kTiles; ++i)
             tiles_[size_t(i)]->hide();
     highlight_only(index);
-    global_state.current_topic = index + 1;
+    global_state.theory.current_topic = index + 1;
 }
 
 void Ctrl_Test_Topics::Imgtestbytopic_Click(int index)
@@ -100,8 +100,8 @@ void Ctrl_Test_Topics::Imgtestbytopic_Click(int index)
     if (count)
         count->show();
     hide();
-    g.current_topic = index + 1;
-    g.topic_name = topic_name_of(index + 1);
+    g.theory.current_topic = index + 1;
+    g.theory.topic_name = topic_name_of(index + 1);
     if (count)
         count->init();
     if (host)

@@ -119,7 +119,7 @@ Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
 void Ctrl_Theory_Review::show_tally()
 {
     const GlobalState& g = global_state;
-    tally_->setText(review_summary(test_tally(), g.real_clock_running, g.real_seconds_left));
+    tally_->setText(review_summary(test_tally(), g.theory.real_clock_running, g.theory.real_seconds_left));
 }
 
 void Ctrl_Theory_Review::Image_endtest_Ask()
@@ -138,7 +138,7 @@ void Ctrl_Theory_Review::set_final_test_handover(std::function<void()> handover)
 
 void Ctrl_Theory_Review::go_back_to_test(int review_mode)
 {
-    global_state.review_mode = review_mode;
+    global_state.theory.review_mode = review_mode;
     if (FormTheoryTest2* host = theory_host(this)) {
         host->hide_review();
         host->goquestion();
@@ -169,7 +169,8 @@ void Ctrl_Theory_Review::Image_endtest_Click()
 {
     ask_->hide();
     score_test();
-    history_theory_test_ended(history_recorder(), global_state, true); // History: the marked test
+    history_theory_test_ended(history_recorder(), global_state.profile, global_state.bank,
+                              global_state.theory, true); // History: the marked test
     if (scored_test_destination() == TheoryPanel::HazardTest) {
         keep_final_theory_score();
         if (final_test_handover()) {

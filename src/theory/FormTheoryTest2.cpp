@@ -100,8 +100,8 @@ FormTheoryTest2::FormTheoryTest2()
                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     // Named like the hazard test's window: the program, then the section.
-    setWindowTitle(global_state.signs_mode ? QStringLiteral("Kerbo! with Orvan Sign Checker")
-                                           : QStringLiteral("Kerbo! with Orvan Theory Questions"));
+    setWindowTitle(global_state.theory.signs_mode ? QStringLiteral("Kerbo! with Orvan Sign Checker")
+                                                  : QStringLiteral("Kerbo! with Orvan Theory Questions"));
     paint_background(this, Qt::white);
     set_quits_on_close(true);
     build_strip();
@@ -218,33 +218,34 @@ void FormTheoryTest2::build_panels()
 void FormTheoryTest2::load_state()
 {
     GlobalState& g = global_state;
-    g.from_chart = false;
+    g.theory.from_chart = false;
     fit_form(this);
-    g.end_confirmed = false;
+    g.theory.end_confirmed = false;
     navto = -1;
     // A plain entry from the home screen opens on the test information alone;
     // one page at a time, or two would be drawn over each other.
-    const bool plain_entry =
-        g.topic_name.isEmpty() && !g.signs_mode && !g.hazard_only && g.current_topic == 0 && !g.random_test;
+    const bool plain_entry = g.theory.topic_name.isEmpty() && !g.theory.signs_mode &&
+                             !g.final_flags.hazard_only && g.theory.current_topic == 0 &&
+                             !g.theory.random_test;
     show_panel(p_.information, plain_entry);
 
-    g.review_mode = kReviewAll;
+    g.theory.review_mode = kReviewAll;
     show_panel(p_.topics, false);
     show_panel(p_.question, false);
     show_panel(p_.count, false);
-    if (!g.signs_mode && !plain_entry)
+    if (!g.theory.signs_mode && !plain_entry)
         show_panel(p_.choice, true);
     show_panel(p_.review, false);
     show_panel(p_.results, false);
 
     // Prime the hidden question screen.
-    g.test_length = g.question_count > 0 ? g.question_count : 10;
-    g.current_slot = 1;
+    g.theory.test_length = g.bank.question_count > 0 ? g.bank.question_count : 10;
+    g.theory.current_slot = 1;
     next_question();
 
     for (int i = 2; i <= 4; ++i)
         lines_[size_t(i)]->show();
-    if (g.signs_mode || g.hazard_only) {
+    if (g.theory.signs_mode || g.final_flags.hazard_only) {
         for (int i = kNavInformation; i <= kNavTakeTest; ++i) {
             nav_[size_t(i)]->hide();
             lines_[size_t(i + 1)]->hide();
@@ -252,7 +253,7 @@ void FormTheoryTest2::load_state()
         show_panel(p_.sign_help, true);
         show_panel(p_.choice, false);
         show_panel(p_.count, true);
-        g.current_topic = 1;
+        g.theory.current_topic = 1;
     }
     p_.count->init();
 }
@@ -288,7 +289,7 @@ void FormTheoryTest2::Image_nav_Click(int index)
     if (!nav_button(index))
         return;
     GlobalState& g = global_state;
-    g.final_test = false;
+    g.final_flags.final_test = false;
     navto = index;
     const bool test_on_screen = panel_shown(p_.question) || panel_shown(p_.review);
     switch (strip_click_outcome(index, test_on_screen, panel_shown(p_.results), panel_shown(p_.quit))) {
@@ -300,10 +301,11 @@ void FormTheoryTest2::Image_nav_Click(int index)
     case StripOutcome::Run:
         break;
     }
-    g.end_confirmed = false;
+    g.theory.end_confirmed = false;
     show_panel(p_.end_test, false);
     if (test_on_screen && index < kNavQuit)
-        history_theory_test_ended(history_recorder(), g, false); // History: a test left before its end
+        history_theory_test_ended(history_recorder(), g.profile, g.bank, g.theory,
+                                  false); // History: a test left before its end
     if (index < kNavQuit && hazard_results_)
         hazard_results_->hide();
     if (index < kNavQuit)
@@ -324,7 +326,7 @@ void FormTheoryTest2::Image_nav_Click(int index)
         break;
     case kNavTakeTest:
         show_panel(p_.choice, true);
-        g.review_mode = kReviewAll;
+        g.theory.review_mode = kReviewAll;
         break;
     case kNavQuit:
         show_panel(p_.quit, true);
@@ -344,7 +346,7 @@ void FormTheoryTest2::start_test()
 
 void FormTheoryTest2::open_random_test()
 {
-    global_state.random_test = true;
+    global_state.theory.random_test = true;
     p_.choice->Image_random_Click(0);
 }
 
@@ -359,10 +361,10 @@ void FormTheoryTest2::start_quick_test()
     GlobalState& g = global_state;
     // The flag goes once used, so a later random test from the strip gets
     // its slider back.
-    g.chart_question_test = true;
+    g.theory.chart_question_test = true;
     p_.choice->Image_random_Click(0);
     p_.count->Image_next_Click();
-    g.chart_question_test = false;
+    g.theory.chart_question_test = false;
 }
 
 void FormTheoryTest2::start_final_test_theory()
@@ -372,7 +374,7 @@ void FormTheoryTest2::start_final_test_theory()
     show();
     p_.count->hide();
     p_.question->show();
-    global_state.final_test = true;
+    global_state.final_flags.final_test = true;
 }
 
 void FormTheoryTest2::next_question()

@@ -21,11 +21,11 @@ RealTestClock::RealTestClock(QWidget* parent) : QLabel(parent)
 void RealTestClock::start()
 {
     start_real_clock();
-    if (!global_state.real_clock_running) {
+    if (!global_state.theory.real_clock_running) {
         stop();
         return;
     }
-    setText(real_clock_text(global_state.real_seconds_left));
+    setText(real_clock_text(global_state.theory.real_seconds_left));
     show();
     timer_->start();
 }
@@ -33,7 +33,7 @@ void RealTestClock::start()
 void RealTestClock::stop()
 {
     timer_->stop();
-    global_state.real_clock_running = false;
+    global_state.theory.real_clock_running = false;
     hide();
 }
 
@@ -44,14 +44,14 @@ bool RealTestClock::running() const
 
 void RealTestClock::Timer_clock_Timer()
 {
-    if (!global_state.real_clock_running) {
+    if (!global_state.theory.real_clock_running) {
         // The test was scored some other way.
         stop();
         return;
     }
     const bool up = tick_real_clock();
-    setText(real_clock_text(global_state.real_seconds_left));
-    const QString said = time_left_announcement(global_state.real_seconds_left);
+    setText(real_clock_text(global_state.theory.real_seconds_left));
+    const QString said = time_left_announcement(global_state.theory.real_seconds_left);
     if (!said.isEmpty())
         announce(this, said, false);
     if (up)

@@ -124,7 +124,7 @@ QPixmap draw_vehicle_picture(const QSize& size, bool motorcycle, qreal opacity)
 
 QPixmap draw_profile_vehicle(const QSize& size, qreal opacity)
 {
-    return draw_vehicle_picture(size, global_state.profile_type == QLatin1String("Bike"), opacity);
+    return draw_vehicle_picture(size, global_state.profile.profile_type == QLatin1String("Bike"), opacity);
 }
 
 ProfileVehiclePicture::ProfileVehiclePicture(const QString& name, QWidget* parent, qreal opacity)

@@ -118,10 +118,10 @@ QString review_explanation(const QStringList& letters, const QString& explanatio
 QString question_heading(int slot)
 {
     GlobalState& g = global_state;
-    if (g.review_mode != kReviewIncorrect)
-        return QStringLiteral("Question %1 of %2").arg(slot).arg(g.test_length);
+    if (g.theory.review_mode != kReviewIncorrect)
+        return QStringLiteral("Question %1 of %2").arg(slot).arg(g.theory.test_length);
     // Counting marks every slot; the mismatch flag belongs to the slot on screen.
-    const bool mismatch = g.answer_count_mismatch;
+    const bool mismatch = g.theory.answer_count_mismatch;
     int place = 0;
     int wrong = 0;
     for (int n = 1; slot_in_test(n); ++n) {
@@ -131,7 +131,7 @@ QString question_heading(int slot)
         if (n <= slot)
             place = wrong;
     }
-    g.answer_count_mismatch = mismatch;
+    g.theory.answer_count_mismatch = mismatch;
     return QStringLiteral("Incorrect %1 of %2").arg(place).arg(wrong);
 }
 

@@ -5,26 +5,27 @@
 bool real_conditions_offered()
 {
     const GlobalState& g = global_state;
-    const bool learner = g.profile_type == QLatin1String("Car") || g.profile_type == QLatin1String("Bike");
-    return learner && g.random_test && !g.signs_mode && !g.final_test && !g.hazard_only &&
-           !g.chart_question_test;
+    const bool learner =
+        g.profile.profile_type == QLatin1String("Car") || g.profile.profile_type == QLatin1String("Bike");
+    return learner && g.theory.random_test && !g.theory.signs_mode && !g.final_flags.final_test &&
+           !g.final_flags.hazard_only && !g.theory.chart_question_test;
 }
 
 void start_real_clock()
 {
     GlobalState& g = global_state;
-    g.real_seconds_left = kRealTestSeconds;
-    g.real_clock_running = g.real_conditions;
+    g.theory.real_seconds_left = kRealTestSeconds;
+    g.theory.real_clock_running = g.theory.real_conditions;
 }
 
 bool tick_real_clock()
 {
     GlobalState& g = global_state;
-    if (!g.real_clock_running)
+    if (!g.theory.real_clock_running)
         return false;
-    if (g.real_seconds_left > 0)
-        --g.real_seconds_left;
-    return g.real_seconds_left <= 0;
+    if (g.theory.real_seconds_left > 0)
+        --g.theory.real_seconds_left;
+    return g.theory.real_seconds_left <= 0;
 }
 
 QString real_clock_text(int seconds_left)

@@ -12,7 +12,7 @@ namespace {
 RecordRange loaded_part(RecordRange range)
 {
     range.first = std::max(range.first, 0);
-    range.last = std::min(range.last, std::min(global_state.question_count, kQuestionCapacity) - 1);
+    range.last = std::min(range.last, std::min(global_state.bank.question_count, kQuestionCapacity) - 1);
     return range;
 }
 
@@ -23,19 +23,19 @@ bool slot_index_valid(int slot)
 
 const QuestionRecord& question_of(int slot)
 {
-    const int q = std::clamp(global_state.test_slots[size_t(slot)].question, 0, kQuestionCapacity - 1);
-    return global_state.question_table[size_t(q)];
+    const int q = std::clamp(global_state.theory.test_slots[size_t(slot)].question, 0, kQuestionCapacity - 1);
+    return global_state.bank.question_table[size_t(q)];
 }
 } // namespace
 
 bool adi_profile()
 {
-    return global_state.profile_type == QLatin1String("ADI");
+    return global_state.profile.profile_type == QLatin1String("ADI");
 }
 
 bool adi_random_test()
 {
-    return adi_profile() && global_state.random_test;
+    return adi_profile() && global_state.theory.random_test;
 }
 
 RecordRange adi_band_range(int band)
@@ -43,10 +43,10 @@ RecordRange adi_band_range(int band)
     const GlobalState& g = global_state;
     RecordRange range{kQuestionCapacity, -1};
     for (int topic = 1; topic <= kAdiTopicCount; ++topic) {
-        if (adi_band_of_topic(topic) != band || g.topic_counts[size_t(topic)] <= 0)
+        if (adi_band_of_topic(topic) != band || g.bank.topic_counts[size_t(topic)] <= 0)
             continue;
-        range.first = std::min(range.first, g.topic_first[size_t(topic)]);
-        range.last = std::max(range.last, g.topic_last[size_t(topic)]);
+        range.first = std::min(range.first, g.bank.topic_first[size_t(topic)]);
+        range.last = std::max(range.last, g.bank.topic_last[size_t(topic)]);
     }
     return range.last < 0 ? RecordRange{} : loaded_part(range);
 }
@@ -61,14 +61,14 @@ RecordRange draw_range(int slot)
     const GlobalState& g = global_state;
     if (adi_random_test())
         return loaded_part(adi_band_range(adi_band_of_slot(slot)));
-    if (!g.random_test && !g.signs_mode) {
-        const int topic = g.current_topic;
+    if (!g.theory.random_test && !g.theory.signs_mode) {
+        const int topic = g.theory.current_topic;
         // A topic the bank lacks keeps stale first/last entries from an earlier load.
-        if (topic < 0 || topic >= kTopicCount || g.topic_counts[size_t(topic)] <= 0)
+        if (topic < 0 || topic >= kTopicCount || g.bank.topic_counts[size_t(topic)] <= 0)
             return {};
-        return loaded_part({g.topic_first[size_t(topic)], g.topic_last[size_t(topic)]});
+        return loaded_part({g.bank.topic_first[size_t(topic)], g.bank.topic_last[size_t(topic)]});
     }
-    return loaded_part({0, g.question_count - 1});
+    return loaded_part({0, g.bank.question_count - 1});
 }
 
 namespace {
@@ -96,7 +96,7 @@ int pick_unused(const QList<int>& pool, std::array<bool, kQuestionCapacity>& use
 
 void fill_slot(int n, int index)
 {
-    TestSlot& slot = global_state.test_slots[size_t(n)];
+    TestSlot& slot = global_state.theory.test_slots[size_t(n)];
     slot.question = index;
     slot.flagged = false;
     slot.selected.fill(false);
@@ -108,12 +108,12 @@ int draw_adi_bands(int length, std::array<bool, kQuestionCapacity>& used)
 {
     GlobalState& g = global_state;
     std::array<QList<int>, kAdiBandCount + 1> pools;
-    const int count = std::min(g.question_count, kQuestionCapacity);
+    const int count = std::min(g.bank.question_count, kQuestionCapacity);
     for (int i = 0; i < count; ++i)
-        pools[size_t(adi_band_of_topic(g.question_table[size_t(i)].section))] << i;
+        pools[size_t(adi_band_of_topic(g.bank.question_table[size_t(i)].section))] << i;
     int n = 0;
     for (int band = 1; band <= kAdiBandCount; ++band) {
-        g.section_scores[size_t(band)] = 0;
+        g.theory.section_scores[size_t(band)] = 0;
         for (int k = 0; k < kAdiSlotsPerBand && n < length; ++k) {
             const int index = pick_unused(pools[size_t(band)], used);
             if (index < 0)
@@ -129,10 +129,10 @@ void draw_test()
 {
     GlobalState& g = global_state;
     std::array<bool, kQuestionCapacity> used{};
-    g.current_slot = 1;
-    const int length = std::clamp(g.requested_test_length, 0, kQuestionCapacity - 1);
+    g.theory.current_slot = 1;
+    const int length = std::clamp(g.theory.requested_test_length, 0, kQuestionCapacity - 1);
     if (adi_random_test()) {
-        g.test_length = draw_adi_bands(length, used);
+        g.theory.test_length = draw_adi_bands(length, used);
         return;
     }
 
@@ -149,19 +149,19 @@ void draw_test()
         fill_slot(n, index);
         drawn = n;
     }
-    g.test_length = drawn;
+    g.theory.test_length = drawn;
 }
 
 bool slot_in_test(int slot)
 {
-    return slot >= 1 && slot <= global_state.test_length && slot < kQuestionCapacity;
+    return slot >= 1 && slot <= global_state.theory.test_length && slot < kQuestionCapacity;
 }
 
 int selected_count(int slot)
 {
     if (!slot_index_valid(slot))
         return 0;
-    const auto& selected = global_state.test_slots[size_t(slot)].selected;
+    const auto& selected = global_state.theory.test_slots[size_t(slot)].selected;
     return int(std::count(selected.begin(), selected.end(), true));
 }
 
@@ -182,17 +182,17 @@ bool mark_slot(int n)
 {
     GlobalState& g = global_state;
     if (!slot_index_valid(n)) {
-        g.answer_count_mismatch = true;
+        g.theory.answer_count_mismatch = true;
         return false;
     }
-    const TestSlot& slot = g.test_slots[size_t(n)];
+    const TestSlot& slot = g.theory.test_slots[size_t(n)];
     const QuestionRecord& q = question_of(n);
     const int k = selected_count(n);
     if (k != q.correct_count) {
-        g.answer_count_mismatch = true;
+        g.theory.answer_count_mismatch = true;
         return false;
     }
-    g.answer_count_mismatch = false;
+    g.theory.answer_count_mismatch = false;
     int found = 0;
     for (int i = 0; i < std::min(k, int(q.correct_letters.size())); ++i) {
         const int position = answer_position(q.correct_letters[size_t(i)]);
@@ -206,28 +206,29 @@ bool choose_slot()
 {
     GlobalState& g = global_state;
     // A step of 0 would never leave an unflagged slot.
-    if (g.nav_step == 0)
-        g.nav_step = 1;
-    switch (g.review_mode) {
+    if (g.theory.nav_step == 0)
+        g.theory.nav_step = 1;
+    switch (g.theory.review_mode) {
     case kReviewFlagged:
-        while (slot_in_test(g.current_slot) && !g.test_slots[size_t(g.current_slot)].flagged)
-            g.current_slot += g.nav_step;
+        while (slot_in_test(g.theory.current_slot) &&
+               !g.theory.test_slots[size_t(g.theory.current_slot)].flagged)
+            g.theory.current_slot += g.theory.nav_step;
         break;
     case kReviewIncomplete:
     case kReviewResume:
-        while (slot_in_test(g.current_slot) && slot_complete(g.current_slot))
-            g.current_slot += g.nav_step;
-        if (g.review_mode == kReviewResume)
-            g.review_mode = kReviewAll;
+        while (slot_in_test(g.theory.current_slot) && slot_complete(g.theory.current_slot))
+            g.theory.current_slot += g.theory.nav_step;
+        if (g.theory.review_mode == kReviewResume)
+            g.theory.review_mode = kReviewAll;
         break;
     case kReviewIncorrect:
-        while (slot_in_test(g.current_slot) && mark_slot(g.current_slot))
-            g.current_slot += g.nav_step;
+        while (slot_in_test(g.theory.current_slot) && mark_slot(g.theory.current_slot))
+            g.theory.current_slot += g.theory.nav_step;
         break;
     default:
         break;
     }
-    return slot_in_test(g.current_slot);
+    return slot_in_test(g.theory.current_slot);
 }
 
 void restart_navigation()
@@ -235,7 +236,7 @@ void restart_navigation()
     GlobalState& g = global_state;
     // Every restart walks forwards, even straight after a Previous: a resume
     // walking back from the current slot would miss the questions after it.
-    g.nav_step = 1;
-    if (g.review_mode != kReviewResume || g.current_slot >= g.test_length)
-        g.current_slot = 1;
+    g.theory.nav_step = 1;
+    if (g.theory.review_mode != kReviewResume || g.theory.current_slot >= g.theory.test_length)
+        g.theory.current_slot = 1;
 }

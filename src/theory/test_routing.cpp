@@ -6,9 +6,9 @@
 EndTestRoute end_test_route()
 {
     const GlobalState& g = global_state;
-    if (g.signs_mode || (g.review_mode != kReviewIncorrect && !g.random_test))
+    if (g.theory.signs_mode || (g.theory.review_mode != kReviewIncorrect && !g.theory.random_test))
         return {true, TheoryPanel::Results};
-    if (g.review_mode == kReviewIncorrect)
+    if (g.theory.review_mode == kReviewIncorrect)
         return {false, TheoryPanel::Results};
     return {false, TheoryPanel::Review};
 }
@@ -17,7 +17,7 @@ StripOutcome strip_click_outcome(int button, bool test_on_screen, bool results_v
 {
     const GlobalState& g = global_state;
     if (test_on_screen && !results_visible && !quit_visible && button <= kNavTakeTest &&
-        g.review_mode != kReviewIncorrect && !g.end_confirmed)
+        g.theory.review_mode != kReviewIncorrect && !g.theory.end_confirmed)
         return StripOutcome::AskToChangeSections;
     if (quit_visible)
         return StripOutcome::Ignored;

@@ -11,33 +11,33 @@ void score_test()
 {
     GlobalState& g = global_state;
     // A scored test is over: its clock stops.
-    g.real_clock_running = false;
-    g.score_count = 0;
+    g.theory.real_clock_running = false;
+    g.theory.score_count = 0;
     for (int band = 1; band <= kAdiBandCount; ++band)
-        g.section_scores[size_t(band)] = 0;
+        g.theory.section_scores[size_t(band)] = 0;
     const bool adi = adi_random_test();
-    const int length = std::min(g.test_length, kQuestionCapacity - 1);
+    const int length = std::min(g.theory.test_length, kQuestionCapacity - 1);
     for (int n = 1; n <= length; ++n) {
         if (!mark_slot(n))
             continue;
-        ++g.score_count;
+        ++g.theory.score_count;
         if (adi) {
-            const int q = g.test_slots[size_t(n)].question;
-            const int topic = q >= 0 && q < kQuestionCapacity ? g.question_table[size_t(q)].section : 0;
+            const int q = g.theory.test_slots[size_t(n)].question;
+            const int topic = q >= 0 && q < kQuestionCapacity ? g.bank.question_table[size_t(q)].section : 0;
             if (const int band = adi_band_of_topic(topic))
-                ++g.section_scores[size_t(band)];
+                ++g.theory.section_scores[size_t(band)];
         }
     }
 }
 
 TheoryPanel scored_test_destination()
 {
-    return global_state.final_test ? TheoryPanel::HazardTest : TheoryPanel::Results;
+    return global_state.final_flags.final_test ? TheoryPanel::HazardTest : TheoryPanel::Results;
 }
 
 void keep_final_theory_score()
 {
-    global_state.final_theory_score = global_state.score_count;
+    global_state.final_flags.final_theory_score = global_state.theory.score_count;
 }
 
 bool score_percentage(int score, int length, double* percent)
@@ -76,30 +76,30 @@ TestResult current_test_result()
 {
     const GlobalState& g = global_state;
     TestResult r;
-    r.score = g.score_count;
-    r.length = g.test_length;
+    r.score = g.theory.score_count;
+    r.length = g.theory.test_length;
     r.show_bands = adi_random_test();
-    r.pass = theory_test_passed(r.score, r.length, r.show_bands, g.section_scores);
+    r.pass = theory_test_passed(r.score, r.length, r.show_bands, g.theory.section_scores);
     r.verdict = r.pass ? QStringLiteral("Pass") : QStringLiteral("Fail");
-    r.offer_review = !g.signs_mode && r.length > 0 && r.score < r.length;
-    r.offer_retry = !g.random_test && !g.signs_mode && r.length > 0;
-    if (g.real_conditions && g.random_test && !g.signs_mode)
+    r.offer_review = !g.theory.signs_mode && r.length > 0 && r.score < r.length;
+    r.offer_retry = !g.theory.random_test && !g.theory.signs_mode && r.length > 0;
+    if (g.theory.real_conditions && g.theory.random_test && !g.theory.signs_mode)
         r.real_verdict = real_test_verdict(r.score);
     if (r.pass)
-        r.progress_word = g.signs_mode    ? QStringLiteral("signs")
-                          : g.random_test ? QStringLiteral("random")
-                                          : QStringLiteral("theory");
+        r.progress_word = g.theory.signs_mode    ? QStringLiteral("signs")
+                          : g.theory.random_test ? QStringLiteral("random")
+                                                 : QStringLiteral("theory");
     return r;
 }
 
 TestTally test_tally()
 {
     TestTally tally;
-    const int length = std::min(global_state.test_length, kQuestionCapacity - 1);
+    const int length = std::min(global_state.theory.test_length, kQuestionCapacity - 1);
     for (int n = 1; n <= length; ++n) {
         if (!slot_complete(n))
             ++tally.incomplete;
-        if (global_state.test_slots[size_t(n)].flagged)
+        if (global_state.theory.test_slots[size_t(n)].flagged)
             ++tally.flagged;
     }
     return tally;
