@@ -1,6 +1,7 @@
 #include "access/AccessibleWidgets.h"
 #include "kerbo_ui.h"
 #include "shell/ExitWhenShown.h"
+#include "shell/global_state.h"
 #include "speech/Speakers.h"
 
 #include <QApplication>
@@ -112,7 +113,10 @@ int main(int argc, char** argv)
     }
     QObject::connect(&instance, &InstanceGuard::raise_requested, [] { bring_to_front(); });
     // Progress a save could not store is tried once more on the way out.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { retry_unsaved_progress(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                     [] { retry_unsaved_progress(global_state.profile); });
+    // The quit card tries again first, and says so if it still cannot save.
+    Ctrl_QuitYesNo::set_progress_retry([] { return retry_unsaved_progress(global_state.profile); });
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("uk.orvan.Kerbo"));
     init_content_resources();

@@ -10,6 +10,7 @@
 #include "shell/ConfirmationCard.h"
 #include "shell/Ctrl_light.h"
 #include "shell/PictureButton.h"
+#include "shell/global_state.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/StormDriver.h"
 #include "support/StormWindows.h"
@@ -540,7 +541,9 @@ private:
         global_state.theory.signs_mode = false;
         global_state.theory.random_test = false;
         global_state.theory.real_conditions = false;
-        global_state.bank.question_count = load_question_bank(nullptr);
+        global_state.bank.question_count =
+            load_question_bank(global_state.bank, question_bank_name(global_state.profile.profile_type,
+                                                                     global_state.theory.signs_mode));
         clear_reported_problem();
         open_theory_section(nullptr);
         auto* host = find_form<FormTheoryTest2>();

@@ -1,4 +1,5 @@
 #include "kerbo_core.h"
+#include "support/rule_values.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,7 +154,7 @@ private slots:
 
     void init()
     {
-        global_state = GlobalState{};
+        values() = RuleValues{};
         warnings.clear();
         forget_reported_media_problems();
     }

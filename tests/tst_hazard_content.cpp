@@ -3,6 +3,7 @@
 // each hazard begins where its window begins, and every clip named is
 // carried and long enough.
 #include "kerbo_core.h"
+#include "support/rule_values.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,7 +66,7 @@ private slots:
         init_content_resources();
         QVERIFY2(!clip_records().isEmpty(), "HAZARDS.JSON is missing or empty");
     }
-    void init() { global_state = GlobalState{}; }
+    void init() { values() = RuleValues{}; }
 
     void each_window_starts_on_its_hazard_data()
     {
@@ -99,9 +100,9 @@ private slots:
         QCOMPARE(rec.value(QStringLiteral("lead_in")).toString().toUpper(), lead_in.toUpper());
 
         QString problem;
-        load_hazard_windows(list, entry, &problem);
+        load_hazard_windows(values().hazard, list, entry, &problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        const GlobalState& g = global_state;
+        const RuleValues& g = values();
         const int windows = g.hazard.hazard_window_start[1] > 0 ? 2 : 1;
         const QJsonArray hazards = rec.value(QStringLiteral("hazards")).toArray();
         // One developing hazard to a window: none outside them.

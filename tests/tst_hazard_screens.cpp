@@ -1,4 +1,5 @@
 #include "kerbo_ui.h"
+#include "shell/global_state.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/bank_fixture.h"
 
@@ -48,7 +49,8 @@ RunningTest start_with_fake(bool opens = true)
     auto* player = new FakeMediaPlayer;
     player->default_duration = 55.0;
     player->opens_at_once = opens;
-    auto* form = new Form_Hazard_Test(player);
+    auto* form =
+        new Form_Hazard_Test(global_state.profile, global_state.hazard, global_state.final_flags, player);
     form->resize(800, 600);
     return {form, player};
 }
@@ -82,7 +84,7 @@ QLabel* label_of(QWidget* form, const QString& name)
 std::array<double, 4> windows_of(const Form_Hazard_Test* form)
 {
     const int entry = form->test_clips()[size_t(form->clip_number())].pool_entry;
-    load_hazard_windows(kHazardListName, entry);
+    load_hazard_windows(global_state.hazard, kHazardListName, entry);
     const GlobalState& g = global_state;
     return {g.hazard.hazard_window_start[0], g.hazard.hazard_window_end[0], g.hazard.hazard_window_start[1],
             g.hazard.hazard_window_end[1]};
@@ -435,7 +437,7 @@ void TestHazardScreens::the_final_test_hands_over_to_the_hazard_test()
         lines += bank_question(i, 1, i);
     lines << QStringLiteral("END OF LINE") << QStringLiteral("01/01/05 XX");
     QString problem;
-    QCOMPARE(parse_question_bank(bank_bytes(lines), {}, &problem), 10);
+    QCOMPARE(parse_question_bank(global_state.bank, bank_bytes(lines), {}, &problem), 10);
     GlobalState& g = global_state;
     g.profile.profile_type = QStringLiteral("Car");
     g.theory.random_test = true;
@@ -547,7 +549,7 @@ void TestHazardScreens::the_report_shows_each_clip_of_this_test()
     // An earlier test's figures must not show as this test's.
     g.hazard.hazard_report_scores = {0, 9, 9, 9};
     g.hazard.hazard_report_max = {0, 9, 9, 9};
-    clear_hazard_report();
+    clear_hazard_report(global_state.hazard);
     HazardClipRecord first = sample_record();
     g.hazard.hazard_report_clips[1] = first;
     g.hazard.hazard_report_scores[1] = 4;
@@ -584,7 +586,8 @@ void TestHazardScreens::the_report_shows_each_clip_of_this_test()
 
 void TestHazardScreens::a_real_clip_plays_through_the_test_form()
 {
-    auto* form = new Form_Hazard_Test; // on Qt Multimedia
+    auto* form = new Form_Hazard_Test(global_state.profile, global_state.hazard,
+                                      global_state.final_flags); // on Qt Multimedia
     form->resize(640, 480);
     form->show();
     form->Image1_MouseDown();

@@ -1,5 +1,6 @@
 #include "kerbo_ui.h"
 #include "profile/ini_file.h"
+#include "shell/global_state.h"
 #include "support/FakeMediaPlayer.h"
 
 #include <QDesktopServices>
@@ -137,7 +138,7 @@ private slots:
     void the_training_player_goes_back_through_its_host()
     {
         StubSectionHost host;
-        Ctrl_Video video;
+        Ctrl_Video video(global_state.profile, global_state.hazard);
         video.set_host(&host);
         global_state.hazard.video_name = training_video_name(1);
         video.show();
@@ -200,7 +201,7 @@ private slots:
             start = HazardPanel::IntroductionVideo;
         else if (action == "chart guidelines")
             start = HazardPanel::Guidelines;
-        FormHazard* host = open_hazard_host(nullptr, start);
+        FormHazard* host = open_hazard_host(global_state.profile, global_state.hazard, nullptr, start);
         for (const QString& step : action.split(',', Qt::SkipEmptyParts)) {
             if (step == "introduction")
                 host->training_menu()->Label_training_Click(0);
@@ -218,7 +219,7 @@ private slots:
 
     void leaving_for_the_main_menu_stops_the_video()
     {
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(global_state.profile, global_state.hazard, nullptr);
         host->training_menu()->Label_training_Click(0);
         FakeMediaPlayer* player = fake(host->video()->player());
         QCOMPARE(player->playState(), MediaPlayer::Playing);
@@ -266,7 +267,7 @@ private slots:
     void sections_play_their_videos()
     {
         QFETCH(int, section);
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(global_state.profile, global_state.hazard, nullptr);
         host->training_menu()->Label_training_MouseMove(section);
         QVERIFY(host->training_menu()->hover_text().startsWith(QStringLiteral("Section %1: ").arg(section)));
         QTest::mouseClick(child_named(host, QStringLiteral("Label_training(%1)").arg(section)),
@@ -280,7 +281,7 @@ private slots:
     // A video that cannot be had says so plainly where it would play.
     void a_video_that_cannot_be_had_says_so()
     {
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(global_state.profile, global_state.hazard, nullptr);
         global_state.hazard.video_name = QStringLiteral("HT9.WMV");
         host->show_video_panel(true);
         host->video()->playvideo();
@@ -303,7 +304,7 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QString, opens);
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(global_state.profile, global_state.hazard, nullptr);
         QTest::mouseClick(child_named(host, caption), Qt::LeftButton);
         QCOMPARE(loaded_forms().size(), 1);
         QCOMPARE(loaded_forms().constFirst()->objectName(), opens);
@@ -325,7 +326,8 @@ private slots:
 
     void play_pause_swaps_the_picture()
     {
-        FormHazard* host = open_hazard_host(nullptr, HazardPanel::IntroductionVideo);
+        FormHazard* host = open_hazard_host(global_state.profile, global_state.hazard, nullptr,
+                                            HazardPanel::IntroductionVideo);
         Ctrl_Video* video = host->video();
         FakeMediaPlayer* player = fake(video->player());
         QCOMPARE(video->play_pause_symbol(), QString("pause"));
@@ -355,7 +357,8 @@ private slots:
         QFETCH(bool, paused);
         QFETCH(int, steps);
         QFETCH(double, to);
-        FormHazard* host = open_hazard_host(nullptr, HazardPanel::IntroductionVideo);
+        FormHazard* host = open_hazard_host(global_state.profile, global_state.hazard, nullptr,
+                                            HazardPanel::IntroductionVideo);
         Ctrl_Video* video = host->video();
         FakeMediaPlayer* player = fake(video->player());
         player->advance(from);
@@ -380,7 +383,7 @@ private slots:
 
     void back_while_paused_then_introduction_starts_afresh()
     {
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(global_state.profile, global_state.hazard, nullptr);
         host->training_menu()->Label_training_Click(0);
         Ctrl_Video* video = host->video();
         FakeMediaPlayer* player = fake(video->player());
@@ -414,7 +417,7 @@ private slots:
     {
         QFETCH(int, section);
         QFETCH(QString, video);
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(global_state.profile, global_state.hazard, nullptr);
         host->training_menu()->Label_training_Click(section);
         FakeMediaPlayer* player = fake(host->video()->player());
         QCOMPARE(played(player), QStringList{video});
@@ -442,7 +445,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QChar, letter20);
-        QPointer<FormHazard> host = open_hazard_host(nullptr);
+        QPointer<FormHazard> host = open_hazard_host(global_state.profile, global_state.hazard, nullptr);
         host->training_menu()->Label_training_Click(0);
         FakeMediaPlayer* player = fake(host->video()->player());
         player->advance(30);
@@ -468,7 +471,7 @@ private slots:
 
     void stage_one_from_start_to_end()
     {
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(global_state.profile, global_state.hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         QStringList results;
         bool result_shown = false;
@@ -494,7 +497,7 @@ private slots:
 
     void stage_one_plays_its_names_in_order()
     {
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(global_state.profile, global_state.hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         MediaPlayer* sound = form->sound_player();
         MediaPlayer* clip = form->clip_panel()->player();
@@ -513,7 +516,7 @@ private slots:
     void stage_three_starts_at_clip_seven()
     {
         global_state.hazard.hazard_stage = 3;
-        QPointer<FormAssessment> form = new FormAssessment;
+        QPointer<FormAssessment> form = new FormAssessment(global_state.profile, global_state.hazard);
         form->show();
         form->start_assessment();
         QCOMPARE(global_state.hazard.hazard_assess_clip, 7);
@@ -527,7 +530,7 @@ private slots:
     // score's place, and the assessment goes on to the next clip.
     void a_clip_that_will_not_open_is_skipped_with_a_message()
     {
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(global_state.profile, global_state.hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         fake(form->clip_panel()->player())->opens_at_once = false;
         run_assessment(form, 300, [&] { return !form->result_panel()->isHidden(); });
@@ -550,7 +553,7 @@ private slots:
     {
         QFETCH(double, length);
         QFETCH(bool, closes_after_grace);
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(global_state.profile, global_state.hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         FakeMediaPlayer* sound = fake(form->sound_player());
         sound->set_duration("orvandemoEnd1.mp3", length);
@@ -585,7 +588,7 @@ private slots:
     {
         QFETCH(int, itempos);
         QFETCH(int, counted);
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(global_state.profile, global_state.hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         run_assessment(form, 300, [&] { return form->steps().itempos == itempos; });
         QCOMPARE(form->steps().itempos, itempos);
@@ -611,7 +614,7 @@ private slots:
     void leaving_during_the_clip_records_nothing()
     {
         QFETCH(QString, how);
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(global_state.profile, global_state.hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         run_assessment(form, 300, [&] { return form->steps().itempos == 3; });
         FakeMediaPlayer* clip = fake(form->clip_panel()->player());
@@ -633,7 +636,7 @@ private slots:
     // start the clip again, and nothing may touch the closed window.
     void closing_while_a_clip_loads()
     {
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(global_state.profile, global_state.hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         run_assessment(form, 300, [&] { return form->steps().itempos == 2; });
         fake(form->sound_player())->run_to_end();
@@ -678,14 +681,15 @@ private slots:
         QFETCH(int, clip);
         QFETCH(QList<double>, clicks);
         QFETCH(QString, line);
-        load_hazard_windows("alist.txt", clip);
+        load_hazard_windows(global_state.hazard, "alist.txt", clip);
         ClickRing ring;
-        prepare_clip(ring);
+        prepare_clip(global_state.hazard, ring);
         global_state.hazard.hazard_clip = true;
         for (double t : clicks)
-            register_click(ring, evaluate_points(t), t, kRhythmClicksAssessment);
+            register_click(global_state.hazard, ring, evaluate_points(global_state.hazard, t), t,
+                           kRhythmClicksAssessment);
         global_state.hazard.hazard_clip = false;
-        Ctrl_hazard_result result;
+        Ctrl_hazard_result result(global_state.hazard);
         result.points(20);
         QCOMPARE(result.text(), line);
         QCOMPARE(result.timeline()->record().click_times.size(), clicks.size());
@@ -708,7 +712,8 @@ private slots:
         QFETCH(QString, screen);
         const QString why = QStringLiteral("no decoder for this format is installed");
         if (screen == QLatin1String("video")) {
-            FormHazard* host = open_hazard_host(nullptr, HazardPanel::IntroductionVideo);
+            FormHazard* host = open_hazard_host(global_state.profile, global_state.hazard, nullptr,
+                                                HazardPanel::IntroductionVideo);
             Ctrl_Video* video = host->video();
             QVERIFY(video->problem_text().isEmpty());
             fake(video->player())->fail(why);
@@ -716,7 +721,7 @@ private slots:
             return;
         }
         if (screen == QLatin1String("assessment")) {
-            QVERIFY(open_hazard_assessment(nullptr, 1));
+            QVERIFY(open_hazard_assessment(global_state.profile, global_state.hazard, nullptr, 1));
             QPointer<FormAssessment> form = find_form<FormAssessment>();
             FakeMediaPlayer* sound = fake(form->sound_player());
             int failures = 0;
@@ -749,7 +754,7 @@ private slots:
             QCOMPARE(letter(25), QChar('t'));
             return;
         }
-        Form_HazardHelp* help = open_hazard_help(nullptr);
+        Form_HazardHelp* help = open_hazard_help(global_state.profile, global_state.hazard, nullptr);
         Ctrl_HazardHelp* lesson = help->lesson();
         lesson->start_lesson();
         FakeMediaPlayer* player = fake(lesson->player());
@@ -772,7 +777,7 @@ private slots:
 
     void help_gates_next_and_answer()
     {
-        Form_HazardHelp* help = open_hazard_help(nullptr);
+        Form_HazardHelp* help = open_hazard_help(global_state.profile, global_state.hazard, nullptr);
         Ctrl_HazardHelp* lesson = help->lesson();
         lesson->start_lesson();
         FakeMediaPlayer* player = fake(lesson->player());
@@ -819,7 +824,7 @@ private slots:
 
     void help_previous_replays_and_keeps_the_answer()
     {
-        Form_HazardHelp* help = open_hazard_help(nullptr);
+        Form_HazardHelp* help = open_hazard_help(global_state.profile, global_state.hazard, nullptr);
         Ctrl_HazardHelp* lesson = help->lesson();
         lesson->start_lesson();
         FakeMediaPlayer* player = fake(lesson->player());
@@ -863,7 +868,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, then);
-        Form_HazardHelp* help = open_hazard_help(nullptr);
+        Form_HazardHelp* help = open_hazard_help(global_state.profile, global_state.hazard, nullptr);
         help->lesson()->start_lesson();
         FakeMediaPlayer* player = fake(help->lesson()->player());
         QCOMPARE(player->playState(), MediaPlayer::Playing);

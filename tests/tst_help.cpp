@@ -1,4 +1,5 @@
 #include "kerbo_ui.h"
+#include "shell/global_state.h"
 
 #include <QDesktopServices>
 #include <QSettings>
@@ -63,6 +64,9 @@ private:
     std::unique_ptr<HelpSequence> shown(HelpSequence* panel)
     {
         panel->resize(twips_size(9315, 7605));
+        // The host's part: a finished sequence is marked for the profile.
+        QObject::connect(panel, &HelpSequence::part_done,
+                         [](const QString& key_word) { mark_done(global_state.profile, key_word); });
         panel->show();
         return std::unique_ptr<HelpSequence>(panel);
     }

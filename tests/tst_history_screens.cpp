@@ -40,7 +40,7 @@ class TestHistoryScreens : public QObject {
         const auto& q = global_state.bank.question_table[size_t(n)];
         std::array<bool, 7> chosen{};
         AnswerRecord a = theory_answer(q, chosen, false, QStringLiteral("Car"), test_kind::kPractice,
-                                       topic_name_of(q.section));
+                                       topic_name_of(global_state.profile.profile_type, q.section));
         a.when = QDateTime::currentDateTime().addDays(-days);
         QVERIFY(store().record_answer(key_, a));
     }
@@ -68,7 +68,9 @@ private slots:
         global_state.profile.profile_type = QStringLiteral("Car");
         global_state.profile.profile_label = QStringLiteral("Learner");
         global_state.profile.progress_string = QString(33, QLatin1Char('f'));
-        global_state.bank.question_count = load_question_bank(nullptr);
+        global_state.bank.question_count =
+            load_question_bank(global_state.bank, question_bank_name(global_state.profile.profile_type,
+                                                                     global_state.theory.signs_mode));
         QVERIFY(global_state.bank.question_count > 50);
         key_ = history_profile(global_state.profile);
         QVERIFY(store().clear_profile(key_));
@@ -126,7 +128,8 @@ private slots:
     void topic_bar_opens_a_practice_test_of_its_topic()
     {
         answer_wrong(7, 1);
-        const QString topic = topic_name_of(global_state.bank.question_table[7].section);
+        const QString topic =
+            topic_name_of(global_state.profile.profile_type, global_state.bank.question_table[7].section);
         FormProgress* form = open_progress();
         settle();
         auto* bar = form->findChild<TopicBar*>(QStringLiteral("TopicBar(%1)").arg(topic));

@@ -3,6 +3,7 @@
 // whole test takes about as long as the longest one. Nothing is judged by the
 // clock: how fast the machine is changes no verdict.
 #include "kerbo_ui.h"
+#include "shell/global_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -409,7 +410,7 @@ private slots:
         }
         // The training video's screen says it in its picture.
         global_state.hazard.video_name = QStringLiteral("HT0.WMV");
-        Ctrl_Video video;
+        Ctrl_Video video(global_state.profile, global_state.hazard);
         video.show();
         video.playvideo();
         QTRY_VERIFY(video.problem_text().contains(package));
@@ -451,7 +452,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         global_state.hazard.video_name = QStringLiteral("HT0.WMV");
         {
-            Ctrl_Video video;
+            Ctrl_Video video(global_state.profile, global_state.hazard);
             video.show();
             video.playvideo();
             QVERIFY2(video.problem_text().contains(folder), qPrintable(video.problem_text()));

@@ -1,4 +1,5 @@
 #include "kerbo_core.h"
+#include "shell/global_state.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,7 +57,7 @@ int run_writer(const QString& path, const QString& prefix, int position)
             return 1;
         // Each copy knows only its own pass, as after signing in before the other saved.
         QString progress = letters_with({position});
-        if (!save_progress(QStringLiteral("CShared"), progress))
+        if (!save_progress(global_state.profile.profile_path, QStringLiteral("CShared"), progress))
             return 1;
     }
     return 0;
@@ -517,16 +518,16 @@ private slots:
         global_state.profile.profile_type = QStringLiteral("Car");
         global_state.profile.profile_label = QStringLiteral("Learner");
         global_state.profile.progress_string = kFresh;
-        global_state.theory.current_topic = topic;
-        global_state.hazard.hazard_stage = stage;
+        // The place of a part with several letters: its topic or its stage.
+        const int place = key_word == QLatin1String("theory") ? topic : stage;
 
-        mark_done(key_word);
+        mark_done(global_state.profile, key_word, place);
         QCOMPARE(global_state.profile.progress_string, letters_with(positions));
         // Written through at once, also when nothing changed; the other
         // profile is untouched.
         QCOMPARE(read_all(path_), "[orvan]\r\nBOther=" + kFresh.toLatin1() +
                                       "\r\nCLearner=" + letters_with(positions).toLatin1() + "\r\n");
-        mark_done(key_word);
+        mark_done(global_state.profile, key_word, place);
         QCOMPARE(global_state.profile.progress_string, letters_with(positions));
     }
 
@@ -535,7 +536,7 @@ private slots:
         global_state.profile.profile_type = QStringLiteral("ADI");
         global_state.profile.profile_label = QStringLiteral("Pat");
         global_state.profile.progress_string = QStringLiteral("tft");
-        mark_done(QStringLiteral("theoryguide"));
+        mark_done(global_state.profile, QStringLiteral("theoryguide"));
         QCOMPARE(global_state.profile.progress_string, letters_with({1, 3, 33}));
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("APat")),
                  letters_with({1, 3, 33}));
@@ -544,7 +545,7 @@ private slots:
     void mark_done_without_a_profile_writes_nothing()
     {
         global_state.profile.progress_string = kFresh;
-        mark_done(QStringLiteral("random"));
+        mark_done(global_state.profile, QStringLiteral("random"));
         QCOMPARE(global_state.profile.progress_string, kFresh);
         QVERIFY(!QFile::exists(path_));
     }
@@ -552,11 +553,11 @@ private slots:
     void set_progress_letter_ignores_positions_off_the_string()
     {
         global_state.profile.progress_string = kFresh;
-        set_progress_letter(0);
-        set_progress_letter(34);
-        set_progress_letter(-1);
+        set_progress_letter(global_state.profile.progress_string, 0);
+        set_progress_letter(global_state.profile.progress_string, 34);
+        set_progress_letter(global_state.profile.progress_string, -1);
         QCOMPARE(global_state.profile.progress_string, kFresh);
-        set_progress_letter(32);
+        set_progress_letter(global_state.profile.progress_string, 32);
         QCOMPARE(global_state.profile.progress_string, letters_with({32}));
     }
 
@@ -570,22 +571,22 @@ private slots:
         global_state.profile.profile_label = QStringLiteral("Sam");
         global_state.profile.progress_string = kFresh;
 
-        mark_done(QStringLiteral("random"));
-        mark_done(QStringLiteral("signs"));
+        mark_done(global_state.profile, QStringLiteral("random"));
+        mark_done(global_state.profile, QStringLiteral("signs"));
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports.first().contains(QStringLiteral("could not be saved")));
         QCOMPARE(global_state.profile.progress_string, letters_with({3, 31}));
 
         // Once the file can be written, the next mark saves everything so far.
         global_state.profile.profile_path = path_;
-        mark_done(QStringLiteral("showme"));
+        mark_done(global_state.profile, QStringLiteral("showme"));
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("BSam")),
                  letters_with({3, 30, 31}));
         QCOMPARE(reports.size(), 1);
 
         // A new failure after a success is news again.
         global_state.profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
-        mark_done(QStringLiteral("howtouse"));
+        mark_done(global_state.profile, QStringLiteral("howtouse"));
         QCOMPARE(reports.size(), 2);
     }
 
@@ -657,8 +658,7 @@ private slots:
         global_state.profile.profile_type = QStringLiteral("Car");
         global_state.profile.profile_label = QStringLiteral("Learner");
         global_state.profile.progress_string = kFresh; // read before the other copy's pass
-        global_state.theory.current_topic = 1;
-        mark_done(QStringLiteral("theory"));
+        mark_done(global_state.profile, QStringLiteral("theory"), 1);
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CLearner")),
                  letters_with({4, 5}));
         QCOMPARE(global_state.profile.progress_string, letters_with({4, 5}));
@@ -693,19 +693,18 @@ private slots:
         global_state.profile.profile_type = QStringLiteral("Car");
         global_state.profile.profile_label = QStringLiteral("Learner");
         global_state.profile.progress_string = kFresh;
-        global_state.theory.current_topic = 2;
-        QVERIFY(retry_unsaved_progress()); // nothing to do yet
+        QVERIFY(retry_unsaved_progress(global_state.profile)); // nothing to do yet
 
-        mark_done(QStringLiteral("theory"));
+        mark_done(global_state.profile, QStringLiteral("theory"), 2);
         QVERIFY(progress_unsaved());
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports.first().contains(QStringLiteral("when you quit")));
-        QVERIFY(!retry_unsaved_progress()); // still blocked: the quit card says so
+        QVERIFY(!retry_unsaved_progress(global_state.profile)); // still blocked: the quit card says so
         QVERIFY(progress_unsaved());
         QCOMPARE(reports.size(), 1);
 
         QVERIFY(QFile::remove(blocker));
-        QVERIFY(retry_unsaved_progress());
+        QVERIFY(retry_unsaved_progress(global_state.profile));
         QVERIFY(!progress_unsaved());
         QCOMPARE(read_ini_value(global_state.profile.profile_path, QStringLiteral("orvan"),
                                 QStringLiteral("CLearner")),
@@ -759,10 +758,10 @@ private slots:
         const QByteArray file = "CSam=" + letters_with({1}).toLatin1() + "\r\nnotes\r\n";
         write_all(path_, file);
         QString progress = kFresh;
-        QVERIFY(save_progress(QStringLiteral("CSam"), progress));
+        QVERIFY(save_progress(global_state.profile.profile_path, QStringLiteral("CSam"), progress));
         QCOMPARE(read_all(path_), file + "[orvan]\r\nCSam=" + kFresh.toLatin1() + "\r\n");
         QCOMPARE(read_profile_list(path_).size(), 1);
-        QVERIFY(save_progress(QStringLiteral("csam"), progress));
+        QVERIFY(save_progress(global_state.profile.profile_path, QStringLiteral("csam"), progress));
         QCOMPARE(read_profile_list(path_).size(), 1);
     }
 

@@ -1,4 +1,5 @@
 #include "kerbo_ui.h"
+#include "shell/global_state.h"
 #include "support/FakeMediaPlayer.h"
 
 #include <QSettings>
@@ -236,7 +237,7 @@ private slots:
         QFETCH(QList<int>, passed);
         global_state.profile.profile_type = type;
         global_state.profile.progress_string = progress_with(passed);
-        QTEST(chart_next_step(), "next");
+        QTEST(chart_next_step(global_state.profile), "next");
     }
 
     void one_click_locks_the_chart_until_it_is_shown_again()
@@ -304,7 +305,7 @@ private slots:
         QFETCH(int, topic);
         if (topic > 0) {
             QCOMPARE(global_state.theory.current_topic, topic);
-            QCOMPARE(global_state.theory.topic_name, topic_name_of(topic));
+            QCOMPARE(global_state.theory.topic_name, topic_name_of(global_state.profile.profile_type, topic));
         }
         QVERIFY(global_state.bank.question_count > 0);
         QVERIFY(!global_state.theory.signs_mode);

@@ -1,4 +1,5 @@
 #include "kerbo_ui.h"
+#include "shell/global_state.h"
 #include "support/bank_fixture.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ private:
     static int parse(const QByteArray& bytes, QString* problem = nullptr)
     {
         QString local;
-        return parse_question_bank(bytes, {}, problem ? problem : &local);
+        return parse_question_bank(global_state.bank, bytes, {}, problem ? problem : &local);
     }
 
 private slots:
@@ -283,7 +284,7 @@ private slots:
         QFETCH(int, section);
         QFETCH(int, in_section);
         QFETCH(QString, text);
-        QCOMPARE(parse_question_head(line, 7), text);
+        QCOMPARE(parse_question_head(global_state.bank, line, 7), text);
         QCOMPARE(record(7).number, number);
         QCOMPARE(record(7).section, section);
         QCOMPARE(record(7).number_in_section, in_section);
@@ -443,7 +444,7 @@ private slots:
         QList<int> seen;
         QString problem;
         parse_question_bank(
-            bank_bytes(lines), [&](int n) { seen << n; }, &problem);
+            global_state.bank, bank_bytes(lines), [&](int n) { seen << n; }, &problem);
         QCOMPARE(seen, (QList<int>{1, 2, 3}));
     }
 
@@ -486,7 +487,11 @@ private slots:
         global_state.bank.question_table[0].text = QStringLiteral("left from before");
         global_state.bank.question_count = 42;
         global_state.bank.topic_counts[1] = 3;
-        QCOMPARE(load_question_bank(&screen), 0);
+        QCOMPARE(load_question_bank(
+                     global_state.bank,
+                     question_bank_name(global_state.profile.profile_type, global_state.theory.signs_mode),
+                     &screen),
+                 0);
         QVERIFY(global_state.bank.question_table[0].text.isEmpty());
         QCOMPARE(global_state.bank.question_count, 0);
         QCOMPARE(global_state.bank.topic_counts[1], 0);
@@ -502,7 +507,9 @@ private slots:
         const int sign_count = parse(*read_resource(QStringLiteral("SIGNS.TXT")));
         QVERIFY(car_count != sign_count);
         global_state.profile.profile_type = QStringLiteral("Car");
-        QCOMPARE(load_question_bank(nullptr), car_count);
+        QCOMPARE(load_question_bank(global_state.bank, question_bank_name(global_state.profile.profile_type,
+                                                                          global_state.theory.signs_mode)),
+                 car_count);
         QVERIFY(last_reported_problem().isEmpty());
         // The scratch copy is gone once the bank is read.
         QVERIFY(!QFile::exists(scratch_dir() + QStringLiteral("/orvan.tmp")));
@@ -511,7 +518,9 @@ private slots:
                  QFile::ExeUser));
 
         global_state.theory.signs_mode = true;
-        QCOMPARE(load_question_bank(nullptr), sign_count);
+        QCOMPARE(load_question_bank(global_state.bank, question_bank_name(global_state.profile.profile_type,
+                                                                          global_state.theory.signs_mode)),
+                 sign_count);
     }
 
     void loading_dialog_shape()

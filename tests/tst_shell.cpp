@@ -1,4 +1,5 @@
 #include "kerbo_ui.h"
+#include "shell/global_state.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -528,8 +529,10 @@ private slots:
         const QString blocker = dir_.filePath(QStringLiteral("home"));
         write_all(blocker, "a file where the settings folder should be");
         const auto unblock = qScopeGuard([&] { QFile::remove(blocker); });
+        Ctrl_QuitYesNo::set_progress_retry([] { return retry_unsaved_progress(global_state.profile); });
+        const auto no_retry = qScopeGuard([] { Ctrl_QuitYesNo::set_progress_retry({}); });
         auto* menu = menu_with_profile();
-        mark_done(QStringLiteral("random"));
+        mark_done(global_state.profile, QStringLiteral("random"));
         QVERIFY(progress_unsaved());
 
         auto* confirmation = child(menu, QStringLiteral("Ctrl_QuitYesNo1"));

@@ -1,6 +1,8 @@
 #include "kerbo_ui.h"
+#include "shell/global_state.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -188,9 +190,10 @@ private slots:
             QStringLiteral("Tell me something."), QStringLiteral("This."), {QStringLiteral("NOSUCHPICTURE")}};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOSUCHPICTURE")));
         ShowmeQuestionPage page(QStringLiteral("page"), 1, question);
+        QSignalSpy answered(page.answer_control(), &Ctrl_Answer::answer_click);
         page.answer_click();
         QVERIFY(page.answer_shown());
-        QVERIFY(global_state.answer_visible);
+        QCOMPARE(answered.count(), 1);
         QVERIFY(!page.findChild<QLabel*>(QStringLiteral("Label_answer"))->isHidden());
         QVERIFY(page.findChild<QLabel*>(QStringLiteral("Image_answer(0)"))->isHidden());
     }
@@ -270,7 +273,7 @@ private slots:
     void next_opens_within_one_tick_of_the_answer()
     {
         auto* form = open_form();
-        global_state.answer_visible = true; // left over from elsewhere: Start clears it
+        form->questions()->set_answer_visible(true); // left over from elsewhere: Start clears it
         Ctrl_showme* pages = start(form);
         QVERIFY(pages->isVisible());
         QVERIFY(!form->guide()->isVisible());
@@ -293,7 +296,7 @@ private slots:
         QVERIFY(!next_shown(pages->prev_next()));
         pages->Timer1_Timer();
         QVERIFY(next_shown(pages->prev_next()));
-        QVERIFY(!global_state.answer_visible);
+        QVERIFY(!pages->answer_visible());
     }
 
     void page_two_marks_the_section_and_asks_again()
@@ -354,7 +357,7 @@ private slots:
         // Start begins again at page 1.
         QTest::mouseClick(form->nav_button(1), Qt::LeftButton);
         QCOMPARE(pages->current_page(), 1);
-        QVERIFY(!global_state.answer_visible);
+        QVERIFY(!pages->answer_visible());
     }
 
     void without_a_profile_only_quit_reacts()

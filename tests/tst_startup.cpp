@@ -1,4 +1,5 @@
 #include "kerbo_ui.h"
+#include "shell/global_state.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -22,6 +22,7 @@
 
 #include "hazard/Ctrl_Video.h"
 #include "hazard/FormHazard.h"
+#include "shell/global_state.h"
 
 #include <QDateTime>
 #include <QDesktopServices>

@@ -1,5 +1,6 @@
 #include "kerbo_core.h"
 #include "support/adi_bank_fixture.h"
+#include "support/rule_values.h"
 
 #include <QSet>
 #include <QtTest>
@@ -10,9 +11,9 @@ class TestTheoryModel : public QObject {
     Q_OBJECT
 
 private:
-    static GlobalState& g() { return global_state; }
-    static TestSlot& slot(int n) { return global_state.theory.test_slots[size_t(n)]; }
-    static QuestionRecord& question(int index) { return global_state.bank.question_table[size_t(index)]; }
+    static RuleValues& g() { return values(); }
+    static TestSlot& slot(int n) { return g().theory.test_slots[size_t(n)]; }
+    static QuestionRecord& question(int index) { return g().bank.question_table[size_t(index)]; }
 
     // A bank of the resources by name, or one of the small fixture banks.
     static bool load_bank(const QString& name)
@@ -26,14 +27,14 @@ private:
             bytes = read_resource(name);
         if (!bytes)
             return false;
-        g().bank.question_count = parse_question_bank(*bytes);
+        g().bank.question_count = parse_question_bank(g().bank, *bytes);
         return g().bank.question_count > 0;
     }
 
     static void load_adi_fixture()
     {
         g().profile.profile_type = QStringLiteral("ADI");
-        g().bank.question_count = parse_question_bank(adi_bank_fixture());
+        g().bank.question_count = parse_question_bank(g().bank, adi_bank_fixture());
     }
 
     // Slots filled with junk, so a draw must clear what it reuses.
@@ -83,7 +84,7 @@ private:
         g().theory.current_slot = from;
         g().theory.nav_step = step;
         QList<int> shown;
-        while (choose_slot() && shown.size() <= g().theory.test_length) {
+        while (choose_slot(g().bank, g().theory) && shown.size() <= g().theory.test_length) {
             shown << g().theory.current_slot;
             g().theory.current_slot += g().theory.nav_step;
         }
@@ -93,7 +94,7 @@ private:
 private slots:
     void init()
     {
-        global_state = GlobalState{};
+        g() = RuleValues{};
         seed_random(20050101);
     }
 
@@ -129,7 +130,7 @@ private slots:
         QVERIFY(load_bank(QStringLiteral("SIGNS.TXT")));
         QTest::newRow("shipped sign bank, 46")
             << "SIGNS.TXT" << false << true << 1 << 46 << 46 << 0 << g().bank.question_count - 1;
-        g() = GlobalState{};
+        g() = RuleValues{};
     }
 
     void draw_takes_distinct_records_from_the_range()
@@ -153,7 +154,7 @@ private slots:
         for (int round = 0; round < 30; ++round) {
             dirty_slots();
             g().theory.current_slot = 7;
-            draw_test();
+            draw_test(g().bank, g().theory, g().profile.profile_type);
             QCOMPARE(g().theory.test_length, length);
             QCOMPARE(g().theory.current_slot, 1);
             QSet<int> seen;
@@ -184,7 +185,7 @@ private slots:
         g().theory.requested_test_length = kAdiRandomTestLength;
         g().theory.section_scores = {0, 9, 9, 9, 9};
         dirty_slots();
-        draw_test();
+        draw_test(g().bank, g().theory, g().profile.profile_type);
 
         QCOMPARE(g().theory.test_length, 100);
         const std::array<std::pair<int, int>, 5> bands{
@@ -212,7 +213,7 @@ private slots:
         load_adi_fixture();
         g().theory.current_topic = 10;
         g().theory.requested_test_length = 100;
-        draw_test();
+        draw_test(g().bank, g().theory, g().profile.profile_type);
         QCOMPARE(g().theory.test_length, 85);
         QSet<int> seen;
         for (int n = 1; n <= 85; ++n) {
@@ -236,21 +237,21 @@ private slots:
             for (int i = 1; i <= count; ++i, ++number)
                 lines += bank_question(number, topic, i);
         lines << QStringLiteral("END OF LINE");
-        g().bank.question_count = parse_question_bank(bank_bytes(lines));
+        g().bank.question_count = parse_question_bank(g().bank, bank_bytes(lines));
         QCOMPARE(g().bank.question_count, 92);
         QCOMPARE(g().bank.topic_counts[4], 0);
         QCOMPARE(g().bank.topic_first[2], 30);
         QCOMPARE(g().bank.topic_last[2], 33);
         QCOMPARE(g().bank.topic_first[6], 55);
         QCOMPARE(g().bank.topic_last[10], 91);
-        QCOMPARE(adi_band_range(2).first, 30);
-        QCOMPARE(adi_band_range(2).last, 44);
-        QCOMPARE(adi_band_range(4).first, 60);
-        QCOMPARE(adi_band_range(4).last, 91);
+        QCOMPARE(adi_band_range(g().bank, 2).first, 30);
+        QCOMPARE(adi_band_range(g().bank, 2).last, 44);
+        QCOMPARE(adi_band_range(g().bank, 4).first, 60);
+        QCOMPARE(adi_band_range(g().bank, 4).last, 91);
 
         g().theory.random_test = true;
         g().theory.requested_test_length = kAdiRandomTestLength;
-        draw_test();
+        draw_test(g().bank, g().theory, g().profile.profile_type);
         // 25 of topic 1; all 15 of topics 2 to 5; all 15 of 6 to 8; 25 of 9 and 10.
         QCOMPARE(g().theory.test_length, 80);
         const std::array<int, 5> ends{0, 25, 40, 55, 80};
@@ -288,19 +289,19 @@ private slots:
         g().theory.current_topic = topic;
         g().theory.random_test = random;
         g().theory.requested_test_length = 10;
-        draw_test();
+        draw_test(g().bank, g().theory, g().profile.profile_type);
         QCOMPARE(g().theory.test_length, 0);
-        QVERIFY(!choose_slot());
+        QVERIFY(!choose_slot(g().bank, g().theory));
     }
 
     void adi_bank_shorter_than_its_bands_stops_at_the_loaded_records()
     {
         // A bank of 400 questions: band 1 complete, band 2 holds only 98.
         g().profile.profile_type = QStringLiteral("ADI");
-        g().bank.question_count = parse_question_bank(adi_bank_fixture(400));
+        g().bank.question_count = parse_question_bank(g().bank, adi_bank_fixture(400));
         g().theory.random_test = true;
         g().theory.requested_test_length = 100;
-        draw_test();
+        draw_test(g().bank, g().theory, g().profile.profile_type);
         QCOMPARE(g().theory.test_length, 50);
         for (int n = 1; n <= 50; ++n)
             QVERIFY(slot(n).question < 400);
@@ -332,8 +333,8 @@ private slots:
         slot(4).selected = {true, true, false, false, false, false, true};  // the seventh entry counts too
         QCOMPARE(visits(kReviewIncomplete), (QList<int>{1, 2}));
         QCOMPARE(g().theory.review_mode, int(kReviewIncomplete));
-        QVERIFY(slot_complete(3));
-        QVERIFY(slot_complete(4));
+        QVERIFY(slot_complete(g().bank, g().theory, 3));
+        QVERIFY(slot_complete(g().bank, g().theory, 4));
     }
 
     void resume_continues_from_the_current_slot()
@@ -345,9 +346,9 @@ private slots:
         g().theory.review_mode = kReviewResume;
         g().theory.current_slot = 4;
         g().theory.nav_step = 1;
-        restart_navigation();
+        restart_navigation(g().theory);
         QCOMPARE(g().theory.current_slot, 4);
-        QVERIFY(choose_slot());
+        QVERIFY(choose_slot(g().bank, g().theory));
         QCOMPARE(g().theory.current_slot, 6);
         QCOMPARE(g().theory.review_mode, int(kReviewAll));
     }
@@ -362,8 +363,8 @@ private slots:
         g().theory.review_mode = kReviewResume;
         g().theory.current_slot = 4;
         g().theory.nav_step = -1;
-        restart_navigation();
-        QVERIFY(choose_slot());
+        restart_navigation(g().theory);
+        QVERIFY(choose_slot(g().bank, g().theory));
         QCOMPARE(g().theory.current_slot, 6);
         QCOMPARE(g().theory.nav_step, 1);
     }
@@ -395,7 +396,7 @@ private slots:
         g().theory.review_mode = mode;
         g().theory.current_slot = current;
         g().theory.nav_step = step;
-        restart_navigation();
+        restart_navigation(g().theory);
         QCOMPARE(g().theory.current_slot, slot_after);
         QCOMPARE(g().theory.nav_step, step_after);
     }
@@ -476,7 +477,7 @@ private slots:
         g().theory.answer_selection.fill(false);
         for (QChar c : chosen)
             g().theory.answer_selection[size_t(c.unicode() - 'a')] = true;
-        const PressPlan plan = plan_press(QuestionPress(press), entered);
+        const PressPlan plan = plan_press(g().bank, g().theory, QuestionPress(press), entered);
         QList<int> shown;
         for (FlashText f : plan.flashes)
             shown << int(f);
@@ -488,7 +489,7 @@ private slots:
         // What was on screen is kept in the slot, except in a review, where the answers are locked,
         // and when the key was left to a button.
         if (mode != kReviewIncorrect && then != int(AfterPress::PassOn))
-            QCOMPARE(global_state.theory.test_slots[size_t(current)].selected, g().theory.answer_selection);
+            QCOMPARE(g().theory.test_slots[size_t(current)].selected, g().theory.answer_selection);
     }
 
     void review_incorrect_skips_right_answers()
@@ -554,10 +555,10 @@ private slots:
         const TestSlot before = slot(1);
 
         g().theory.answer_count_mismatch = !mismatch;
-        QCOMPARE(mark_slot(1), right);
+        QCOMPARE(mark_slot(g().bank, g().theory, 1), right);
         QCOMPARE(g().theory.answer_count_mismatch, mismatch);
         // Marking changes nothing, so a second mark agrees.
-        QCOMPARE(mark_slot(1), right);
+        QCOMPARE(mark_slot(g().bank, g().theory, 1), right);
         QCOMPARE(g().theory.answer_count_mismatch, mismatch);
         QCOMPARE(slot(1).selected, before.selected);
         QCOMPARE(slot(1).flagged, before.flagged);
@@ -565,9 +566,9 @@ private slots:
 
     void mark_slot_outside_the_slots_is_wrong()
     {
-        QVERIFY(!mark_slot(-1));
+        QVERIFY(!mark_slot(g().bank, g().theory, -1));
         QVERIFY(g().theory.answer_count_mismatch);
-        QVERIFY(!mark_slot(kQuestionCapacity));
+        QVERIFY(!mark_slot(g().bank, g().theory, kQuestionCapacity));
     }
 
     // --- scoring and verdicts -----------------------------------------------------
@@ -578,20 +579,20 @@ private slots:
         g().profile.profile_type = QStringLiteral("Car");
         g().theory.random_test = true;
         g().theory.requested_test_length = 10;
-        draw_test();
+        draw_test(g().bank, g().theory, g().profile.profile_type);
         for (int n = 1; n <= 10; ++n)
             n <= 7 ? answer_right(n) : answer_wrong(n);
         g().theory.section_scores = {0, 5, 5, 5, 5};
-        score_test();
+        score_test(g().bank, g().theory, g().profile.profile_type);
         QCOMPARE(g().theory.score_count, 7);
         QCOMPARE(g().theory.section_scores, (std::array<int, 5>{0, 0, 0, 0, 0}));
-        QCOMPARE(scored_test_destination(), TheoryPanel::Results);
+        QCOMPARE(scored_test_destination(g().final_flags), TheoryPanel::Results);
 
         g().final_flags.final_test = true;
         g().final_flags.final_theory_score = -1;
-        QCOMPARE(scored_test_destination(), TheoryPanel::HazardTest);
+        QCOMPARE(scored_test_destination(g().final_flags), TheoryPanel::HazardTest);
         QCOMPARE(g().final_flags.final_theory_score, -1); // asking where to go writes nothing
-        keep_final_theory_score();
+        keep_final_theory_score(g().theory, g().final_flags);
         QCOMPARE(g().final_flags.final_theory_score, 7);
     }
 
@@ -600,17 +601,17 @@ private slots:
         load_adi_fixture();
         g().theory.random_test = true;
         g().theory.requested_test_length = 100;
-        draw_test();
+        draw_test(g().bank, g().theory, g().profile.profile_type);
         // Right: 25 in band 1, 20 in band 2, 19 in band 3, 24 in band 4.
         const std::array<int, 5> right{0, 25, 20, 19, 24};
         for (int n = 1; n <= 100; ++n) {
             const int band = (n - 1) / 25 + 1;
             (n - 1) % 25 < right[size_t(band)] ? answer_right(n) : answer_wrong(n);
         }
-        score_test();
+        score_test(g().bank, g().theory, g().profile.profile_type);
         QCOMPARE(g().theory.score_count, 88);
         QCOMPARE(g().theory.section_scores, right);
-        const TestResult r = current_test_result();
+        const TestResult r = current_test_result(g().theory, g().profile.profile_type);
         QVERIFY(r.show_bands);
         QCOMPARE(r.verdict, QStringLiteral("Fail"));
     }
@@ -693,7 +694,7 @@ private slots:
                     slot(n).selected[size_t(c.unicode() - 'a')] = true;
             slot(n).flagged = flagged.contains(n);
         }
-        const TestTally tally = test_tally();
+        const TestTally tally = test_tally(g().bank, g().theory);
         QTEST(review_summary(tally, seconds > 0, seconds), "summary");
         QTEST(end_test_question(tally), "question");
     }
@@ -707,10 +708,10 @@ private slots:
         answer_wrong(2);
         answer_wrong(4);
         g().theory.answer_count_mismatch = true;
-        QCOMPARE(question_heading(3), QStringLiteral("Question 3 of 5"));
+        QCOMPARE(question_heading(g().bank, g().theory, 3), QStringLiteral("Question 3 of 5"));
         g().theory.review_mode = kReviewIncorrect;
-        QCOMPARE(question_heading(2), QStringLiteral("Incorrect 1 of 2"));
-        QCOMPARE(question_heading(4), QStringLiteral("Incorrect 2 of 2"));
+        QCOMPARE(question_heading(g().bank, g().theory, 2), QStringLiteral("Incorrect 1 of 2"));
+        QCOMPARE(question_heading(g().bank, g().theory, 4), QStringLiteral("Incorrect 2 of 2"));
         // Counting leaves the flag of the slot on screen as it was.
         QVERIFY(g().theory.answer_count_mismatch);
     }
@@ -733,7 +734,7 @@ private slots:
         g().theory.test_length = length;
         for (int b = 0; b < 4; ++b)
             g().theory.section_scores[size_t(b + 1)] = bands[b];
-        const TestResult r = current_test_result();
+        const TestResult r = current_test_result(g().theory, g().profile.profile_type);
         QCOMPARE(r.verdict, verdict);
         QCOMPARE(r.pass, verdict == QLatin1String("Pass"));
         QCOMPARE(r.offer_review, review);
@@ -773,7 +774,7 @@ private slots:
         g().theory.random_test = random;
         g().theory.signs_mode = signs;
         g().theory.review_mode = mode;
-        const EndTestRoute route = ::end_test_route();
+        const EndTestRoute route = ::end_test_route(g().theory);
         QCOMPARE(route.score_first, score);
         QCOMPARE(int(route.show), panel);
     }
@@ -812,7 +813,7 @@ private slots:
         QFETCH(int, outcome);
         g().theory.review_mode = mode;
         g().theory.end_confirmed = confirmed;
-        QCOMPARE(int(::strip_click_outcome(button, test, results, quit)), outcome);
+        QCOMPARE(int(::strip_click_outcome(g().theory, button, test, results, quit)), outcome);
     }
 
     // --- the question-count slider ----------------------------------------------
@@ -929,15 +930,15 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         load_adi_fixture();
-        QCOMPARE(topic_count_for_profile(), 10);
-        QCOMPARE(topic_name_of(topic), name);
+        QCOMPARE(topic_count_for_profile(g().profile.profile_type), 10);
+        QCOMPARE(topic_name_of(g().profile.profile_type, topic), name);
         QCOMPARE(g().bank.topic_counts[size_t(topic)], count);
         QCOMPARE(g().bank.topic_first[size_t(topic)], first);
         QCOMPARE(g().bank.topic_last[size_t(topic)], last);
         const std::array<std::pair<int, int>, 4> bands{{{0, 301}, {302, 599}, {600, 770}, {771, 898}}};
         for (int band = 1; band <= 4; ++band) {
-            QCOMPARE(adi_band_range(band).first, bands[size_t(band - 1)].first);
-            QCOMPARE(adi_band_range(band).last, bands[size_t(band - 1)].second);
+            QCOMPARE(adi_band_range(g().bank, band).first, bands[size_t(band - 1)].first);
+            QCOMPARE(adi_band_range(g().bank, band).last, bands[size_t(band - 1)].second);
         }
         QCOMPARE(adi_band_of_topic(topic), topic == 1 ? 1 : topic <= 5 ? 2 : topic <= 8 ? 3 : 4);
     }
@@ -945,12 +946,12 @@ private slots:
     void topic_names_by_profile()
     {
         g().profile.profile_type = QStringLiteral("ADI");
-        QCOMPARE(topic_name_of(11), QString());
+        QCOMPARE(topic_name_of(g().profile.profile_type, 11), QString());
         QCOMPARE(adi_band_of_topic(0), 0);
         QCOMPARE(adi_band_of_topic(11), 0);
         g().profile.profile_type = QStringLiteral("Car");
-        QCOMPARE(topic_name_of(5), QStringLiteral("Hazard Awareness"));
-        QCOMPARE(topic_name_of(14), QStringLiteral("Vehicle Loading"));
+        QCOMPARE(topic_name_of(g().profile.profile_type, 5), QStringLiteral("Hazard Awareness"));
+        QCOMPARE(topic_name_of(g().profile.profile_type, 14), QStringLiteral("Vehicle Loading"));
     }
 
     // --- real test conditions -------------------------------------------------
@@ -981,29 +982,29 @@ private slots:
         g().theory.signs_mode = other == QLatin1String("signs");
         g().final_flags.final_test = other == QLatin1String("final");
         g().theory.chart_question_test = other == QLatin1String("chart");
-        QCOMPARE(real_conditions_offered(), offered);
+        QCOMPARE(real_conditions_offered(g().profile.profile_type, g().theory, g().final_flags), offered);
     }
 
     void real_clock_counts_down_to_the_end()
     {
         g().theory.real_conditions = true;
-        start_real_clock();
+        start_real_clock(g().theory);
         QVERIFY(g().theory.real_clock_running);
         QCOMPARE(real_clock_text(g().theory.real_seconds_left), QStringLiteral("Time left 40:00"));
         int ticks = 1;
-        while (!tick_real_clock())
+        while (!tick_real_clock(g().theory))
             ++ticks;
         QCOMPARE(ticks, 40 * 60);
         QCOMPARE(real_clock_text(g().theory.real_seconds_left), QStringLiteral("Time left 00:00"));
-        QVERIFY(tick_real_clock()); // it stays up until someone stops the clock
+        QVERIFY(tick_real_clock(g().theory)); // it stays up until someone stops the clock
         QCOMPARE(real_clock_text(-5), QStringLiteral("Time left 00:00"));
         QCOMPARE(real_clock_text(61), QStringLiteral("Time left 01:01"));
 
         // Scoring stops it; without real conditions it never runs.
-        score_test();
-        QVERIFY(!g().theory.real_clock_running && !tick_real_clock());
+        score_test(g().bank, g().theory, g().profile.profile_type);
+        QVERIFY(!g().theory.real_clock_running && !tick_real_clock(g().theory));
         g().theory.real_conditions = false;
-        start_real_clock();
+        start_real_clock(g().theory);
         QVERIFY(!g().theory.real_clock_running);
     }
 
@@ -1015,11 +1016,11 @@ private slots:
         for (int score : {24, 29, 30}) {
             for (int n = 1; n <= 35; ++n)
                 n <= score ? answer_right(n) : answer_wrong(n);
-            score_test();
+            score_test(g().bank, g().theory, g().profile.profile_type);
             g().theory.real_conditions = false;
-            QVERIFY(current_test_result().real_verdict.isEmpty());
+            QVERIFY(current_test_result(g().theory, g().profile.profile_type).real_verdict.isEmpty());
             g().theory.real_conditions = true;
-            const TestResult r = current_test_result();
+            const TestResult r = current_test_result(g().theory, g().profile.profile_type);
             QCOMPARE(r.verdict, QStringLiteral("Pass")); // 24 of 35 is 68%
             QCOMPARE(r.real_verdict, score >= 30 ? QStringLiteral("Pass") : QStringLiteral("Fail"));
         }
@@ -1045,14 +1046,14 @@ private slots:
         for (int t = 1; t <= topics; ++t) {
             g().theory.current_topic = t;
             g().theory.requested_test_length = 10;
-            draw_test();
+            draw_test(g().bank, g().theory, g().profile.profile_type);
             QCOMPARE(g().theory.test_length, 10);
             for (int n = 1; n <= 10; ++n)
                 QCOMPARE(question(slot(n).question).section, t);
         }
         g().theory.random_test = true;
         g().theory.requested_test_length = 100;
-        draw_test();
+        draw_test(g().bank, g().theory, g().profile.profile_type);
         QCOMPARE(g().theory.test_length, 100);
         if (profile == QLatin1String("ADI"))
             for (int n = 1; n <= 100; ++n)

@@ -3,6 +3,7 @@
 #include "shell/ConfirmationCard.h"
 #include "shell/Ctrl_prev_next.h"
 #include "shell/PictureButton.h"
+#include "shell/global_state.h"
 #include "support/bank_fixture.h"
 #include "theory/Ctrl_ADI_result.h"
 #include "theory/Ctrl_EndTest.h"
@@ -216,7 +217,8 @@ private slots:
         global_state.profile.profile_label = "Tester";
         global_state.profile.progress_string = QString(33, 'f');
         QString problem;
-        QCOMPARE(parse_question_bank(fixture_bank(), {}, &problem), kSimpleFirst + kSimpleCount);
+        QCOMPARE(parse_question_bank(global_state.bank, fixture_bank(), {}, &problem),
+                 kSimpleFirst + kSimpleCount);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         global_state.bank.question_count = kSimpleFirst + kSimpleCount;
         open_host();
@@ -305,7 +307,7 @@ private slots:
     {
         const auto bank = read_resource("CAR.TXT");
         QVERIFY(bank.has_value());
-        global_state.bank.question_count = parse_question_bank(*bank);
+        global_state.bank.question_count = parse_question_bank(global_state.bank, *bank);
         int with_pictures = -1, with_question_picture = -1;
         for (int i = 0; i < global_state.bank.question_count; ++i) {
             const QuestionRecord& q = global_state.bank.question_table[size_t(i)];

@@ -1,6 +1,7 @@
 #include "kerbo_ui.h"
 #include "shell/ConfirmationCard.h"
 #include "shell/HelpSequence.h"
+#include "shell/global_state.h"
 #include "support/adi_bank_fixture.h"
 #include "theory/Ctrl_Theory_Questions.h"
 #include "theory/Ctrl_Theory_Review.h"
@@ -33,7 +34,7 @@ class TestTheorySetup : public QObject {
     static bool load_bank(const QString& name)
     {
         const auto bytes = name == QLatin1String("small signs") ? small_sign_bank() : small_car_bank();
-        global_state.bank.question_count = parse_question_bank(bytes);
+        global_state.bank.question_count = parse_question_bank(global_state.bank, bytes);
         return global_state.bank.question_count > 0;
     }
 
@@ -411,7 +412,7 @@ private slots:
     void adi_profile_has_ten_topics()
     {
         global_state.profile.profile_type = "ADI";
-        global_state.bank.question_count = parse_question_bank(adi_bank_fixture());
+        global_state.bank.question_count = parse_question_bank(global_state.bank, adi_bank_fixture());
         open_choice();
         click("Image_topic");
         for (int i = 0; i < 14; ++i)
@@ -434,7 +435,7 @@ private slots:
     void adi_random_test_is_a_hundred_questions()
     {
         global_state.profile.profile_type = "ADI";
-        global_state.bank.question_count = parse_question_bank(adi_bank_fixture());
+        global_state.bank.question_count = parse_question_bank(global_state.bank, adi_bank_fixture());
         open_choice();
         click("Image_random");
         QVERIFY(shown(child_named(count_screen(), QStringLiteral("Ctrl_ADIRandom1"))));
@@ -460,7 +461,7 @@ private slots:
         lines << "END OF LINE";
         global_state.bank.topic_first[14] = 0;
         global_state.bank.topic_last[14] = 11;
-        global_state.bank.question_count = parse_question_bank(bank_bytes(lines));
+        global_state.bank.question_count = parse_question_bank(global_state.bank, bank_bytes(lines));
         open_choice();
         click("Image_topic");
         click(tile(13));

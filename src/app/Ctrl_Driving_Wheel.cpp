@@ -219,7 +219,7 @@ void Ctrl_Driving_Wheel::Image1_MouseMove()
 void Ctrl_Driving_Wheel::Label_theory_MouseMove()
 {
     highlight(theory_);
-    set_hover_text(practice_questions_text(profile_bank_question_count()));
+    set_hover_text(practice_questions_text(profile_bank_question_count(global_state.profile.profile_type)));
 }
 
 void Ctrl_Driving_Wheel::Label_orvanwebsite_MouseMove()
@@ -256,7 +256,9 @@ void Ctrl_Driving_Wheel::Label_theory_Click(int)
     global_state.theory.current_topic = 0;
     // An empty bank would open an empty test: stay on the home screen, where
     // the loader has said why.
-    global_state.bank.question_count = load_question_bank(this);
+    global_state.bank.question_count = load_question_bank(
+        global_state.bank,
+        question_bank_name(global_state.profile.profile_type, global_state.theory.signs_mode), this);
     if (global_state.bank.question_count <= 0)
         return;
     open_theory_section(window());

@@ -87,7 +87,7 @@ Ctrl_Progress_Chart::Ctrl_Progress_Chart(QWidget* parent) : QWidget(parent)
     }
 
     for (const ChartLightSpec& entry : chart_lights()) {
-        auto* tile = new Ctrl_light(this, chart_caption(entry));
+        auto* tile = new Ctrl_light(this, chart_caption(global_state.profile, entry));
         tile->setObjectName(entry.object_name);
         tile->move(twips(kColumnX[size_t(entry.column - 1)]), twips(kRowY[size_t(entry.row - 1)]));
         const ChartLightSpec copy = entry;
@@ -177,21 +177,21 @@ void Ctrl_Progress_Chart::refresh_chart()
 {
     unload_test_host();
     GlobalState& g = global_state;
-    release_chart_lock();
+    release_chart_lock(global_state.theory);
     g.final_flags.final_test = false;
     g.final_flags.hazard_only = false;
     g.theory.signs_mode = false;
     g.theory.chart_question_test = false;
 
-    uname_->setText(chart_user_caption());
+    uname_->setText(chart_user_caption(global_state.profile));
     const QVector<ChartLightSpec>& specs = chart_lights();
     for (int i = 0; i < specs.size(); ++i) {
         Ctrl_light* tile = lights_[i];
-        tile->setText(chart_caption(specs[i]));
-        tile->setVisible(chart_light_shown(specs[i]));
-        tile->setLight(chart_light_lit(specs[i]));
+        tile->setText(chart_caption(global_state.profile, specs[i]));
+        tile->setVisible(chart_light_shown(global_state.profile, specs[i]));
+        tile->setLight(chart_light_lit(global_state.profile, specs[i]));
     }
-    next_step_->setText(chart_next_step_line(chart_next_step()));
+    next_step_->setText(chart_next_step_line(chart_next_step(global_state.profile)));
 }
 
 void Ctrl_Progress_Chart::reset()
@@ -249,7 +249,9 @@ void Ctrl_Progress_Chart::paintEvent(QPaintEvent*)
 
 bool Ctrl_Progress_Chart::load_bank()
 {
-    global_state.bank.question_count = load_question_bank(this);
+    global_state.bank.question_count = load_question_bank(
+        global_state.bank,
+        question_bank_name(global_state.profile.profile_type, global_state.theory.signs_mode), this);
     return global_state.bank.question_count > 0;
 }
 
@@ -267,7 +269,7 @@ void Ctrl_Progress_Chart::close_menu()
 
 void Ctrl_Progress_Chart::could_not_start(const QString& why)
 {
-    release_chart_lock();
+    release_chart_lock(global_state.theory);
     if (!why.isEmpty())
         report_problem(this, why);
 }
@@ -275,7 +277,7 @@ void Ctrl_Progress_Chart::could_not_start(const QString& why)
 void Ctrl_Progress_Chart::Ctrl_Theory_Click(int index)
 {
     global_state.theory.signs_mode = false;
-    if (index < 0 || index >= kChartTheoryLights || !take_chart_lock())
+    if (index < 0 || index >= kChartTheoryLights || !take_chart_lock(global_state.theory))
         return;
     if (!load_bank()) {
         could_not_start(QString());
@@ -297,29 +299,30 @@ void Ctrl_Progress_Chart::Ctrl_Theory_Click(int index)
 
 void Ctrl_Progress_Chart::Ctrl_hazard_Click(int index)
 {
-    if (index < 0 || index >= kChartHazardLights || !take_chart_lock())
+    if (index < 0 || index >= kChartHazardLights || !take_chart_lock(global_state.theory))
         return;
     QWidget* menu = window();
     if (index == 0) {
-        open_hazard_help(menu);
+        open_hazard_help(global_state.profile, global_state.hazard, menu);
     } else if (index == 1) {
-        open_hazard_host(menu, HazardPanel::Guidelines);
+        open_hazard_host(global_state.profile, global_state.hazard, menu, HazardPanel::Guidelines);
     } else if (index == 2) {
         global_state.hazard.hazard_stage = 0;
-        open_hazard_host(menu, HazardPanel::IntroductionVideo);
+        open_hazard_host(global_state.profile, global_state.hazard, menu, HazardPanel::IntroductionVideo);
     } else if (index <= 6) {
         // Training 1 to 4 do what the training menu's Section 1 to 4 do.
-        open_hazard_host(menu, HazardPanel::TrainingMenu)->play_training_video(index - 2);
+        open_hazard_host(global_state.profile, global_state.hazard, menu, HazardPanel::TrainingMenu)
+            ->play_training_video(index - 2);
     } else {
         const int stage = index - 6;
         global_state.hazard.hazard_stage = stage;
-        open_hazard_assessment(menu, stage);
+        open_hazard_assessment(global_state.profile, global_state.hazard, menu, stage);
     }
 }
 
 void Ctrl_Progress_Chart::Ctrl_about_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(global_state.theory))
         return;
     if (FormMenu2* menu = host())
         menu->Image_navbuttons_Click(2);
@@ -327,7 +330,7 @@ void Ctrl_Progress_Chart::Ctrl_about_Click()
 
 void Ctrl_Progress_Chart::Ctrl_guidelines_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(global_state.theory))
         return;
     if (FormMenu2* menu = host())
         menu->Image_navbuttons_Click(5);
@@ -335,14 +338,14 @@ void Ctrl_Progress_Chart::Ctrl_guidelines_Click()
 
 void Ctrl_Progress_Chart::Ctrl_showme_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(global_state.theory))
         return;
     open_showme_section(window());
 }
 
 void Ctrl_Progress_Chart::Ctrl_sign_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(global_state.theory))
         return;
     // A sign bank that cannot load leaves the menu, and so the chart, in place.
     if (!start_sign_checker(this))
@@ -355,7 +358,7 @@ void Ctrl_Progress_Chart::Image_theory_Click()
         Ctrl_Theory_Click(2);
         return;
     }
-    if (!take_chart_lock())
+    if (!take_chart_lock(global_state.theory))
         return;
     GlobalState& g = global_state;
     g.theory.signs_mode = false;
@@ -372,7 +375,7 @@ void Ctrl_Progress_Chart::Image_theory_Click()
 
 void Ctrl_Progress_Chart::Image_hazard_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(global_state.theory))
         return;
     global_state.final_flags.hazard_only = true;
     start_hazard_test();
@@ -381,7 +384,7 @@ void Ctrl_Progress_Chart::Image_hazard_Click()
 
 void Ctrl_Progress_Chart::Image_final_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(global_state.theory))
         return;
     GlobalState& g = global_state;
     g.theory.signs_mode = false;

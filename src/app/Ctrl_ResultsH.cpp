@@ -119,7 +119,7 @@ void Ctrl_ResultsH::init()
     for (QLabel* l : hazard_column_)
         l->move(twips(hazard_left), l->y());
 
-    const int n = hazard_theory_length();
+    const int n = hazard_theory_length(global_state.profile.profile_type);
     // The per-band scores mean something only after an ADI random theory part.
     const bool bands = g.profile.profile_type == QLatin1String("ADI") && g.theory.random_test && !alone;
     adi_result_->setVisible(bands);
@@ -132,8 +132,11 @@ void Ctrl_ResultsH::init()
     label_htotal_->setText(QString::number(kHazardTestMaxTotal));
     g.theory.test_length = n;
 
-    const QString not_taken = hazard_not_taken_reason();
-    const QString verdict = not_taken.isEmpty() ? hazard_verdict() : QStringLiteral("Not taken");
+    const QString not_taken = hazard_not_taken_reason(global_state.hazard);
+    const QString verdict = not_taken.isEmpty()
+                                ? hazard_verdict(global_state.profile.profile_type, global_state.theory,
+                                                 global_state.hazard, global_state.final_flags)
+                                : QStringLiteral("Not taken");
     // Not taken: the reason takes the place of "the equivalent of a", over
     // as many lines as it needs.
     QLabel* verdict_line = verdict_line_;
@@ -149,7 +152,7 @@ void Ctrl_ResultsH::init()
     command1_->show();
     command1_->setFocus(Qt::OtherFocusReason);
     if (verdict == QLatin1String("Pass"))
-        mark_done(QStringLiteral("endtest"));
+        mark_done(global_state.profile, QStringLiteral("endtest"));
 }
 
 void Ctrl_ResultsH::Command1_Click()

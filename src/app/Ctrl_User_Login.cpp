@@ -202,7 +202,7 @@ void Ctrl_User_Login::Text_Username_Enter()
     QString fresh(kProgressLength, QLatin1Char('f'));
     // A failed write is reported by the store; the profile is used anyway
     // and written again with the next completed section.
-    save_progress(key, fresh);
+    save_progress(global_state.profile.profile_path, key, fresh);
     for (QLabel* prompt : prompts_)
         prompt->hide();
     global_state.profile.profile_type = pending_type_;

@@ -10,6 +10,7 @@
 #include "history/ProgressButton.h"
 #include "history/history_recorder.h"
 #include "profile/profile_store.h"
+#include "profile/progress_flags.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/PictureButton.h"
 #include "shell/SplashArt.h"
@@ -74,8 +75,11 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
     place(help, 2430, 525, 9315, 7605);
     auto* guidelines = new Ctrl_Help_Guidelines(this);
     place(guidelines, 2430, 525, 9225, 7665);
-    for (HelpSequence* pages : {static_cast<HelpSequence*>(help), static_cast<HelpSequence*>(guidelines)})
+    for (HelpSequence* pages : {static_cast<HelpSequence*>(help), static_cast<HelpSequence*>(guidelines)}) {
         connect(pages, &HelpSequence::pointer_moved, this, [this] { pointer_moved(-1); });
+        connect(pages, &HelpSequence::part_done, this,
+                [](const QString& key_word) { mark_done(global_state.profile, key_word); });
+    }
     help_ = help;
     guidelines_ = guidelines;
     place(add_quit_card(), 4770, 3405, 4965, 2190);

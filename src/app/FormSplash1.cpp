@@ -3,7 +3,7 @@
 #include "FormMenu2.h"
 #include "shell/SplashArt.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 #include <QEvent>

@@ -8,6 +8,7 @@
 #include "theory/FormTheoryTest2.h"
 
 #include "shell/HomeLink.h"
+#include "shell/global_state.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,7 +19,8 @@ Form_Hazard_Test* start_hazard_test(MediaPlayer* player)
         running->activateWindow();
         return running;
     }
-    auto* form = new Form_Hazard_Test(player);
+    auto* form =
+        new Form_Hazard_Test(global_state.profile, global_state.hazard, global_state.final_flags, player);
     // Without a window manager, full screen alone leaves the window small.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         form->setGeometry(screen->geometry());
@@ -46,7 +48,7 @@ void show_hazard_results()
 
 void show_hazard_report()
 {
-    Form_results* report = load_form<Form_results>();
+    Form_results* report = load_form<Form_results>(global_state.hazard);
     report->fill();
     report->show();
     report->raise();

@@ -27,7 +27,9 @@ bool start_sign_checker(QWidget* from)
     // The bank is read before the windows close, so a missing bank leaves the
     // user on the screen they were on, with the reason, instead of ending the
     // program.
-    const int count = load_question_bank(from);
+    const int count = load_question_bank(
+        global_state.bank,
+        question_bank_name(global_state.profile.profile_type, global_state.theory.signs_mode), from);
     if (count <= 0) {
         global_state.theory.signs_mode = false;
         return false;
@@ -45,12 +47,12 @@ void open_sign_checker()
 
 void open_hazard_section(QWidget* menu)
 {
-    open_hazard_host(menu);
+    open_hazard_host(global_state.profile, global_state.hazard, menu);
 }
 
 Form_Showme* open_showme_section(QWidget* menu)
 {
-    Form_Showme* form = load_form<Form_Showme>();
+    Form_Showme* form = load_form<Form_Showme>(global_state.profile);
     if (auto* host = qobject_cast<KForm*>(menu); host && host != form)
         host->unload();
     form->show();

@@ -3,7 +3,6 @@
 #include "content/question_bank.h"
 #include "content/resource_store.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 
 #include <QFile>
@@ -50,13 +49,12 @@ void Dialog1::focusInEvent(QFocusEvent* event)
     move(x() + twips(1490), y());
 }
 
-int load_question_bank(QWidget* screen)
+int load_question_bank(QuestionBank& bank, const QString& name, QWidget* screen)
 {
     // Whatever happens next, nothing of an earlier bank may be drawn from.
-    global_state.bank.question_table.fill(QuestionRecord{});
-    global_state.bank.topic_counts.fill(0);
-    global_state.bank.question_count = 0;
-    const QString name = question_bank_name();
+    bank.question_table.fill(QuestionRecord{});
+    bank.topic_counts.fill(0);
+    bank.question_count = 0;
     if (name.isEmpty()) {
         report_problem(screen,
                        QStringLiteral("Please choose a user (Car, Bike or ADI) before loading questions."));
@@ -79,17 +77,18 @@ int load_question_bank(QWidget* screen)
     const QString scratch = write_scratch_file(QStringLiteral("orvan.tmp"), *bytes);
     QString problem;
     int count = parse_question_bank(
-        *bytes, [&](int n) { dialog.show_loading_progress(n); }, &problem);
+        bank, *bytes, [&](int n) { dialog.show_loading_progress(n); }, &problem);
     if (!scratch.isEmpty())
         QFile::remove(scratch);
     dialog.hide();
 
     if (!problem.isEmpty()) {
-        global_state.bank.question_table.fill(QuestionRecord{});
-        global_state.bank.topic_counts.fill(0);
+        bank.question_table.fill(QuestionRecord{});
+        bank.topic_counts.fill(0);
         report_problem(screen,
                        QStringLiteral("The question bank \"%1\" could not be read: %2.").arg(name, problem));
         return 0;
     }
+    bank.question_count = count;
     return count;
 }

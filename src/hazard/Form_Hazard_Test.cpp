@@ -6,10 +6,12 @@
 #include "content/MediaPlayers.h"
 #include "content/QtMediaPlayer.h"
 #include "content/extract_media.h"
+#include "hazard/hazard_run.h"
 #include "hazard/hazard_windows.h"
 #include "history/hazard_history.h"
+#include "profile/signed_in_profile.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/final_test_flags.h"
 #include "shell/twips.h"
 
 #include <QCursor>
@@ -82,9 +84,10 @@ QLabel* screen_label(QWidget* parent, const QString& name, const QString& text, 
 }
 } // namespace
 
-Form_Hazard_Test::Form_Hazard_Test(MediaPlayer* player)
+Form_Hazard_Test::Form_Hazard_Test(SignedInProfile& profile, HazardRun& run,
+                                   const FinalTestFlags& final_flags, MediaPlayer* player)
     : KForm(QStringLiteral("Form_Hazard_Test"), nullptr, Qt::Window | Qt::FramelessWindowHint),
-      steps_(draw_hazard_test())
+      profile_(profile), run_(run), final_flags_(final_flags), steps_(run, draw_hazard_test())
 {
     setWindowTitle(QStringLiteral("Kerbo! with Orvan Hazard Perception Test"));
     // The history opens now, before any clip plays: its first opening writes
@@ -112,10 +115,9 @@ Form_Hazard_Test::Form_Hazard_Test(MediaPlayer* player)
             [this] { carry_out(steps_.media_ended(player_->duration())); });
     build();
 
-    GlobalState& g = global_state;
-    label_start_->setText(g.final_flags.hazard_only ? kBreakOnOwn : kBreakAfterTheory);
-    g.hazard.hazard_clip = false;
-    clear_hazard_report();
+    label_start_->setText(final_flags_.hazard_only ? kBreakOnOwn : kBreakAfterTheory);
+    run_.hazard_clip = false;
+    clear_hazard_report(run_);
     lay_out();
     carry_out({});
 }
@@ -306,9 +308,8 @@ void Form_Hazard_Test::carry_out(const MockActions& actions)
                     timer->stop();
             if (!player_->URL().isEmpty())
                 player_->setURL(QString());
-            history_recorder().hazard_total(
-                history_profile(global_state.profile),
-                mock_hazard_total(global_state.profile, global_state.hazard)); // History
+            history_recorder().hazard_total(history_profile(profile_),
+                                            mock_hazard_total(profile_, run_)); // History
             if (results_opener())
                 results_opener()();
             unload();
@@ -422,10 +423,9 @@ void Form_Hazard_Test::pause_over()
     const int clip = steps_.clip_number();
     const MockActions actions = steps_.pause_over();
     if (steps_.booked_clips() > booked) // History
-        history_recorder().clip(history_profile(global_state.profile),
+        history_recorder().clip(history_profile(profile_),
                                 {steps_.test_clips()[size_t(clip)].file_name, ClipContext::MockTest,
-                                 global_state.hazard.hazard_report_clips[size_t(booked + 1)],
-                                 QDateTime::currentDateTime()});
+                                 run_.hazard_report_clips[size_t(booked + 1)], QDateTime::currentDateTime()});
     carry_out(actions);
 }
 

@@ -1,9 +1,9 @@
 #include "ProgressEntry.h"
 
 #include "FormProgress.h"
-#include "history_recorder.h"
 #include "app/Ctrl_Driving_Wheel.h"
 #include "app/FormMenu2.h"
+#include "history_recorder.h"
 #include "shell/FormRegistry.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/Ctrl_Random_Topic.h"
@@ -45,7 +45,7 @@ bool choose_topic(FormTheoryTest2* host, int topic)
 FormProgress* open_your_progress(QWidget* from, const ProgressProfile& who)
 {
     ProgressActions actions;
-    actions.practise_topic = [](const QString& topic) { practise_topic(topic); };
+    actions.practise_topic = [bank = who.bank](const QString& topic) { practise_topic(bank, topic); };
     actions.practise_mistakes = [](const QList<qint64>& due) { practise_mistakes(due); };
     actions.go_home = [] {
         FormMenu2* menu = load_form<FormMenu2>();
@@ -60,13 +60,13 @@ FormProgress* open_your_progress(QWidget* from, const ProgressProfile& who)
     return form;
 }
 
-bool practise_topic(const QString& topic)
+bool practise_topic(const QString& bank, const QString& topic)
 {
     FormTheoryTest2* host = enter_theory();
     if (!host)
         return false;
-    for (int i = 1; i <= topic_count_for_profile(); ++i)
-        if (topic_name_of(i) == topic)
+    for (int i = 1; i <= topic_count_for_profile(bank); ++i)
+        if (topic_name_of(bank, i) == topic)
             return choose_topic(host, i);
     // A topic of another bank: the list of topics to choose from.
     if (auto* choice = host->findChild<Ctrl_Random_Topic*>())

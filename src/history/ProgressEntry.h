@@ -18,6 +18,6 @@ FormProgress* open_your_progress(QWidget* from, const ProgressProfile& who);
 
 // A practice test of one topic, set up as the theory section's own choice
 // of topic does; false when the theory section could not open.
-bool practise_topic(const QString& topic);
+bool practise_topic(const QString& bank, const QString& topic);
 // A practice test of the questions due, most overdue first.
 bool practise_mistakes(const QList<qint64>& due);

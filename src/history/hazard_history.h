@@ -28,7 +28,7 @@ inline ClipAttempt assessment_attempt(const HazardRun& g, double clip_length)
     ClipAttempt a;
     a.clip = assessment_clip_names(g.hazard_assess_clip).clip;
     a.context = ClipContext::Assessment;
-    a.record = current_clip_record();
+    a.record = current_clip_record(g);
     a.record.clip_length = clip_length;
     a.when = QDateTime::currentDateTime();
     return a;

@@ -41,7 +41,7 @@ inline void history_answer_marked(HistoryRecorder& r, const SignedInProfile& p, 
         return;
     const auto& q = bank.question_table[size_t(s.question)];
     r.answer(history_profile(p), theory_answer(q, s.selected, correct, p.profile_type, r.theory_kind(),
-                                               topic_name_of(q.section)));
+                                               topic_name_of(p.profile_type, q.section)));
 }
 
 // The test is over: marked at its end (`finished`), or left before it.
@@ -50,11 +50,11 @@ inline void history_theory_test_ended(HistoryRecorder& r, const SignedInProfile&
 {
     if (g.test_length <= 0 || r.theory_kind().isEmpty())
         return;
-    const bool adi = adi_random_test();
+    const bool adi = adi_random_test(p.profile_type, g);
     // A random test's answers are marked only now.
     if (finished && g.random_test)
         for (int n = 1; n <= g.test_length && n < int(g.test_slots.size()); ++n)
-            history_answer_marked(r, p, bank, g, n, mark_slot(n));
+            history_answer_marked(r, p, bank, g, n, mark_slot(bank, g, n));
     TestRecord t;
     t.bank = p.profile_type;
     t.kind = r.theory_kind();

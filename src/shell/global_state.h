@@ -15,7 +15,6 @@ struct GlobalState {
     TheoryRun theory;
     HazardRun hazard;
     FinalTestFlags final_flags;
-    bool answer_visible = false;
 };
 
 extern GlobalState global_state;

@@ -92,7 +92,8 @@ void Ctrl_Num_Questions::show_real_conditions(bool on)
 void Ctrl_Num_Questions::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    random_->setVisible(global_state.theory.random_test && !adi_random_test());
+    random_->setVisible(global_state.theory.random_test &&
+                        !adi_random_test(global_state.profile.profile_type, global_state.theory));
     if (window()->isActiveWindow())
         (slider_->isHidden() ? static_cast<QWidget*>(next_) : slider_)->setFocus(Qt::OtherFocusReason);
 }
@@ -101,7 +102,7 @@ void Ctrl_Num_Questions::init()
 {
     GlobalState& g = global_state;
     bytopic_->hide();
-    if (adi_random_test()) {
+    if (adi_random_test(global_state.profile.profile_type, global_state.theory)) {
         // The ADI random test is always 100 questions.
         real_->hide();
         real_summary_->hide();
@@ -113,7 +114,8 @@ void Ctrl_Num_Questions::init()
     adi_->hide();
     real_->setChecked(false);
     show_real_conditions(false);
-    real_->setVisible(real_conditions_offered());
+    real_->setVisible(real_conditions_offered(global_state.profile.profile_type, global_state.theory,
+                                              global_state.final_flags));
     slider_->show();
     slider_->min = 10;
     // Only a random test has instructions of its own here; the sign checker's
@@ -136,15 +138,19 @@ void Ctrl_Num_Questions::Image_next_Click()
 {
     GlobalState& g = global_state;
     int requested = slider_->val;
-    if (adi_random_test())
+    if (adi_random_test(global_state.profile.profile_type, global_state.theory))
         requested = kAdiRandomTestLength;
-    g.theory.real_conditions = real_->isVisibleTo(this) && real_->isChecked() && real_conditions_offered();
+    g.theory.real_conditions = real_->isVisibleTo(this) && real_->isChecked() &&
+                               real_conditions_offered(global_state.profile.profile_type, global_state.theory,
+                                                       global_state.final_flags);
     if (g.theory.real_conditions)
         requested = kRealTestLength;
     if (g.theory.chart_question_test)
         requested = 10;
     // Nothing to draw from (an empty topic, or a bank that did not load): stay here.
-    if (requested <= 0 || draw_range(1).size() == 0) {
+    if (requested <= 0 ||
+        draw_range(global_state.bank, global_state.theory, global_state.profile.profile_type, 1).size() ==
+            0) {
         report_problem(this, QStringLiteral("There are no questions to answer in this section."));
         return;
     }

@@ -95,7 +95,7 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
 
 void Ctrl_Results::init()
 {
-    const TestResult result = current_test_result();
+    const TestResult result = current_test_result(global_state.theory, global_state.profile.profile_type);
     // The panel outlives a test; what belongs to one kind of test must not
     // stay up for the next.
     prev_next_->setVisible(global_state.theory.signs_mode);
@@ -115,7 +115,7 @@ void Ctrl_Results::init()
     label_fail_->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(verdict_colour(result.verdict)));
     if (result.pass)
-        mark_done(result.progress_word);
+        mark_done(global_state.profile, result.progress_word, global_state.theory.current_topic);
     read_aloud_->set_text(lines_speech({QStringLiteral("You scored %1 out of %2, the equivalent of a %3")
                                             .arg(result.score)
                                             .arg(result.length)

@@ -59,9 +59,9 @@ PictureButton* Ctrl_Test_Topics::tile(int index) const
 
 void Ctrl_Test_Topics::refresh_tiles()
 {
-    const int offered = topic_count_for_profile();
+    const int offered = topic_count_for_profile(global_state.profile.profile_type);
     for (int i = 0; i < kTiles; ++i) {
-        tiles_[size_t(i)]->set_caption(topic_name_of(i + 1));
+        tiles_[size_t(i)]->set_caption(topic_name_of(global_state.profile.profile_type, i + 1));
         tiles_[size_t(i)]->setVisible(i < offered);
     }
 }
@@ -83,7 +83,7 @@ void Ctrl_Test_Topics::highlight_only(int index)
 
 void Ctrl_Test_Topics::loldoods(int index)
 {
-    if (adi_profile())
+    if (adi_profile(global_state.profile.profile_type))
         for (int i = kAdiTopicCount; i < kTiles; ++i)
             tiles_[size_t(i)]->hide();
     highlight_only(index);
@@ -92,7 +92,7 @@ void Ctrl_Test_Topics::loldoods(int index)
 
 void Ctrl_Test_Topics::Imgtestbytopic_Click(int index)
 {
-    if (index < 0 || index >= topic_count_for_profile())
+    if (index < 0 || index >= topic_count_for_profile(global_state.profile.profile_type))
         return;
     GlobalState& g = global_state;
     FormTheoryTest2* host = theory_host(this);
@@ -101,7 +101,7 @@ void Ctrl_Test_Topics::Imgtestbytopic_Click(int index)
         count->show();
     hide();
     g.theory.current_topic = index + 1;
-    g.theory.topic_name = topic_name_of(index + 1);
+    g.theory.topic_name = topic_name_of(global_state.profile.profile_type, index + 1);
     if (count)
         count->init();
     if (host)

@@ -45,9 +45,10 @@ bool Ctrl_Theory_Questions::flashing() const
 void Ctrl_Theory_Questions::init()
 {
     // Real conditions belong to the random Car and Bike test alone.
-    if (!real_conditions_offered())
+    if (!real_conditions_offered(global_state.profile.profile_type, global_state.theory,
+                                 global_state.final_flags))
         global_state.theory.real_conditions = false;
-    draw_test();
+    draw_test(global_state.bank, global_state.theory, global_state.profile.profile_type);
     history_theory_test_started(history_recorder(), global_state.bank,
                                 global_state.theory); // History: kind, clock, mistakes' slots
     clock_->start();
@@ -78,7 +79,7 @@ void Ctrl_Theory_Questions::next_question()
     image_wrong_->hide();
     flag_->hide();
 
-    const bool in_test = choose_slot();
+    const bool in_test = choose_slot(global_state.bank, global_state.theory);
     if (g.theory.review_mode == kReviewIncorrect) {
         label_markanswer_->hide();
         label_info_->show();
@@ -115,9 +116,10 @@ void Ctrl_Theory_Questions::show_slot(int slot)
     label_question_->setText(question_display_text(q.text));
     fit_label_font(label_question_, kQuestionPoints, kSmallestPoints);
     label_markanswer_->setText(answer_prompt(q.correct_count));
-    label_qnum_->setText(question_heading(slot));
+    label_qnum_->setText(question_heading(global_state.bank, global_state.theory, slot));
     show_flag_state();
-    const QString band = adi_band_line(q);
+    const QString band =
+        adi_band_line(adi_random_test(global_state.profile.profile_type, global_state.theory), q);
     label_band_->setText(band);
     label_band_->setVisible(!band.isEmpty());
     const int info_top = kBandTop + 45 + (band.isEmpty() ? 0 : kBandLine);
@@ -205,7 +207,7 @@ void Ctrl_Theory_Questions::run_out_of_time()
     if (!review || (!on_question && !review->isVisibleTo(host)) ||
         global_state.theory.review_mode == kReviewIncorrect)
         return;
-    if (on_question && slot_in_test(global_state.theory.current_slot))
+    if (on_question && slot_in_test(global_state.theory, global_state.theory.current_slot))
         save_selection();
     theory->panels().end_test->hide();
     QPointer<Ctrl_Theory_Questions> self(this);
@@ -300,7 +302,7 @@ void Ctrl_Theory_Questions::Image_enter_Click()
     if (!guard.entered())
         return;
     enter_->hide();
-    carry_out(plan_press(QuestionPress::Enter, entered_));
+    carry_out(plan_press(global_state.bank, global_state.theory, QuestionPress::Enter, entered_));
 }
 
 bool Ctrl_Theory_Questions::take_return()
@@ -310,7 +312,8 @@ bool Ctrl_Theory_Questions::take_return()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return true;
-    const PressPlan plan = plan_press(QuestionPress::Return, entered_);
+    const PressPlan plan =
+        plan_press(global_state.bank, global_state.theory, QuestionPress::Return, entered_);
     if (plan.then == AfterPress::PassOn)
         return false;
     enter_->hide();
@@ -325,7 +328,7 @@ void Ctrl_Theory_Questions::Image_next_Click()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
-    carry_out(plan_press(QuestionPress::Next, entered_));
+    carry_out(plan_press(global_state.bank, global_state.theory, QuestionPress::Next, entered_));
 }
 
 void Ctrl_Theory_Questions::Image_previous_Click()
@@ -333,7 +336,7 @@ void Ctrl_Theory_Questions::Image_previous_Click()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
-    carry_out(plan_press(QuestionPress::Previous, entered_));
+    carry_out(plan_press(global_state.bank, global_state.theory, QuestionPress::Previous, entered_));
 }
 
 void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
@@ -387,7 +390,7 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
 void Ctrl_Theory_Questions::Image_flag_Click()
 {
     GlobalState& g = global_state;
-    if (g.theory.review_mode == kReviewIncorrect || !slot_in_test(g.theory.current_slot))
+    if (g.theory.review_mode == kReviewIncorrect || !slot_in_test(g.theory, g.theory.current_slot))
         return;
     bool& flagged = g.theory.test_slots[size_t(g.theory.current_slot)].flagged;
     flagged = !flagged;
@@ -405,8 +408,8 @@ void Ctrl_Theory_Questions::Image_review_Click()
 void Ctrl_Theory_Questions::show_flag_state()
 {
     const GlobalState& g = global_state;
-    const bool flagged =
-        slot_in_test(g.theory.current_slot) && g.theory.test_slots[size_t(g.theory.current_slot)].flagged;
+    const bool flagged = slot_in_test(g.theory, g.theory.current_slot) &&
+                         g.theory.test_slots[size_t(g.theory.current_slot)].flagged;
     buttons_->set_flagged(flagged);
 }
 

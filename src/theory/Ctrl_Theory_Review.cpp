@@ -119,12 +119,13 @@ Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
 void Ctrl_Theory_Review::show_tally()
 {
     const GlobalState& g = global_state;
-    tally_->setText(review_summary(test_tally(), g.theory.real_clock_running, g.theory.real_seconds_left));
+    tally_->setText(review_summary(test_tally(global_state.bank, global_state.theory),
+                                   g.theory.real_clock_running, g.theory.real_seconds_left));
 }
 
 void Ctrl_Theory_Review::Image_endtest_Ask()
 {
-    const QString question = end_test_question(test_tally());
+    const QString question = end_test_question(test_tally(global_state.bank, global_state.theory));
     if (question.isEmpty())
         Image_endtest_Click();
     else
@@ -168,11 +169,11 @@ void Ctrl_Theory_Review::Image_resume_Click()
 void Ctrl_Theory_Review::Image_endtest_Click()
 {
     ask_->hide();
-    score_test();
+    score_test(global_state.bank, global_state.theory, global_state.profile.profile_type);
     history_theory_test_ended(history_recorder(), global_state.profile, global_state.bank,
                               global_state.theory, true); // History: the marked test
-    if (scored_test_destination() == TheoryPanel::HazardTest) {
-        keep_final_theory_score();
+    if (scored_test_destination(global_state.final_flags) == TheoryPanel::HazardTest) {
+        keep_final_theory_score(global_state.theory, global_state.final_flags);
         if (final_test_handover()) {
             final_test_handover()();
             return;

@@ -9,6 +9,7 @@
 #include "Ctrl_Theory_Questions.h"
 #include "Ctrl_Theory_Review.h"
 #include "history/theory_history.h"
+#include "profile/progress_flags.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/HomeLink.h"
 #include "shell/PictureButton.h"
@@ -190,6 +191,10 @@ void FormTheoryTest2::build_panels()
     information->setObjectName(kInformationHelp);
     p_.information = information;
     in_work_area(information);
+    for (HelpSequence* pages :
+         {static_cast<HelpSequence*>(training), static_cast<HelpSequence*>(information)})
+        connect(pages, &HelpSequence::part_done, this,
+                [](const QString& key_word) { mark_done(global_state.profile, key_word); });
     connect(information, &HelpSequence::pointer_moved, this, &FormTheoryTest2::reset);
     // The sign checker's page covers the instructions, not the slider and Next.
     auto* sign_help = new Ctrl_Help_Sign_Checker1(this);
@@ -292,7 +297,8 @@ void FormTheoryTest2::Image_nav_Click(int index)
     g.final_flags.final_test = false;
     navto = index;
     const bool test_on_screen = panel_shown(p_.question) || panel_shown(p_.review);
-    switch (strip_click_outcome(index, test_on_screen, panel_shown(p_.results), panel_shown(p_.quit))) {
+    switch (strip_click_outcome(global_state.theory, index, test_on_screen, panel_shown(p_.results),
+                                panel_shown(p_.quit))) {
     case StripOutcome::AskToChangeSections:
         show_panel(p_.end_test, true);
         return;
@@ -384,13 +390,13 @@ void FormTheoryTest2::next_question()
 
 void FormTheoryTest2::goquestion()
 {
-    restart_navigation();
+    restart_navigation(global_state.theory);
     next_question();
 }
 
 void FormTheoryTest2::end_test()
 {
-    const EndTestRoute route = end_test_route();
+    const EndTestRoute route = end_test_route(global_state.theory);
     if (route.score_first) {
         QPointer<FormTheoryTest2> self(this);
         p_.review->Image_endtest_Click();
@@ -455,8 +461,9 @@ void FormTheoryTest2::closeEvent(QCloseEvent* event)
 {
     // The close box during a test asks as Quit does, on the same card.
     const bool test_on_screen = panel_shown(p_.question) || panel_shown(p_.review);
-    if (!is_unloading() && strip_click_outcome(kNavHome, test_on_screen, panel_shown(p_.results),
-                                               panel_shown(p_.quit)) != StripOutcome::Run) {
+    if (!is_unloading() &&
+        strip_click_outcome(global_state.theory, kNavHome, test_on_screen, panel_shown(p_.results),
+                            panel_shown(p_.quit)) != StripOutcome::Run) {
         event->ignore();
         show_panel(p_.end_test, false);
         show_panel(p_.quit, true);

@@ -20,7 +20,7 @@ RealTestClock::RealTestClock(QWidget* parent) : QLabel(parent)
 
 void RealTestClock::start()
 {
-    start_real_clock();
+    start_real_clock(global_state.theory);
     if (!global_state.theory.real_clock_running) {
         stop();
         return;
@@ -49,7 +49,7 @@ void RealTestClock::Timer_clock_Timer()
         stop();
         return;
     }
-    const bool up = tick_real_clock();
+    const bool up = tick_real_clock(global_state.theory);
     setText(real_clock_text(global_state.theory.real_seconds_left));
     const QString said = time_left_announcement(global_state.theory.real_seconds_left);
     if (!said.isEmpty())

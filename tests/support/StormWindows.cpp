@@ -62,7 +62,9 @@ bool theory_host(QRandomGenerator& random, bool signs)
         choose_storm_profile(random);
         global_state.theory.signs_mode = signs;
         global_state.theory.random_test = false;
-        global_state.bank.question_count = load_question_bank(nullptr);
+        global_state.bank.question_count =
+            load_question_bank(global_state.bank, question_bank_name(global_state.profile.profile_type,
+                                                                     global_state.theory.signs_mode));
     }
     clear_reported_problem();
     if (global_state.bank.question_count <= 0)
@@ -255,30 +257,46 @@ QList<StormWindow> storm_windows()
                            [](QRandomGenerator& r) { return your_progress(r, false); }};
     windows << StormWindow{QStringLiteral("FormProgress mistakes"),
                            [](QRandomGenerator& r) { return your_progress(r, true); }};
-    windows << StormWindow{QStringLiteral("FormHazard training menu"), [](QRandomGenerator& r) {
-                               return section(
-                                   r, [] { open_hazard_host(nullptr); }, QStringLiteral("FormHazard"));
-                           }};
+    windows << StormWindow{
+        QStringLiteral("FormHazard training menu"), [](QRandomGenerator& r) {
+            return section(
+                r, [] { open_hazard_host(global_state.profile, global_state.hazard, nullptr); },
+                QStringLiteral("FormHazard"));
+        }};
     windows << StormWindow{QStringLiteral("FormHazard introduction video"), [](QRandomGenerator& r) {
                                return section(
-                                   r, [] { open_hazard_host(nullptr, HazardPanel::IntroductionVideo); },
+                                   r,
+                                   [] {
+                                       open_hazard_host(global_state.profile, global_state.hazard, nullptr,
+                                                        HazardPanel::IntroductionVideo);
+                                   },
                                    QStringLiteral("FormHazard"));
                            }};
     windows << StormWindow{QStringLiteral("FormHazard guidelines"), [](QRandomGenerator& r) {
                                return section(
-                                   r, [] { open_hazard_host(nullptr, HazardPanel::Guidelines); },
+                                   r,
+                                   [] {
+                                       open_hazard_host(global_state.profile, global_state.hazard, nullptr,
+                                                        HazardPanel::Guidelines);
+                                   },
                                    QStringLiteral("FormHazard"));
                            }};
     windows << StormWindow{QStringLiteral("FormAssessment"), [](QRandomGenerator& r) {
                                const int stage = 1 + int(r.bounded(4));
                                return section(
-                                   r, [stage] { open_hazard_assessment(nullptr, stage); },
+                                   r,
+                                   [stage] {
+                                       open_hazard_assessment(global_state.profile, global_state.hazard,
+                                                              nullptr, stage);
+                                   },
                                    QStringLiteral("FormAssessment"));
                            }};
-    windows << StormWindow{QStringLiteral("Form_HazardHelp"), [](QRandomGenerator& r) {
-                               return section(
-                                   r, [] { open_hazard_help(nullptr); }, QStringLiteral("Form_HazardHelp"));
-                           }};
+    windows << StormWindow{
+        QStringLiteral("Form_HazardHelp"), [](QRandomGenerator& r) {
+            return section(
+                r, [] { open_hazard_help(global_state.profile, global_state.hazard, nullptr); },
+                QStringLiteral("Form_HazardHelp"));
+        }};
     windows << StormWindow{QStringLiteral("Form_Hazard_Test"), [](QRandomGenerator& r) {
                                return section(
                                    r,
@@ -325,7 +343,8 @@ QList<StormWindow> storm_windows()
                                return section(
                                    r,
                                    [] {
-                                       FormHazard* host = open_hazard_host(nullptr);
+                                       FormHazard* host = open_hazard_host(global_state.profile,
+                                                                           global_state.hazard, nullptr);
                                        if (host)
                                            open_clip_library(host, session_clip_history(),
                                                              profile_key(global_state.profile.profile_type,
