@@ -1,11 +1,11 @@
 #include "app/HazardTestEntry.h"
+#include "app/app_state.h"
 #include "content/Dialog1.h"
 #include "history/FormProgress.h"
 #include "history/ProgressEntry.h"
 #include "history/TopicBar.h"
 #include "history/history_recorder.h"
 #include "shell/FormRegistry.h"
-#include "shell/global_state.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/Ctrl_Theory_Questions.h"
 #include "theory/FormTheoryTest2.h"
@@ -37,10 +37,10 @@ class TestHistoryScreens : public QObject {
     // A wrong answer to bank question `n`, `days` ago.
     void answer_wrong(int n, int days)
     {
-        const auto& q = global_state.bank.question_table[size_t(n)];
+        const auto& q = app_state().bank.question_table[size_t(n)];
         std::array<bool, 7> chosen{};
         AnswerRecord a = theory_answer(q, chosen, false, QStringLiteral("Car"), test_kind::kPractice,
-                                       topic_name_of(global_state.profile.profile_type, q.section));
+                                       topic_name_of(app_state().profile.profile_type, q.section));
         a.when = QDateTime::currentDateTime().addDays(-days);
         QVERIFY(store().record_answer(key_, a));
     }
@@ -48,7 +48,7 @@ class TestHistoryScreens : public QObject {
     FormProgress* open_progress()
     {
         return open_your_progress(
-            nullptr, {key_, global_state.profile.profile_label, global_state.profile.profile_type});
+            nullptr, {key_, app_state().profile.profile_label, app_state().profile.profile_type});
     }
 
 private slots:
@@ -63,16 +63,16 @@ private slots:
     {
         unload_all_forms();
         settle();
-        global_state = GlobalState{};
-        global_state.profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
-        global_state.profile.profile_type = QStringLiteral("Car");
-        global_state.profile.profile_label = QStringLiteral("Learner");
-        global_state.profile.progress_string = QString(33, QLatin1Char('f'));
-        global_state.bank.question_count =
-            load_question_bank(global_state.bank, question_bank_name(global_state.profile.profile_type,
-                                                                     global_state.theory.signs_mode));
-        QVERIFY(global_state.bank.question_count > 50);
-        key_ = history_profile(global_state.profile);
+        app_state() = AppState{};
+        app_state().profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().profile.profile_label = QStringLiteral("Learner");
+        app_state().profile.progress_string = QString(33, QLatin1Char('f'));
+        app_state().bank.question_count =
+            load_question_bank(app_state().bank, question_bank_name(app_state().profile.profile_type,
+                                                                    app_state().theory.signs_mode));
+        QVERIFY(app_state().bank.question_count > 50);
+        key_ = history_profile(app_state().profile);
         QVERIFY(store().clear_profile(key_));
     }
 
@@ -93,16 +93,15 @@ private slots:
         settle();
         FormTheoryTest2* host = find_form<FormTheoryTest2>();
         QVERIFY(host);
-        QCOMPARE(global_state.theory.test_length, 2);
-        QCOMPARE(global_state.theory.test_slots[1].question, 40); // the longest overdue first
-        QCOMPARE(global_state.theory.test_slots[2].question, 7);
+        QCOMPARE(app_state().theory.test_length, 2);
+        QCOMPARE(app_state().theory.test_slots[1].question, 40); // the longest overdue first
+        QCOMPARE(app_state().theory.test_slots[2].question, 7);
 
         // Answered right: kept as practice of mistakes, and no longer due tomorrow.
-        const QuestionRecord& q = global_state.bank.question_table[40];
-        global_state.theory.answer_selection.fill(false);
+        const QuestionRecord& q = app_state().bank.question_table[40];
+        app_state().theory.answer_selection.fill(false);
         for (int i = 0; i < q.correct_count; ++i)
-            global_state.theory.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] =
-                true;
+            app_state().theory.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] = true;
         auto* screen = child_named<Ctrl_Theory_Questions>(host, QStringLiteral("Ctrl_theory"));
         QVERIFY(screen);
         screen->Image_enter_Click();
@@ -114,7 +113,7 @@ private slots:
                      .contains(due.at(0)));
 
         // Left before the end: kept as a test left early.
-        global_state.theory.end_confirmed = true;
+        app_state().theory.end_confirmed = true;
         host->Image_nav_Click(kNavHome);
         settle();
         const QList<TestRecord> tests = store().tests(key_);
@@ -129,7 +128,7 @@ private slots:
     {
         answer_wrong(7, 1);
         const QString topic =
-            topic_name_of(global_state.profile.profile_type, global_state.bank.question_table[7].section);
+            topic_name_of(app_state().profile.profile_type, app_state().bank.question_table[7].section);
         FormProgress* form = open_progress();
         settle();
         auto* bar = form->findChild<TopicBar*>(QStringLiteral("TopicBar(%1)").arg(topic));
@@ -141,8 +140,8 @@ private slots:
         FormTheoryTest2* host = find_form<FormTheoryTest2>();
         QVERIFY(host);
         QVERIFY(!find_form<FormProgress>());
-        QCOMPARE(global_state.theory.topic_name, topic);
-        QCOMPARE(global_state.bank.question_table[7].section, global_state.theory.current_topic);
+        QCOMPARE(app_state().theory.topic_name, topic);
+        QCOMPARE(app_state().bank.question_table[7].section, app_state().theory.current_topic);
         auto* count = child_named<Ctrl_Num_Questions>(host, QStringLiteral("Ctrl_Num_Questions1"));
         QVERIFY(count && count->isVisible());
     }

@@ -2,8 +2,8 @@
 // medium plays in real time from its start, so they all run at once and the
 // whole test takes about as long as the longest one. Nothing is judged by the
 // clock: how fast the machine is changes no verdict.
+#include "app/app_state.h"
 #include "kerbo_ui.h"
-#include "shell/global_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -409,8 +409,8 @@ private slots:
             QVERIFY(!player->errorText().contains(QLatin1Char('\n')));
         }
         // The training video's screen says it in its picture.
-        global_state.hazard.video_name = QStringLiteral("HT0.WMV");
-        Ctrl_Video video(global_state.profile, global_state.hazard);
+        app_state().hazard.video_name = QStringLiteral("HT0.WMV");
+        Ctrl_Video video(app_state().profile, app_state().hazard);
         video.show();
         video.playvideo();
         QTRY_VERIFY(video.problem_text().contains(package));
@@ -450,19 +450,19 @@ private slots:
         if (folder.isEmpty())
             QSKIP("run by an_unwritable_temporary_folder_is_named");
         QStandardPaths::setTestModeEnabled(true);
-        global_state.hazard.video_name = QStringLiteral("HT0.WMV");
+        app_state().hazard.video_name = QStringLiteral("HT0.WMV");
         {
-            Ctrl_Video video(global_state.profile, global_state.hazard);
+            Ctrl_Video video(app_state().profile, app_state().hazard);
             video.show();
             video.playvideo();
             QVERIFY2(video.problem_text().contains(folder), qPrintable(video.problem_text()));
             QVERIFY(video.problem_text().contains(QLatin1String("cannot be written")));
         }
         // The mock test on its own: every clip fails to be written.
-        global_state.final_flags.hazard_only = true;
-        global_state.profile.profile_type = QStringLiteral("Car");
-        global_state.profile.profile_label = QStringLiteral("Tester");
-        global_state.profile.progress_string = QString(33, QLatin1Char('f'));
+        app_state().final_flags.hazard_only = true;
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().profile.profile_label = QStringLiteral("Tester");
+        app_state().profile.progress_string = QString(33, QLatin1Char('f'));
         QPointer<Form_Hazard_Test> test = start_hazard_test();
         QVERIFY(test);
         test->Image1_MouseDown();
@@ -478,7 +478,7 @@ private slots:
         QCOMPARE(verdict, QStringLiteral("Not taken"));
         const QString why = results->findChild<QLabel*>(QStringLiteral("Label1(5)"))->text();
         QVERIFY2(why.contains(folder), qPrintable(why));
-        QCOMPARE(global_state.profile.progress_string, QString(33, QLatin1Char('f')));
+        QCOMPARE(app_state().profile.progress_string, QString(33, QLatin1Char('f')));
         unload_all_forms();
     }
 

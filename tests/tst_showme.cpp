@@ -1,5 +1,5 @@
+#include "app/app_state.h"
 #include "kerbo_ui.h"
-#include "shell/global_state.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -30,9 +30,9 @@ class TestShowme : public QObject {
 
     static Form_Showme* open_form(const QString& type = QStringLiteral("Car"))
     {
-        global_state.profile.profile_type = type;
-        global_state.profile.profile_label = QStringLiteral("Learner");
-        global_state.profile.progress_string = kFresh;
+        app_state().profile.profile_type = type;
+        app_state().profile.profile_label = QStringLiteral("Learner");
+        app_state().profile.progress_string = kFresh;
         auto* form = open_showme_section(nullptr);
         if (!QTest::qWaitForWindowExposed(form))
             qWarning("form not exposed");
@@ -69,9 +69,9 @@ private slots:
 
     void init()
     {
-        global_state = GlobalState{};
+        app_state() = AppState{};
         QDir(dir_.filePath(QStringLiteral("home"))).removeRecursively();
-        global_state.profile.profile_path = dir_.filePath(QStringLiteral("home/kerbo/orvan.ini"));
+        app_state().profile.profile_path = dir_.filePath(QStringLiteral("home/kerbo/orvan.ini"));
     }
 
     void cleanup()
@@ -303,7 +303,7 @@ private slots:
     {
         auto* form = open_form();
         Ctrl_showme* pages = start(form);
-        QCOMPARE(global_state.profile.progress_string, kFresh);
+        QCOMPARE(app_state().profile.progress_string, kFresh);
         reveal(pages);
         pages->Timer1_Timer();
         QTest::mouseClick(pages->prev_next()->next_button(), Qt::LeftButton);
@@ -313,8 +313,8 @@ private slots:
 
         QString marked = kFresh;
         marked[29] = QLatin1Char('t');
-        QCOMPARE(global_state.profile.progress_string, marked);
-        QCOMPARE(read_ini_value(global_state.profile.profile_path, QStringLiteral("orvan"),
+        QCOMPARE(app_state().profile.progress_string, marked);
+        QCOMPARE(read_ini_value(app_state().profile.profile_path, QStringLiteral("orvan"),
                                 QStringLiteral("CLearner")),
                  marked);
         QVERIFY(!pages->page_widget(2)->answer_shown());
@@ -352,7 +352,7 @@ private slots:
         reveal(pages);
         pages->Timer1_Timer();
         QVERIFY(!next_shown(pages->prev_next()));
-        QVERIFY(global_state.profile.progress_string.at(29) == QLatin1Char('t'));
+        QVERIFY(app_state().profile.progress_string.at(29) == QLatin1Char('t'));
 
         // Start begins again at page 1.
         QTest::mouseClick(form->nav_button(1), Qt::LeftButton);
@@ -363,7 +363,7 @@ private slots:
     void without_a_profile_only_quit_reacts()
     {
         auto* form = open_form();
-        global_state.profile.profile_label.clear();
+        app_state().profile.profile_label.clear();
         for (int i : {0, 1, 2})
             QTest::mouseClick(form->nav_button(i), Qt::LeftButton);
         settle();
@@ -389,9 +389,9 @@ private slots:
 
     void home_screen_opens_it_and_home_returns()
     {
-        global_state.profile.profile_type = QStringLiteral("Car");
-        global_state.profile.profile_label = QStringLiteral("Learner");
-        global_state.profile.progress_string = kFresh;
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().profile.profile_label = QStringLiteral("Learner");
+        app_state().profile.progress_string = kFresh;
         auto* menu = load_form<FormMenu2>();
         menu->show();
         QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("Label_showme")), Qt::LeftButton);

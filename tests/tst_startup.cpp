@@ -1,5 +1,6 @@
+#include "app/app_state.h"
 #include "kerbo_ui.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -41,14 +42,14 @@ private slots:
 
     void init()
     {
-        global_state = GlobalState{};
+        app_state() = AppState{};
         unload_all_forms();
         settle();
     }
 
-    void global_state_starts_empty()
+    void app_state_starts_empty()
     {
-        const GlobalState fresh;
+        const AppState fresh;
         QVERIFY(fresh.profile.profile_path.isEmpty());
         QCOMPARE(fresh.bank.question_count, 0);
         QVERIFY(!fresh.theory.random_test);
@@ -63,7 +64,7 @@ private slots:
         QCOMPARE(app_look().theme_colours[0], kColourWhite);
         QCOMPARE(app_look().theme_colours[1], kColourOrange);
         QCOMPARE(app_look().app_title, QStringLiteral("Kerbo! with Orvan"));
-        QVERIFY(global_state.profile.profile_path.endsWith(QStringLiteral("/kerbo/orvan.ini")));
+        QVERIFY(app_state().profile.profile_path.endsWith(QStringLiteral("/kerbo/orvan.ini")));
         auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer && timer->isActive());
         QCOMPARE(timer->interval(), 1000);

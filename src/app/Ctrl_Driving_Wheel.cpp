@@ -4,12 +4,13 @@
 
 #include "MenuHost.h"
 #include "SectionEntries.h"
+#include "app/app_state.h"
 #include "content/Dialog1.h"
 #include "content/question_bank.h"
 #include "shell/FormRegistry.h"
 #include "shell/HomeSignArt.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -219,7 +220,7 @@ void Ctrl_Driving_Wheel::Image1_MouseMove()
 void Ctrl_Driving_Wheel::Label_theory_MouseMove()
 {
     highlight(theory_);
-    set_hover_text(practice_questions_text(profile_bank_question_count(global_state.profile.profile_type)));
+    set_hover_text(practice_questions_text(profile_bank_question_count(app_state().profile.profile_type)));
 }
 
 void Ctrl_Driving_Wheel::Label_orvanwebsite_MouseMove()
@@ -250,16 +251,16 @@ void Ctrl_Driving_Wheel::Label_signs_MouseMove()
 
 void Ctrl_Driving_Wheel::Label_theory_Click(int)
 {
-    global_state.theory.signs_mode = false;
-    global_state.final_flags.hazard_only = false;
-    global_state.theory.random_test = false;
-    global_state.theory.current_topic = 0;
+    app_state().theory.signs_mode = false;
+    app_state().final_flags.hazard_only = false;
+    app_state().theory.random_test = false;
+    app_state().theory.current_topic = 0;
     // An empty bank would open an empty test: stay on the home screen, where
     // the loader has said why.
-    global_state.bank.question_count = load_question_bank(
-        global_state.bank,
-        question_bank_name(global_state.profile.profile_type, global_state.theory.signs_mode), this);
-    if (global_state.bank.question_count <= 0)
+    app_state().bank.question_count = load_question_bank(
+        app_state().bank, question_bank_name(app_state().profile.profile_type, app_state().theory.signs_mode),
+        this);
+    if (app_state().bank.question_count <= 0)
         return;
     open_theory_section(window());
 }

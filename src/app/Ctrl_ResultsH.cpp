@@ -1,12 +1,13 @@
 #include "Ctrl_ResultsH.h"
 
 #include "app/HazardTestEntry.h"
+#include "app/app_state.h"
 #include "app/final_test.h"
 #include "hazard/mock_test_rules.h"
 #include "profile/progress_flags.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 #include "theory/Ctrl_ADI_result.h"
 #include "theory/Ctrl_Results.h"
@@ -57,7 +58,7 @@ Ctrl_ResultsH::Ctrl_ResultsH(QWidget* parent) : QWidget(parent)
     resize(twips_size(kPanelWidth, kPanelHeight));
 
     // Car or motorcycle, after the profile, drawn when the panel shows.
-    image1_ = new ProfileVehiclePicture(QStringLiteral("Image1"), this);
+    image1_ = new ProfileVehiclePicture(app_state().profile, QStringLiteral("Image1"), this);
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(image1_, 5100, 5000, 4300, 3000);
 
@@ -91,7 +92,7 @@ Ctrl_ResultsH::Ctrl_ResultsH(QWidget* parent) : QWidget(parent)
     label_fail_ = text_label(this, QStringLiteral("Label_Fail"), QStringLiteral("Fail"), figure,
                              verdict_colour(QStringLiteral("Fail")), 0, 4680, kPanelWidth, 1000);
 
-    adi_result_ = new Ctrl_ADI_result(this);
+    adi_result_ = new Ctrl_ADI_result(app_state().theory, this);
     place(adi_result_, 1000, 5800, 7680, 1440);
     adi_result_->hide();
 
@@ -109,7 +110,7 @@ Ctrl_ResultsH::Ctrl_ResultsH(QWidget* parent) : QWidget(parent)
 
 void Ctrl_ResultsH::init()
 {
-    GlobalState& g = global_state;
+    AppState& g = app_state();
     const bool alone = g.final_flags.hazard_only;
     // The theory column belongs to a final test only; alone, the hazard
     // column takes the middle.
@@ -119,7 +120,7 @@ void Ctrl_ResultsH::init()
     for (QLabel* l : hazard_column_)
         l->move(twips(hazard_left), l->y());
 
-    const int n = hazard_theory_length(global_state.profile.profile_type);
+    const int n = hazard_theory_length(app_state().profile.profile_type);
     // The per-band scores mean something only after an ADI random theory part.
     const bool bands = g.profile.profile_type == QLatin1String("ADI") && g.theory.random_test && !alone;
     adi_result_->setVisible(bands);
@@ -132,10 +133,10 @@ void Ctrl_ResultsH::init()
     label_htotal_->setText(QString::number(kHazardTestMaxTotal));
     g.theory.test_length = n;
 
-    const QString not_taken = hazard_not_taken_reason(global_state.hazard);
+    const QString not_taken = hazard_not_taken_reason(app_state().hazard);
     const QString verdict = not_taken.isEmpty()
-                                ? hazard_verdict(global_state.profile.profile_type, global_state.theory,
-                                                 global_state.hazard, global_state.final_flags)
+                                ? hazard_verdict(app_state().profile.profile_type, app_state().theory,
+                                                 app_state().hazard, app_state().final_flags)
                                 : QStringLiteral("Not taken");
     // Not taken: the reason takes the place of "the equivalent of a", over
     // as many lines as it needs.
@@ -152,7 +153,7 @@ void Ctrl_ResultsH::init()
     command1_->show();
     command1_->setFocus(Qt::OtherFocusReason);
     if (verdict == QLatin1String("Pass"))
-        mark_done(global_state.profile, QStringLiteral("endtest"));
+        mark_done(app_state().profile, QStringLiteral("endtest"));
 }
 
 void Ctrl_ResultsH::Command1_Click()
@@ -162,7 +163,7 @@ void Ctrl_ResultsH::Command1_Click()
 
 void Ctrl_ResultsH::Image2_Click()
 {
-    global_state.theory.review_mode = kReviewIncorrect;
+    app_state().theory.review_mode = kReviewIncorrect;
     if (FormTheoryTest2* host = theory_host(this)) {
         host->hide_review();
         host->goquestion();

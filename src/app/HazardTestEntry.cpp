@@ -7,8 +7,8 @@
 #include "theory/Ctrl_Theory_Review.h"
 #include "theory/FormTheoryTest2.h"
 
+#include "app/app_state.h"
 #include "shell/HomeLink.h"
-#include "shell/global_state.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,7 +20,7 @@ Form_Hazard_Test* start_hazard_test(MediaPlayer* player)
         return running;
     }
     auto* form =
-        new Form_Hazard_Test(global_state.profile, global_state.hazard, global_state.final_flags, player);
+        new Form_Hazard_Test(app_state().profile, app_state().hazard, app_state().final_flags, player);
     // Without a window manager, full screen alone leaves the window small.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         form->setGeometry(screen->geometry());
@@ -34,7 +34,7 @@ void show_hazard_results()
 {
     FormTheoryTest2* host = theory_host();
     if (!host)
-        host = new FormTheoryTest2;
+        host = new FormTheoryTest2(TheoryValues(app_state()));
     auto* results = qobject_cast<Ctrl_ResultsH*>(host->hazard_results_panel());
     if (!results) {
         results = new Ctrl_ResultsH(host);
@@ -48,7 +48,7 @@ void show_hazard_results()
 
 void show_hazard_report()
 {
-    Form_results* report = load_form<Form_results>(global_state.hazard);
+    Form_results* report = load_form<Form_results>(app_state().hazard);
     report->fill();
     report->show();
     report->raise();

@@ -108,9 +108,9 @@ FormAssessment::FormAssessment(SignedInProfile& profile, HazardRun& run)
     connect(player_, &MediaPlayer::Failed, this, [this](const QString& why) {
         if (!sound_note_->isHidden())
             return;
-        sound_note_->setText(
-            QStringLiteral("Nothing is heard: %1. The assessment goes on without the spoken parts.")
-                .arg(why));
+        sound_note_->setText(QStringLiteral("Nothing is heard: %1. The assessment "
+                                            "goes on without the spoken parts.")
+                                 .arg(why));
         sound_note_->show();
     });
 
@@ -338,7 +338,8 @@ void FormAssessment::load_clip(const QString& name, bool scored)
         clip_length_ = length.toDouble();
         announce(clickarea_,
                  QString(caption_->text()).replace(QLatin1Char('\n'), QStringLiteral(". ")) +
-                     QStringLiteral(" starting. Click, or press Space, when you see a developing hazard"),
+                     QStringLiteral(" starting. Click, or press Space, when you "
+                                    "see a developing hazard"),
                  false);
     }
     carry_out(steps_.clip_loaded(length));

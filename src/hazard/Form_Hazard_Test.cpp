@@ -44,12 +44,13 @@ constexpr int kMarkerGapTwips = 15;
 constexpr int kMarkerDropTwips = 20;
 constexpr double kStartSeek = 0.1;
 
-const QString kBreakOnOwn = QStringLiteral(
-    "This is the Hazard Perception part of the Theory Test. You may take a break of up to 3 minutes before "
-    "you start. To skip this, please click the mouse.");
-const QString kBreakAfterTheory = QStringLiteral(
-    "You have completed the question section of the theory test. You may take a break of up to 3 minutes "
-    "before continuing to the hazard section. You can continue at any time by clicking the mouse.");
+const QString kBreakOnOwn = QStringLiteral("This is the Hazard Perception part of the Theory Test. You "
+                                           "may take a break of up to 3 minutes before "
+                                           "you start. To skip this, please click the mouse.");
+const QString kBreakAfterTheory = QStringLiteral("You have completed the question section of the theory "
+                                                 "test. You may take a break of up to 3 minutes "
+                                                 "before continuing to the hazard section. You can continue "
+                                                 "at any time by clicking the mouse.");
 
 QPixmap flag_picture(const QSize& size)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slider_mapping.h"
+#include "theory/theory_values.h"
 
 #include <QWidget>
 
@@ -12,7 +13,7 @@ class QLabel;
 class Ctrl_Image_Slider : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_Image_Slider(QWidget* parent = nullptr);
+    explicit Ctrl_Image_Slider(const TheoryValues& values, QWidget* parent = nullptr);
 
     int min = 1;
     int max = 10;
@@ -31,6 +32,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    TheoryValues values_;
     void relayout();
     void place_handle(int left);
     void step_to_value(int value);

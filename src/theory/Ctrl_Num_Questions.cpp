@@ -14,7 +14,6 @@
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 #include "test_model.h"
 
@@ -29,7 +28,8 @@ constexpr int kNextLeft = 7305;
 constexpr int kNextTop = 7695;
 } // namespace
 
-Ctrl_Num_Questions::Ctrl_Num_Questions(QWidget* parent) : QWidget(parent)
+Ctrl_Num_Questions::Ctrl_Num_Questions(const TheoryValues& values, QWidget* parent)
+    : QWidget(parent), values_(values)
 {
     setObjectName(QStringLiteral("Ctrl_Num_Questions"));
     resize(twips_size(FormTheoryTest2::kWorkWidth, FormTheoryTest2::kWorkHeight));
@@ -39,7 +39,7 @@ Ctrl_Num_Questions::Ctrl_Num_Questions(QWidget* parent) : QWidget(parent)
     adi_ = new Ctrl_ADIRandom(this);
     adi_->setObjectName(QStringLiteral("Ctrl_ADIRandom1"));
     place(adi_, 0, 0, FormTheoryTest2::kWorkWidth, kInstructionsHeight + 900);
-    slider_ = new Ctrl_Image_Slider(this);
+    slider_ = new Ctrl_Image_Slider(values_, this);
     slider_->setObjectName(QStringLiteral("Ctrl_Image_Slider1"));
     place(slider_, kSliderLeft, kSliderTop, kSliderPlacedWidth, 1020);
     random_ = new Ctrl_Help_Take_a_Test_random(this);
@@ -92,17 +92,17 @@ void Ctrl_Num_Questions::show_real_conditions(bool on)
 void Ctrl_Num_Questions::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    random_->setVisible(global_state.theory.random_test &&
-                        !adi_random_test(global_state.profile.profile_type, global_state.theory));
+    random_->setVisible(values_.theory.random_test &&
+                        !adi_random_test(values_.profile.profile_type, values_.theory));
     if (window()->isActiveWindow())
         (slider_->isHidden() ? static_cast<QWidget*>(next_) : slider_)->setFocus(Qt::OtherFocusReason);
 }
 
 void Ctrl_Num_Questions::init()
 {
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     bytopic_->hide();
-    if (adi_random_test(global_state.profile.profile_type, global_state.theory)) {
+    if (adi_random_test(values_.profile.profile_type, values_.theory)) {
         // The ADI random test is always 100 questions.
         real_->hide();
         real_summary_->hide();
@@ -114,8 +114,8 @@ void Ctrl_Num_Questions::init()
     adi_->hide();
     real_->setChecked(false);
     show_real_conditions(false);
-    real_->setVisible(real_conditions_offered(global_state.profile.profile_type, global_state.theory,
-                                              global_state.final_flags));
+    real_->setVisible(
+        real_conditions_offered(values_.profile.profile_type, values_.theory, values_.final_flags));
     slider_->show();
     slider_->min = 10;
     // Only a random test has instructions of its own here; the sign checker's
@@ -136,21 +136,20 @@ void Ctrl_Num_Questions::init()
 
 void Ctrl_Num_Questions::Image_next_Click()
 {
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     int requested = slider_->val;
-    if (adi_random_test(global_state.profile.profile_type, global_state.theory))
+    if (adi_random_test(values_.profile.profile_type, values_.theory))
         requested = kAdiRandomTestLength;
-    g.theory.real_conditions = real_->isVisibleTo(this) && real_->isChecked() &&
-                               real_conditions_offered(global_state.profile.profile_type, global_state.theory,
-                                                       global_state.final_flags);
+    g.theory.real_conditions =
+        real_->isVisibleTo(this) && real_->isChecked() &&
+        real_conditions_offered(values_.profile.profile_type, values_.theory, values_.final_flags);
     if (g.theory.real_conditions)
         requested = kRealTestLength;
     if (g.theory.chart_question_test)
         requested = 10;
     // Nothing to draw from (an empty topic, or a bank that did not load): stay here.
     if (requested <= 0 ||
-        draw_range(global_state.bank, global_state.theory, global_state.profile.profile_type, 1).size() ==
-            0) {
+        draw_range(values_.bank, values_.theory, values_.profile.profile_type, 1).size() == 0) {
         report_problem(this, QStringLiteral("There are no questions to answer in this section."));
         return;
     }

@@ -20,7 +20,6 @@
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 #include "speech/ReadAloudButton.h"
 #include "speech/speech_text.h"
@@ -45,16 +44,15 @@ bool Ctrl_Theory_Questions::flashing() const
 void Ctrl_Theory_Questions::init()
 {
     // Real conditions belong to the random Car and Bike test alone.
-    if (!real_conditions_offered(global_state.profile.profile_type, global_state.theory,
-                                 global_state.final_flags))
-        global_state.theory.real_conditions = false;
-    draw_test(global_state.bank, global_state.theory, global_state.profile.profile_type);
-    history_theory_test_started(history_recorder(), global_state.bank,
-                                global_state.theory); // History: kind, clock, mistakes' slots
+    if (!real_conditions_offered(values_.profile.profile_type, values_.theory, values_.final_flags))
+        values_.theory.real_conditions = false;
+    draw_test(values_.bank, values_.theory, values_.profile.profile_type);
+    history_theory_test_started(history_recorder(), values_.bank,
+                                values_.theory); // History: kind, clock, mistakes' slots
     clock_->start();
-    if (global_state.theory.test_length == 0)
+    if (values_.theory.test_length == 0)
         report_problem(this, QStringLiteral("The question bank holds no questions for this choice."));
-    if (!global_state.theory.random_test) {
+    if (!values_.theory.random_test) {
         flag_->hide();
         review_->hide();
         previous_->hide();
@@ -69,7 +67,7 @@ void Ctrl_Theory_Questions::next_question()
     // A new question ends a flash left over from the last one.
     if (flashing())
         finish_flash();
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     // The mark had the focus: it stays on this screen, not on the side bar.
     if (image_right_->hasFocus() || image_wrong_->hasFocus())
         setFocus(Qt::OtherFocusReason);
@@ -79,7 +77,7 @@ void Ctrl_Theory_Questions::next_question()
     image_wrong_->hide();
     flag_->hide();
 
-    const bool in_test = choose_slot(global_state.bank, global_state.theory);
+    const bool in_test = choose_slot(values_.bank, values_.theory);
     if (g.theory.review_mode == kReviewIncorrect) {
         label_markanswer_->hide();
         label_info_->show();
@@ -93,13 +91,13 @@ void Ctrl_Theory_Questions::next_question()
 
 int Ctrl_Theory_Questions::shown_question() const
 {
-    const int slot = std::clamp(global_state.theory.current_slot, 0, kQuestionCapacity - 1);
-    return std::clamp(global_state.theory.test_slots[size_t(slot)].question, 0, kQuestionCapacity - 1);
+    const int slot = std::clamp(values_.theory.current_slot, 0, kQuestionCapacity - 1);
+    return std::clamp(values_.theory.test_slots[size_t(slot)].question, 0, kQuestionCapacity - 1);
 }
 
 void Ctrl_Theory_Questions::show_slot(int slot)
 {
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     const int question = shown_question();
     const QuestionRecord& q = g.bank.question_table[size_t(question)];
     const TestSlot& s = g.theory.test_slots[size_t(slot)];
@@ -116,10 +114,9 @@ void Ctrl_Theory_Questions::show_slot(int slot)
     label_question_->setText(question_display_text(q.text));
     fit_label_font(label_question_, kQuestionPoints, kSmallestPoints);
     label_markanswer_->setText(answer_prompt(q.correct_count));
-    label_qnum_->setText(question_heading(global_state.bank, global_state.theory, slot));
+    label_qnum_->setText(question_heading(values_.bank, values_.theory, slot));
     show_flag_state();
-    const QString band =
-        adi_band_line(adi_random_test(global_state.profile.profile_type, global_state.theory), q);
+    const QString band = adi_band_line(adi_random_test(values_.profile.profile_type, values_.theory), q);
     label_band_->setText(band);
     label_band_->setVisible(!band.isEmpty());
     const int info_top = kBandTop + 45 + (band.isEmpty() ? 0 : kBandLine);
@@ -174,7 +171,7 @@ void Ctrl_Theory_Questions::read_question_aloud()
 
 void Ctrl_Theory_Questions::show_review_answers(int question)
 {
-    QuestionRecord& q = global_state.bank.question_table[size_t(question)];
+    QuestionRecord& q = values_.bank.question_table[size_t(question)];
     board_->set_click_areas_enabled(false);
     const QStringList letters = reveal_correct_letters(q);
     board_->show_correct(correct_answer_cells(q));
@@ -205,9 +202,9 @@ void Ctrl_Theory_Questions::run_out_of_time()
     const bool on_question = isVisibleTo(host);
     // Nothing to end when the user has left the test or it was scored already.
     if (!review || (!on_question && !review->isVisibleTo(host)) ||
-        global_state.theory.review_mode == kReviewIncorrect)
+        values_.theory.review_mode == kReviewIncorrect)
         return;
-    if (on_question && slot_in_test(global_state.theory, global_state.theory.current_slot))
+    if (on_question && slot_in_test(values_.theory, values_.theory.current_slot))
         save_selection();
     theory->panels().end_test->hide();
     QPointer<Ctrl_Theory_Questions> self(this);
@@ -241,7 +238,7 @@ void Ctrl_Theory_Questions::call_end_test()
 
 void Ctrl_Theory_Questions::save_selection()
 {
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     const int slot = std::clamp(g.theory.current_slot, 0, kQuestionCapacity - 1);
     g.theory.test_slots[size_t(slot)].selected = g.theory.answer_selection;
 }
@@ -268,7 +265,7 @@ void Ctrl_Theory_Questions::select_text_answer(int index)
         return;
     if (shown != shown_count_ || marked_on_screen())
         return;
-    bool& selected = global_state.theory.answer_selection[size_t(index)];
+    bool& selected = values_.theory.answer_selection[size_t(index)];
     selected = !selected;
     board_->set_text_selected(index, selected);
 }
@@ -287,10 +284,10 @@ void Ctrl_Theory_Questions::choose_picture_answer(int index)
 {
     if (index < 0 || index >= 4)
         return;
-    if (global_state.theory.review_mode == kReviewIncorrect || marked_on_screen())
+    if (values_.theory.review_mode == kReviewIncorrect || marked_on_screen())
         return;
-    std::fill_n(global_state.theory.answer_selection.begin(), 4, false);
-    global_state.theory.answer_selection[size_t(index)] = true;
+    std::fill_n(values_.theory.answer_selection.begin(), 4, false);
+    values_.theory.answer_selection[size_t(index)] = true;
     board_->choose_picture(index);
 }
 
@@ -302,7 +299,7 @@ void Ctrl_Theory_Questions::Image_enter_Click()
     if (!guard.entered())
         return;
     enter_->hide();
-    carry_out(plan_press(global_state.bank, global_state.theory, QuestionPress::Enter, entered_));
+    carry_out(plan_press(values_.bank, values_.theory, QuestionPress::Enter, entered_));
 }
 
 bool Ctrl_Theory_Questions::take_return()
@@ -312,8 +309,7 @@ bool Ctrl_Theory_Questions::take_return()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return true;
-    const PressPlan plan =
-        plan_press(global_state.bank, global_state.theory, QuestionPress::Return, entered_);
+    const PressPlan plan = plan_press(values_.bank, values_.theory, QuestionPress::Return, entered_);
     if (plan.then == AfterPress::PassOn)
         return false;
     enter_->hide();
@@ -328,7 +324,7 @@ void Ctrl_Theory_Questions::Image_next_Click()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
-    carry_out(plan_press(global_state.bank, global_state.theory, QuestionPress::Next, entered_));
+    carry_out(plan_press(values_.bank, values_.theory, QuestionPress::Next, entered_));
 }
 
 void Ctrl_Theory_Questions::Image_previous_Click()
@@ -336,7 +332,7 @@ void Ctrl_Theory_Questions::Image_previous_Click()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
-    carry_out(plan_press(global_state.bank, global_state.theory, QuestionPress::Previous, entered_));
+    carry_out(plan_press(values_.bank, values_.theory, QuestionPress::Previous, entered_));
 }
 
 void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
@@ -348,7 +344,7 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
         if (!run_flash(text == FlashText::Prompt ? prompt : practice_prompt(prompt)) || shown != shown_count_)
             return;
     }
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     switch (plan.then) {
     case AfterPress::Stay:
     case AfterPress::PassOn:
@@ -389,7 +385,7 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
 
 void Ctrl_Theory_Questions::Image_flag_Click()
 {
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     if (g.theory.review_mode == kReviewIncorrect || !slot_in_test(g.theory, g.theory.current_slot))
         return;
     bool& flagged = g.theory.test_slots[size_t(g.theory.current_slot)].flagged;
@@ -407,7 +403,7 @@ void Ctrl_Theory_Questions::Image_review_Click()
 
 void Ctrl_Theory_Questions::show_flag_state()
 {
-    const GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     const bool flagged = slot_in_test(g.theory, g.theory.current_slot) &&
                          g.theory.test_slots[size_t(g.theory.current_slot)].flagged;
     buttons_->set_flagged(flagged);
@@ -446,7 +442,7 @@ void Ctrl_Theory_Questions::finish_flash()
 {
     timer1_->stop();
     label_markanswer_->setText(saved_prompt_);
-    label_markanswer_->setVisible(global_state.theory.review_mode != kReviewIncorrect);
+    label_markanswer_->setVisible(values_.theory.review_mode != kReviewIncorrect);
     QFont font = label_markanswer_->font();
     font.setPointSizeF(font.pointSizeF() - kFlashGrowth);
     label_markanswer_->setFont(font);

@@ -16,7 +16,6 @@
 #include "shell/SplashArt.h"
 #include "shell/UiHelpers.h"
 #include "shell/WebLinks.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 #include "test_model.h"
 #include "test_routing.h"
@@ -95,14 +94,15 @@ private:
 
 } // namespace
 
-FormTheoryTest2::FormTheoryTest2()
+FormTheoryTest2::FormTheoryTest2(const TheoryValues& values)
     : KForm(QStringLiteral("FormTheoryTest2"), nullptr,
             Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      values_(values)
 {
     // Named like the hazard test's window: the program, then the section.
-    setWindowTitle(global_state.theory.signs_mode ? QStringLiteral("Kerbo! with Orvan Sign Checker")
-                                                  : QStringLiteral("Kerbo! with Orvan Theory Questions"));
+    setWindowTitle(values_.theory.signs_mode ? QStringLiteral("Kerbo! with Orvan Sign Checker")
+                                             : QStringLiteral("Kerbo! with Orvan Theory Questions"));
     paint_background(this, Qt::white);
     set_quits_on_close(true);
     build_strip();
@@ -158,27 +158,27 @@ void FormTheoryTest2::build_panels()
         place(panel, kWorkLeft, 0, kWorkWidth, height);
     };
     // Created back to front; the confirmations are raised when shown.
-    auto* results = new Ctrl_Results(this);
+    auto* results = new Ctrl_Results(values_, this);
     results->setObjectName(kResultsPanel);
     p_.results = results;
     in_work_area(results);
-    auto* review = new Ctrl_Theory_Review(this);
+    auto* review = new Ctrl_Theory_Review(values_, this);
     review->setObjectName(kReviewPanel);
     p_.review = review;
     in_work_area(review);
-    auto* question = new Ctrl_Theory_Questions(this);
+    auto* question = new Ctrl_Theory_Questions(values_, this);
     question->setObjectName(kQuestionScreen);
     p_.question = question;
     in_work_area(question);
-    auto* count = new Ctrl_Num_Questions(this);
+    auto* count = new Ctrl_Num_Questions(values_, this);
     count->setObjectName(kCountScreen);
     p_.count = count;
     in_work_area(count);
-    auto* topics = new Ctrl_Test_Topics(this);
+    auto* topics = new Ctrl_Test_Topics(values_, this);
     topics->setObjectName(kTopicList);
     p_.topics = topics;
     in_work_area(topics);
-    auto* choice = new Ctrl_Random_Topic(this);
+    auto* choice = new Ctrl_Random_Topic(values_, this);
     choice->setObjectName(kChoiceScreen);
     p_.choice = choice;
     in_work_area(choice);
@@ -187,14 +187,14 @@ void FormTheoryTest2::build_panels()
     training->setObjectName(kTrainingHelp);
     p_.training = training;
     in_work_area(training);
-    auto* information = new Ctrl_Help_Theory_Information(this);
+    auto* information = new Ctrl_Help_Theory_Information(values_.profile, this);
     information->setObjectName(kInformationHelp);
     p_.information = information;
     in_work_area(information);
     for (HelpSequence* pages :
          {static_cast<HelpSequence*>(training), static_cast<HelpSequence*>(information)})
         connect(pages, &HelpSequence::part_done, this,
-                [](const QString& key_word) { mark_done(global_state.profile, key_word); });
+                [this](const QString& key_word) { mark_done(values_.profile, key_word); });
     connect(information, &HelpSequence::pointer_moved, this, &FormTheoryTest2::reset);
     // The sign checker's page covers the instructions, not the slider and Next.
     auto* sign_help = new Ctrl_Help_Sign_Checker1(this);
@@ -202,7 +202,7 @@ void FormTheoryTest2::build_panels()
     p_.sign_help = sign_help;
     in_work_area(sign_help, 6330);
 
-    auto* end_test = new Ctrl_EndTest(this);
+    auto* end_test = new Ctrl_EndTest(values_.theory, this);
     end_test->setObjectName(kEndTestConfirmation);
     p_.end_test = end_test;
     end_test->move(twips(kWorkLeft) + (twips(kWorkWidth) - end_test->width()) / 2,
@@ -222,7 +222,7 @@ void FormTheoryTest2::build_panels()
 
 void FormTheoryTest2::load_state()
 {
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     g.theory.from_chart = false;
     fit_form(this);
     g.theory.end_confirmed = false;
@@ -293,11 +293,11 @@ void FormTheoryTest2::Image_nav_Click(int index)
 {
     if (!nav_button(index))
         return;
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     g.final_flags.final_test = false;
     navto = index;
     const bool test_on_screen = panel_shown(p_.question) || panel_shown(p_.review);
-    switch (strip_click_outcome(global_state.theory, index, test_on_screen, panel_shown(p_.results),
+    switch (strip_click_outcome(values_.theory, index, test_on_screen, panel_shown(p_.results),
                                 panel_shown(p_.quit))) {
     case StripOutcome::AskToChangeSections:
         show_panel(p_.end_test, true);
@@ -352,7 +352,7 @@ void FormTheoryTest2::start_test()
 
 void FormTheoryTest2::open_random_test()
 {
-    global_state.theory.random_test = true;
+    values_.theory.random_test = true;
     p_.choice->Image_random_Click(0);
 }
 
@@ -364,7 +364,7 @@ void FormTheoryTest2::open_topic_test(int topic_index)
 
 void FormTheoryTest2::start_quick_test()
 {
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     // The flag goes once used, so a later random test from the strip gets
     // its slider back.
     g.theory.chart_question_test = true;
@@ -380,7 +380,7 @@ void FormTheoryTest2::start_final_test_theory()
     show();
     p_.count->hide();
     p_.question->show();
-    global_state.final_flags.final_test = true;
+    values_.final_flags.final_test = true;
 }
 
 void FormTheoryTest2::next_question()
@@ -390,13 +390,13 @@ void FormTheoryTest2::next_question()
 
 void FormTheoryTest2::goquestion()
 {
-    restart_navigation(global_state.theory);
+    restart_navigation(values_.theory);
     next_question();
 }
 
 void FormTheoryTest2::end_test()
 {
-    const EndTestRoute route = end_test_route(global_state.theory);
+    const EndTestRoute route = end_test_route(values_.theory);
     if (route.score_first) {
         QPointer<FormTheoryTest2> self(this);
         p_.review->Image_endtest_Click();
@@ -462,7 +462,7 @@ void FormTheoryTest2::closeEvent(QCloseEvent* event)
     // The close box during a test asks as Quit does, on the same card.
     const bool test_on_screen = panel_shown(p_.question) || panel_shown(p_.review);
     if (!is_unloading() &&
-        strip_click_outcome(global_state.theory, kNavHome, test_on_screen, panel_shown(p_.results),
+        strip_click_outcome(values_.theory, kNavHome, test_on_screen, panel_shown(p_.results),
                             panel_shown(p_.quit)) != StripOutcome::Run) {
         event->ignore();
         show_panel(p_.end_test, false);
