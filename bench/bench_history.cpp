@@ -4,7 +4,6 @@
 #include "history/history_schema.h"
 #include "history/history_store.h"
 #include "profile/profile_store.h"
-#include "shell/global_state.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -178,13 +177,13 @@ int main(int argc, char** argv)
             store.record_answer(kLearner, a);
             record_ms.push_back(ms_since(t));
         }
-        global_state.profile_path = dir.path() + QStringLiteral("/orvan.ini");
+        const QString profile_path = dir.path() + QStringLiteral("/orvan.ini");
         for (int i = 0; i < 2000; ++i) {
             QString progress = QString(33, QLatin1Char('f'));
             progress[i % 33] = QLatin1Char('t');
             QElapsedTimer t;
             t.start();
-            save_progress(kLearner, progress);
+            save_progress(profile_path, kLearner, progress);
             save_ms.push_back(ms_since(t));
         }
     }

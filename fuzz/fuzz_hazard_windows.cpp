@@ -17,12 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int clip = int(int16_t(uint16_t(data[0]) | uint16_t(data[1]) << 8));
     const QByteArray list(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
 
-    global_state = GlobalState{};
-    global_state.hazard_window_start = {1.5, 2.5, 0};
-    global_state.hazard_window_end = {3.5, 4.5, 0};
+    HazardRun g;
+    g.hazard_window_start = {1.5, 2.5, 0};
+    g.hazard_window_end = {3.5, 4.5, 0};
     QString problem;
-    read_hazard_windows(list, clip, &problem);
-    const GlobalState& g = global_state;
+    read_hazard_windows(g, list, clip, &problem);
     for (int i = 0; i < 2; ++i)
         if (!std::isfinite(g.hazard_window_start[size_t(i)]) ||
             !std::isfinite(g.hazard_window_end[size_t(i)]))
@@ -31,15 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort(); // a list that cannot be read leaves the windows as they were
 
     ClickRing ring;
-    prepare_clip(ring);
+    prepare_clip(g, ring);
     for (double at :
          {0.0, g.hazard_window_start[0], g.hazard_window_end[0] - 0.01, g.hazard_window_start[1], 1e12}) {
-        const int points = evaluate_points(at);
+        const int points = evaluate_points(g, at);
         if (points < 0 || points > 5)
             std::abort();
-        register_click(ring, points, at, kRhythmClicksTest);
+        register_click(g, ring, points, at, kRhythmClicksTest);
     }
-    clip_is_void(4);
+    clip_is_void(g, 4);
     for (const QString& line : split_text_lines(list))
         frames_to_seconds(line);
     return 0;

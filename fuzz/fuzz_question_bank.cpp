@@ -8,29 +8,30 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    global_state = GlobalState{};
-    const QByteArray bank(reinterpret_cast<const char*>(data), qsizetype(size));
+    static QuestionBank bank; // too big for the stack of a fuzzing thread
+    bank = QuestionBank{};
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QString problem;
     int shown = 0;
     const int count = parse_question_bank(
-        bank, [&shown](int n) { shown = n; }, &problem);
+        bank, bytes, [&shown](int n) { shown = n; }, &problem);
     FUZZ_CHECK(count >= 0 && count <= kQuestionCapacity);
     FUZZ_CHECK(shown >= count);
     int in_sections = 0;
     for (int s = 0; s < kTopicCount; ++s) {
-        const int n = global_state.topic_counts[size_t(s)];
+        const int n = bank.topic_counts[size_t(s)];
         // The question that was refused may have been counted; the loader
         // clears everything when there is a problem.
         FUZZ_CHECK(n >= 0 && n <= count + (problem.isEmpty() ? 0 : 1));
         in_sections += n;
         if (n > 0 && problem.isEmpty())
-            FUZZ_CHECK(global_state.topic_first[size_t(s)] <= global_state.topic_last[size_t(s)]);
+            FUZZ_CHECK(bank.topic_first[size_t(s)] <= bank.topic_last[size_t(s)]);
     }
     if (!problem.isEmpty())
         return 0;
     FUZZ_CHECK(in_sections == count);
     for (int i = 0; i < count; ++i) {
-        const QuestionRecord& q = global_state.question_table[size_t(i)];
+        const QuestionRecord& q = bank.question_table[size_t(i)];
         FUZZ_CHECK(q.correct_count >= 1 && q.correct_count <= 5);
         FUZZ_CHECK(q.section >= 0 && q.section < kTopicCount);
         // Every correct letter names an answer the question has, once.
@@ -46,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     for (int i = count; i < kQuestionCapacity; ++i)
-        FUZZ_CHECK(global_state.question_table[size_t(i)].text.isEmpty());
+        FUZZ_CHECK(bank.question_table[size_t(i)].text.isEmpty());
     return 0;
 }

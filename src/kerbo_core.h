@@ -23,8 +23,13 @@
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"
 
-// The program-wide record the windows still share; see docs/ARCHITECTURE.md.
-#include "shell/global_state.h"
+// The values the rules take: who is signed in, the loaded bank, the theory
+// test and the hazard run in progress, a final test's flags and the look.
+#include "hazard/hazard_run.h"
+#include "profile/signed_in_profile.h"
+#include "shell/app_look.h"
+#include "shell/final_test_flags.h"
+#include "theory/theory_run.h"
 
 // Shared by every window: help paging, the twip scale, web addresses, one
 // running copy, quitting on termination signals, caption timing.

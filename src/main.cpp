@@ -1,4 +1,5 @@
 #include "access/AccessibleWidgets.h"
+#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "shell/ExitWhenShown.h"
@@ -113,7 +114,10 @@ int main(int argc, char** argv)
     }
     QObject::connect(&instance, &InstanceGuard::raise_requested, [] { bring_to_front(); });
     // Progress a save could not store is tried once more on the way out.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { retry_unsaved_progress(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                     [] { retry_unsaved_progress(app_state().profile); });
+    // The quit card tries again first, and says so if it still cannot save.
+    Ctrl_QuitYesNo::set_progress_retry([] { return retry_unsaved_progress(app_state().profile); });
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("uk.orvan.Kerbo"));
     init_content_resources();
@@ -135,10 +139,12 @@ int main(int argc, char** argv)
     HistoryRecorder history;
     connect_sections(history);
     init_window_scale();
-    // Read aloud keeps the signed-in learner's choices (global_state read here only).
+    // Read aloud keeps the signed-in learner's choices.
     set_read_aloud_profile_source([] {
-        const GlobalState& g = global_state;
-        return g.profile_label.isEmpty() ? QString() : profile_key(g.profile_type, g.profile_label);
+        const AppState& g = app_state();
+        return g.profile.profile_label.isEmpty()
+                   ? QString()
+                   : profile_key(g.profile.profile_type, g.profile.profile_label);
     });
 
     auto* splash = new frmSplash;

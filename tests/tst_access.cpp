@@ -5,6 +5,7 @@
 #include "access/picture_text.h"
 #include "access/time_announcement.h"
 #include "app/FormMenu2.h"
+#include "app/app_state.h"
 #include "content/resource_store.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
@@ -135,11 +136,11 @@ QList<int> right_answers(const QuestionRecord& q)
 // answers where the bank has them, one asking for two answers, the rest in order.
 QList<int> ten_questions()
 {
-    const GlobalState& g = global_state;
+    const AppState& g = app_state();
     QList<int> chosen;
     auto take_first = [&](const std::function<bool(const QuestionRecord&)>& wanted) {
-        for (int i = 1; i <= g.question_count && i < kQuestionCapacity; ++i)
-            if (!chosen.contains(i) && wanted(g.question_table[size_t(i)])) {
+        for (int i = 1; i <= g.bank.question_count && i < kQuestionCapacity; ++i)
+            if (!chosen.contains(i) && wanted(g.bank.question_table[size_t(i)])) {
                 chosen << i;
                 return;
             }
@@ -255,8 +256,8 @@ private slots:
             return QApplication::focusWidget() == next;
         };
         for (int n = 1; n <= 10; ++n) {
-            QCOMPARE(global_state.current_slot, n);
-            const QuestionRecord& q = global_state.question_table[size_t(questions[n - 1])];
+            QCOMPARE(app_state().theory.current_slot, n);
+            const QuestionRecord& q = app_state().bank.question_table[size_t(questions[n - 1])];
             if (by_key)
                 QVERIFY(focus_next());
             else
@@ -278,14 +279,14 @@ private slots:
                 QTest::keyClick(next, Qt::Key_Return);
             QVERIFY2(marked(screen),
                      qPrintable(QStringLiteral("Return marked nothing on question %1").arg(n)));
-            QCOMPARE(global_state.current_slot, n);
+            QCOMPARE(app_state().theory.current_slot, n);
             // Marked: Return on Next now moves on.
             if (by_key)
                 QVERIFY(focus_next());
             else
                 next->setFocus(Qt::TabFocusReason);
             QTest::keyClick(window, Qt::Key_Return);
-            QTRY_VERIFY(global_state.current_slot == n + 1 || !screen->isVisible());
+            QTRY_VERIFY(app_state().theory.current_slot == n + 1 || !screen->isVisible());
         }
     }
 
@@ -296,7 +297,7 @@ private slots:
         const QList<int> questions = start_practice();
         Ctrl_Theory_Questions* screen = question_screen();
         for (int n = 1; n <= 10; ++n) {
-            for (int r : right_answers(global_state.question_table[size_t(questions[n - 1])]))
+            for (int r : right_answers(app_state().bank.question_table[size_t(questions[n - 1])]))
                 QTest::keyClick(screen, Qt::Key(Qt::Key_A + r));
             QTest::keyClick(screen, Qt::Key_Return);
             QTest::keyClick(screen, Qt::Key_Right);
@@ -361,13 +362,13 @@ private slots:
         Ctrl_Theory_Questions* screen = question_screen();
         // The third question asks for two answers.
         for (int n = 0; n < 2; ++n) {
-            for (int r : right_answers(global_state.question_table[size_t(questions[n])]))
+            for (int r : right_answers(app_state().bank.question_table[size_t(questions[n])]))
                 QTest::keyClick(screen, Qt::Key(Qt::Key_A + r));
             QTest::keyClick(screen, Qt::Key_Return);
             QTest::keyClick(screen, Qt::Key_Right);
         }
-        QCOMPARE(global_state.current_slot, 3);
-        const QuestionRecord& q = global_state.question_table[size_t(questions[2])];
+        QCOMPARE(app_state().theory.current_slot, 3);
+        const QuestionRecord& q = app_state().bank.question_table[size_t(questions[2])];
         const QList<int> right = right_answers(q);
         QCOMPARE(right.size(), 2);
         int wrong = 0;
@@ -408,7 +409,7 @@ private slots:
     {
         const QList<int> questions = start_practice();
         Ctrl_Theory_Questions* screen = question_screen();
-        const QuestionRecord& q = global_state.question_table[size_t(questions[0])];
+        const QuestionRecord& q = app_state().bank.question_table[size_t(questions[0])];
         QCOMPARE(q.correct_count, 1);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(answer_tile(screen, 0));
         QCOMPARE(iface->role(), QAccessible::RadioButton);
@@ -427,7 +428,7 @@ private slots:
     {
         const QList<int> questions = start_practice();
         Ctrl_Theory_Questions* screen = question_screen();
-        const QuestionRecord& q = global_state.question_table[size_t(questions[0])];
+        const QuestionRecord& q = app_state().bank.question_table[size_t(questions[0])];
         int wrong = 0;
         while (right_answers(q).contains(wrong))
             ++wrong;
@@ -477,17 +478,17 @@ private slots:
     // that takes the focus after marking names the mark.
     void changes_are_announced()
     {
-        RealTestClock clock;
-        global_state.real_clock_running = true;
-        global_state.real_seconds_left = 301;
+        RealTestClock clock(app_state().theory);
+        app_state().theory.real_clock_running = true;
+        app_state().theory.real_seconds_left = 301;
         clock.Timer_clock_Timer();
         QCOMPARE(QAccessible::queryAccessibleInterface(&clock)->text(QAccessible::Name),
                  QStringLiteral("5 minutes left"));
-        global_state.real_clock_running = false;
+        app_state().theory.real_clock_running = false;
 
         const QList<int> questions = start_practice();
         Ctrl_Theory_Questions* screen = question_screen();
-        const QuestionRecord& q = global_state.question_table[size_t(questions[0])];
+        const QuestionRecord& q = app_state().bank.question_table[size_t(questions[0])];
         for (int r : right_answers(q))
             QTest::keyClick(screen, Qt::Key(Qt::Key_A + r));
         QTest::keyClick(screen, Qt::Key_Return);
@@ -521,8 +522,8 @@ private slots:
     // The slider reports and takes its value.
     void slider_exposes_its_value()
     {
-        global_state.random_test = false;
-        Ctrl_Image_Slider slider;
+        app_state().theory.random_test = false;
+        Ctrl_Image_Slider slider{TheoryValues(app_state())};
         slider.min = 5;
         slider.max = 30;
         slider.init();
@@ -543,11 +544,13 @@ private:
     {
         QRandomGenerator random(3);
         choose_storm_profile(random);
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.signs_mode = false;
-        global_state.random_test = false;
-        global_state.real_conditions = false;
-        global_state.question_count = load_question_bank(nullptr);
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().theory.signs_mode = false;
+        app_state().theory.random_test = false;
+        app_state().theory.real_conditions = false;
+        app_state().bank.question_count =
+            load_question_bank(app_state().bank, question_bank_name(app_state().profile.profile_type,
+                                                                    app_state().theory.signs_mode));
         clear_reported_problem();
         open_theory_section(nullptr);
         auto* host = find_form<FormTheoryTest2>();
@@ -557,11 +560,11 @@ private:
         if (!QTest::qWaitForWindowActive(host))
             return {};
         const QList<int> questions = ten_questions();
-        GlobalState& g = global_state;
-        g.test_length = int(questions.size());
+        AppState& g = app_state();
+        g.theory.test_length = int(questions.size());
         for (int i = 0; i < questions.size(); ++i)
-            g.test_slots[size_t(i + 1)] = TestSlot{questions[i], false, {}};
-        g.review_mode = 0;
+            g.theory.test_slots[size_t(i + 1)] = TestSlot{questions[i], false, {}};
+        g.theory.review_mode = 0;
         for (const char* name : {"Ctrl_Random", "Ctrl_Help_Theory_Information1", "Ctrl_Num_Questions1"})
             if (QWidget* w = child_named(host, QLatin1String(name)))
                 w->hide();

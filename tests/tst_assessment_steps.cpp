@@ -1,4 +1,5 @@
 #include "kerbo_core.h"
+#include "support/rule_values.h"
 
 #include <QtTest>
 
@@ -7,7 +8,7 @@ namespace {
 // sound and clip ending as soon as it may, and notes what was played.
 class Walk {
 public:
-    explicit Walk(MediaCheck has_media) : steps(std::move(has_media)) {}
+    explicit Walk(MediaCheck has_media) : steps(values().hazard, std::move(has_media)) {}
 
     AssessmentSteps steps;
     QStringList heard;
@@ -77,7 +78,7 @@ QStringList clip_run(const QString& voice, const QString& clip, const QString& r
 class TestAssessmentSteps : public QObject {
     Q_OBJECT
 private slots:
-    void init() { global_state = GlobalState{}; }
+    void init() { values() = RuleValues{}; }
 
     void whole_assessment_data()
     {
@@ -124,12 +125,12 @@ private slots:
         QFETCH(QStringList, absent);
         QFETCH(QStringList, expected);
         QFETCH(int, last_clip);
-        global_state.hazard_stage = stage;
+        values().hazard.hazard_stage = stage;
         Walk walk([absent](const QString& name) { return !absent.contains(name); });
         walk.run();
         QCOMPARE(walk.heard, expected);
         QVERIFY(walk.closed);
-        QCOMPARE(global_state.hazard_assess_clip, last_clip);
+        QCOMPARE(values().hazard.hazard_assess_clip, last_clip);
         QCOMPARE(walk.steps.clips_done, kAssessmentClipLimit);
     }
 
@@ -171,9 +172,9 @@ private slots:
         QFETCH(double, sound_at);
         QFETCH(double, clip_at);
         QFETCH(bool, advances);
-        global_state.hazard_stage = 1;
-        global_state.hazard_assess_clip = 1;
-        AssessmentSteps steps(everything);
+        values().hazard.hazard_stage = 1;
+        values().hazard.hazard_assess_clip = 1;
+        AssessmentSteps steps(values().hazard, everything);
         steps.itempos = itempos;
         steps.slen = slen;
         steps.waiting = waiting;
@@ -186,9 +187,9 @@ private slots:
     // clip a second time.
     void loading_clip_blocks_steps()
     {
-        global_state.hazard_stage = 1;
-        global_state.hazard_assess_clip = 1;
-        AssessmentSteps steps(everything);
+        values().hazard.hazard_stage = 1;
+        values().hazard.hazard_assess_clip = 1;
+        AssessmentSteps steps(values().hazard, everything);
         steps.itempos = 2;
         steps.slen = "0";
         steps.waiting = false;
@@ -222,9 +223,9 @@ private slots:
         QFETCH(int, itempos);
         QFETCH(int, then);
         QFETCH(bool, message);
-        global_state.hazard_stage = 1;
-        global_state.hazard_assess_clip = 1;
-        AssessmentSteps steps(everything);
+        values().hazard.hazard_stage = 1;
+        values().hazard.hazard_assess_clip = 1;
+        AssessmentSteps steps(values().hazard, everything);
         steps.itempos = itempos;
         steps.slen = "0";
         steps.waiting = false;
@@ -262,7 +263,7 @@ private slots:
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1String(", "))));
 
         // A whole run plays every one of them and records the stage.
-        global_state.hazard_stage = stage;
+        values().hazard.hazard_stage = stage;
         Walk walk([](const QString& name) { return resource_exists(name); });
         walk.run();
         QVERIFY(walk.closed);

@@ -1,4 +1,5 @@
 #include "kerbo_core.h"
+#include "support/rule_values.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,7 +154,7 @@ private slots:
 
     void init()
     {
-        global_state = GlobalState{};
+        values() = RuleValues{};
         warnings.clear();
         forget_reported_media_problems();
     }
@@ -197,7 +198,6 @@ private slots:
         QString asked = name;
         const QString path = extract_media(asked);
         QCOMPARE(path, scratch(QStringLiteral("orvandemo") + name));
-        QCOMPARE(global_state.media_path, path);
         const QByteArray bytes = file_bytes(path);
         QVERIFY2(has_kind(bytes, kind), qPrintable(name + " is not " + kind));
         QCOMPARE(bytes, read_resource(name).value_or(QByteArray()));
@@ -216,10 +216,8 @@ private slots:
     void absent_names_are_reported_once_and_leave_nothing()
     {
         QFETCH(QString, name);
-        global_state.media_path = QStringLiteral("left over");
         QString asked = name;
         QCOMPARE(extract_media(asked), QString());
-        QVERIFY(global_state.media_path.isEmpty());
         QVERIFY(!QFileInfo::exists(scratch(QStringLiteral("orvandemo") + asked)));
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(asked), qPrintable(warnings.first()));
@@ -300,11 +298,9 @@ private slots:
     {
         QString name = QStringLiteral("08.MPG");
         const QString first = extract_media(name);
-        global_state.media_path.clear();
         name = QStringLiteral("08.MPG");
         const QString second = extract_media(name);
         QCOMPARE(second, first);
-        QCOMPARE(global_state.media_path, first);
         QCOMPARE(file_bytes(first), read_resource(QStringLiteral("08.MPG")).value_or(QByteArray()));
         const QStringList files =
             QDir(scratch_dir())
@@ -344,10 +340,8 @@ private slots:
         const QString blocked = scratch(QStringLiteral("orvandemoA2.MP3"));
         QFile::remove(blocked);
         QVERIFY(QDir().mkpath(blocked));
-        global_state.media_path = QStringLiteral("left over");
         QString name = QStringLiteral("A2.MP3");
         QCOMPARE(extract_media(name), QString());
-        QVERIFY(global_state.media_path.isEmpty());
         name = QStringLiteral("A2.MP3");
         QCOMPARE(extract_media(name), QString());
         QCOMPARE(warnings.size(), 1);
@@ -356,7 +350,6 @@ private slots:
         QVERIFY(QDir(blocked).removeRecursively());
         name = QStringLiteral("A2.MP3");
         QCOMPARE(extract_media(name), blocked);
-        QCOMPARE(global_state.media_path, blocked);
     }
 };
 

@@ -3,6 +3,7 @@
 // each hazard begins where its window begins, and every clip named is
 // carried and long enough.
 #include "kerbo_core.h"
+#include "support/rule_values.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,7 +66,7 @@ private slots:
         init_content_resources();
         QVERIFY2(!clip_records().isEmpty(), "HAZARDS.JSON is missing or empty");
     }
-    void init() { global_state = GlobalState{}; }
+    void init() { values() = RuleValues{}; }
 
     void each_window_starts_on_its_hazard_data()
     {
@@ -99,10 +100,10 @@ private slots:
         QCOMPARE(rec.value(QStringLiteral("lead_in")).toString().toUpper(), lead_in.toUpper());
 
         QString problem;
-        load_hazard_windows(list, entry, &problem);
+        load_hazard_windows(values().hazard, list, entry, &problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        const GlobalState& g = global_state;
-        const int windows = g.hazard_window_start[1] > 0 ? 2 : 1;
+        const RuleValues& g = values();
+        const int windows = g.hazard.hazard_window_start[1] > 0 ? 2 : 1;
         const QJsonArray hazards = rec.value(QStringLiteral("hazards")).toArray();
         // One developing hazard to a window: none outside them.
         QCOMPARE(hazards.size(), windows);
@@ -110,8 +111,8 @@ private slots:
             const QJsonObject h = hazards.at(i).toObject();
             const int onset = h.value(QStringLiteral("onset_frame")).toInt(-1);
             const int shows = h.value(QStringLiteral("shows_frame")).toInt(-1);
-            const double start = g.hazard_window_start[size_t(i)] * kFps;
-            const double end = g.hazard_window_end[size_t(i)] * kFps;
+            const double start = g.hazard.hazard_window_start[size_t(i)] * kFps;
+            const double end = g.hazard.hazard_window_end[size_t(i)] * kFps;
             const QString where = QStringLiteral("hazard %1 at frame %2, window %3 to %4")
                                       .arg(i + 1)
                                       .arg(onset)
@@ -126,7 +127,7 @@ private slots:
         }
         // At least three seconds after the last window, in the record and in
         // the clip itself.
-        const double need = g.hazard_window_end[size_t(windows - 1)] + 3.0;
+        const double need = g.hazard.hazard_window_end[size_t(windows - 1)] + 3.0;
         QVERIFY(rec.value(QStringLiteral("frames")).toInt() >= std::lround(need * kFps));
         for (const QString& name : {clip, review}) {
             if (name.isEmpty())

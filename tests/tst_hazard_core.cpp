@@ -1,4 +1,5 @@
 #include "kerbo_core.h"
+#include "support/rule_values.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +14,15 @@ using Windows = QList<double>; // start 0, end 0, start 1, end 1
 
 Windows windows_now()
 {
-    const GlobalState& g = global_state;
-    return {g.hazard_window_start[0], g.hazard_window_end[0], g.hazard_window_start[1],
-            g.hazard_window_end[1]};
+    const RuleValues& g = values();
+    return {g.hazard.hazard_window_start[0], g.hazard.hazard_window_end[0], g.hazard.hazard_window_start[1],
+            g.hazard.hazard_window_end[1]};
 }
 
 void set_windows(const Windows& w)
 {
-    global_state.hazard_window_start = {w.value(0), w.value(2), 0};
-    global_state.hazard_window_end = {w.value(1), w.value(3), 0};
+    values().hazard.hazard_window_start = {w.value(0), w.value(2), 0};
+    values().hazard.hazard_window_end = {w.value(1), w.value(3), 0};
 }
 
 // A list of three clips with the traps of the format: "1" among "10"..."19",
@@ -35,7 +36,7 @@ class TestHazardCore : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { init_content_resources(); }
-    void init() { global_state = GlobalState{}; }
+    void init() { values() = RuleValues{}; }
 
     void frames_to_seconds_reads_seconds_and_frames_data();
     void frames_to_seconds_reads_seconds_and_frames();
@@ -115,9 +116,9 @@ void TestHazardCore::windows_are_read_by_whole_line()
     set_windows({9, 9, 9, 9});
     QString problem = QStringLiteral("stale");
     if (list == QLatin1String("trap"))
-        read_hazard_windows(kTrapList, clip, &problem);
+        read_hazard_windows(values().hazard, kTrapList, clip, &problem);
     else
-        load_hazard_windows(list, clip, &problem);
+        load_hazard_windows(values().hazard, list, clip, &problem);
     QCOMPARE(problem, QString());
     QCOMPARE(windows_now(), expected);
 }
@@ -140,15 +141,15 @@ void TestHazardCore::a_clip_that_cannot_be_read_keeps_the_windows_before()
 {
     QFETCH(QByteArray, list);
     QFETCH(int, clip);
-    load_hazard_windows(QStringLiteral("hazardlist.txt"), 5);
+    load_hazard_windows(values().hazard, QStringLiteral("hazardlist.txt"), 5);
     const Windows before = windows_now();
     QString problem;
-    read_hazard_windows(list, clip, &problem);
+    read_hazard_windows(values().hazard, list, clip, &problem);
     QCOMPARE(windows_now(), before);
     QVERIFY(!problem.isEmpty());
 
     // A list the program does not hold is told as well.
-    load_hazard_windows(QStringLiteral("nolist.txt"), 1, &problem);
+    load_hazard_windows(values().hazard, QStringLiteral("nolist.txt"), 1, &problem);
     QVERIFY(problem.contains(QLatin1String("nolist.txt")));
     QCOMPARE(windows_now(), before);
 }
@@ -157,7 +158,7 @@ void TestHazardCore::the_list_passes_through_the_scratch_folder_and_is_removed()
 {
     const QString scratch = scratch_dir() + QStringLiteral("/orvan.tmp");
     QFile::remove(scratch);
-    load_hazard_windows(QStringLiteral("hazardlist.txt"), 1);
+    load_hazard_windows(values().hazard, QStringLiteral("hazardlist.txt"), 1);
     QVERIFY(!QFile::exists(scratch));
     QCOMPARE(windows_now(), (Windows{13.88, 22.68, 0, 0}));
 }
@@ -198,9 +199,9 @@ void TestHazardCore::points_follow_the_band_of_the_position()
     QFETCH(int, index);
     set_windows(windows);
     ClickRing ring;
-    prepare_clip(ring);
-    QCOMPARE(evaluate_points(position), points);
-    QCOMPARE(global_state.hazard_window_index, index);
+    prepare_clip(values().hazard, ring);
+    QCOMPARE(evaluate_points(values().hazard, position), points);
+    QCOMPARE(values().hazard.hazard_window_index, index);
 }
 
 void TestHazardCore::the_first_scoring_click_of_each_window_counts_data()
@@ -231,17 +232,17 @@ void TestHazardCore::the_first_scoring_click_of_each_window_counts()
     QFETCH(QList<int>, scoring_clicks);
     set_windows(windows);
     ClickRing ring;
-    prepare_clip(ring);
+    prepare_clip(values().hazard, ring);
     for (double at : clicks)
-        register_click(ring, evaluate_points(at), at, kRhythmClicksTest);
-    QCOMPARE(global_state.score_count, out_of);
-    QVERIFY(!clip_is_void(0));
-    const HazardClipRecord record = current_clip_record();
+        register_click(values().hazard, ring, evaluate_points(values().hazard, at), at, kRhythmClicksTest);
+    QCOMPARE(values().hazard.clip_max_points, out_of);
+    QVERIFY(!clip_is_void(values().hazard, 0));
+    const HazardClipRecord record = current_clip_record(values().hazard);
     QCOMPARE(record.points, score);
     QCOMPARE(record.max_points, out_of);
     QCOMPARE(record.click_times, clicks);
     QCOMPARE((QList<int>{record.scoring_click[0], record.scoring_click[1]}), scoring_clicks);
-    QCOMPARE(global_state.hazard_window_points[2], 0);
+    QCOMPARE(values().hazard.hazard_window_points[2], 0);
 }
 
 void TestHazardCore::rhythm_is_seen_over_the_last_clicks_of_the_ring_data()
@@ -276,19 +277,19 @@ void TestHazardCore::rhythm_is_seen_over_the_last_clicks_of_the_ring()
     QFETCH(QString, text);
     set_windows({13.88, 22.68, 0, 0});
     ClickRing ring;
-    prepare_clip(ring);
+    prepare_clip(values().hazard, ring);
     for (double at : clicks)
-        register_click(ring, evaluate_points(at), at, ring_size);
-    QCOMPARE(global_state.hazard_rhythm_detected, rhythm);
-    QCOMPARE(clip_is_void(0), rhythm);
-    QCOMPARE(hazard_void_text(global_state.hazard_void), text);
-    QCOMPARE(global_state.hazard_click_log.size(), clicks.size());
+        register_click(values().hazard, ring, evaluate_points(values().hazard, at), at, ring_size);
+    QCOMPARE(values().hazard.hazard_rhythm_detected, rhythm);
+    QCOMPARE(clip_is_void(values().hazard, 0), rhythm);
+    QCOMPARE(hazard_void_text(values().hazard.hazard_void), text);
+    QCOMPARE(values().hazard.hazard_click_log.size(), clicks.size());
 
     // The next clip starts clean.
-    prepare_clip(ring);
-    QVERIFY(!global_state.hazard_rhythm_detected);
-    QVERIFY(global_state.hazard_click_log.isEmpty());
-    QCOMPARE(global_state.hazard_void.reason, HazardVoidReason::None);
+    prepare_clip(values().hazard, ring);
+    QVERIFY(!values().hazard.hazard_rhythm_detected);
+    QVERIFY(values().hazard.hazard_click_log.isEmpty());
+    QCOMPARE(values().hazard.hazard_void.reason, HazardVoidReason::None);
 }
 
 void TestHazardCore::too_many_clicks_void_with_the_drawn_r()
@@ -297,12 +298,12 @@ void TestHazardCore::too_many_clicks_void_with_the_drawn_r()
     for (int clicks = 17; clicks <= 23; ++clicks) {
         int voided = 0;
         for (int r = 0; r <= 4; ++r) {
-            global_state = GlobalState{};
+            values() = RuleValues{};
             ClickRing ring;
-            prepare_clip(ring);
+            prepare_clip(values().hazard, ring);
             for (int i = 0; i < clicks; ++i)
-                register_click(ring, 0, 1.0 + 3.0 * i, kRhythmClicksTest);
-            voided += clip_is_void(r) ? 1 : 0;
+                register_click(values().hazard, ring, 0, 1.0 + 3.0 * i, kRhythmClicksTest);
+            voided += clip_is_void(values().hazard, r) ? 1 : 0;
         }
         // 17 never, 18 to 21 for 1 to 4 of the five values of r, 22 on always.
         QCOMPARE(voided, qBound(0, clicks - 17, 5));
@@ -312,12 +313,12 @@ void TestHazardCore::too_many_clicks_void_with_the_drawn_r()
 void TestHazardCore::a_void_says_which_rule_fired()
 {
     ClickRing ring;
-    prepare_clip(ring);
+    prepare_clip(values().hazard, ring);
     for (int i = 0; i < 23; ++i)
-        register_click(ring, 0, 1.0 + 3.0 * i, kRhythmClicksTest);
-    QVERIFY(clip_is_void(4));
-    QCOMPARE(hazard_void_text(global_state.hazard_void), QStringLiteral("23 clicks in one clip"));
-    const HazardClipRecord record = current_clip_record();
+        register_click(values().hazard, ring, 0, 1.0 + 3.0 * i, kRhythmClicksTest);
+    QVERIFY(clip_is_void(values().hazard, 4));
+    QCOMPARE(hazard_void_text(values().hazard.hazard_void), QStringLiteral("23 clicks in one clip"));
+    const HazardClipRecord record = current_clip_record(values().hazard);
     QCOMPARE(record.void_info.reason, HazardVoidReason::TooManyClicks);
     QCOMPARE(record.click_times.size(), 23); // every click, not the six of the ring
     QCOMPARE(record.points, 0);
@@ -399,29 +400,31 @@ void TestHazardCore::verdict_of_the_results_panel()
     QFETCH(QList<int>, bands);
     QFETCH(int, hazard);
     QFETCH(QString, verdict);
-    GlobalState& g = global_state;
-    g.profile_type = profile;
-    g.random_test = random;
-    g.hazard_only = hazard_only;
-    g.final_theory_score = theory;
+    RuleValues& g = values();
+    g.profile.profile_type = profile;
+    g.theory.random_test = random;
+    g.final_flags.hazard_only = hazard_only;
+    g.final_flags.final_theory_score = theory;
     for (int i = 0; i < 4; ++i)
-        g.section_scores[size_t(i + 1)] = bands[i];
-    g.hazard_total = hazard;
-    QCOMPARE(hazard_verdict(), verdict);
+        g.theory.section_scores[size_t(i + 1)] = bands[i];
+    g.hazard.hazard_total = hazard;
+    QCOMPARE(
+        hazard_verdict(values().profile.profile_type, values().theory, values().hazard, values().final_flags),
+        verdict);
 }
 
 void TestHazardCore::a_new_test_clears_the_last_report()
 {
-    GlobalState& g = global_state;
-    g.hazard_report_scores[3] = 4;
-    g.hazard_report_max[3] = 5;
-    g.hazard_report_clips[3].played = true;
-    g.hazard_total = 30;
-    clear_hazard_report();
-    QCOMPARE(g.hazard_report_scores[3], 0);
-    QCOMPARE(g.hazard_report_max[3], 0);
-    QVERIFY(!g.hazard_report_clips[3].played);
-    QCOMPARE(g.hazard_total, 0);
+    RuleValues& g = values();
+    g.hazard.hazard_report_scores[3] = 4;
+    g.hazard.hazard_report_max[3] = 5;
+    g.hazard.hazard_report_clips[3].played = true;
+    g.hazard.hazard_total = 30;
+    clear_hazard_report(values().hazard);
+    QCOMPARE(g.hazard.hazard_report_scores[3], 0);
+    QCOMPARE(g.hazard.hazard_report_max[3], 0);
+    QVERIFY(!g.hazard.hazard_report_clips[3].played);
+    QCOMPARE(g.hazard.hazard_total, 0);
 }
 
 void TestHazardCore::the_fuzz_seeds_end_cleanly()
@@ -437,17 +440,17 @@ void TestHazardCore::the_fuzz_seeds_end_cleanly()
         const QByteArray bytes = file.readAll();
         QVERIFY(bytes.size() >= 2);
         const int clip = int(qint16(quint16(quint8(bytes[0])) | quint16(quint8(bytes[1])) << 8));
-        global_state = GlobalState{};
+        values() = RuleValues{};
         set_windows({1.5, 3.5, 2.5, 4.5});
         QString problem;
-        read_hazard_windows(bytes.mid(2), clip, &problem);
+        read_hazard_windows(values().hazard, bytes.mid(2), clip, &problem);
         for (double t : windows_now())
             QVERIFY2(std::isfinite(t), qPrintable(seed.fileName()));
         if (!problem.isEmpty())
             QCOMPARE(windows_now(), (Windows{1.5, 3.5, 2.5, 4.5}));
         ClickRing ring;
-        prepare_clip(ring);
-        const int points = evaluate_points(windows_now()[0]);
+        prepare_clip(values().hazard, ring);
+        const int points = evaluate_points(values().hazard, windows_now()[0]);
         QVERIFY(points >= 0 && points <= 5);
     }
 }

@@ -1,3 +1,4 @@
+#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "support/FakeMediaPlayer.h"
@@ -51,7 +52,8 @@ RunningTest start_with_fake(bool opens = true)
     auto* player = new FakeMediaPlayer;
     player->default_duration = 55.0;
     player->opens_at_once = opens;
-    auto* form = new Form_Hazard_Test(player);
+    auto* form =
+        new Form_Hazard_Test(app_state().profile, app_state().hazard, app_state().final_flags, player);
     form->resize(800, 600);
     return {form, player};
 }
@@ -85,10 +87,10 @@ QLabel* label_of(QWidget* form, const QString& name)
 std::array<double, 4> windows_of(const Form_Hazard_Test* form)
 {
     const int entry = form->test_clips()[size_t(form->clip_number())].pool_entry;
-    load_hazard_windows(kHazardListName, entry);
-    const GlobalState& g = global_state;
-    return {g.hazard_window_start[0], g.hazard_window_end[0], g.hazard_window_start[1],
-            g.hazard_window_end[1]};
+    load_hazard_windows(app_state().hazard, kHazardListName, entry);
+    const AppState& g = app_state();
+    return {g.hazard.hazard_window_start[0], g.hazard.hazard_window_end[0], g.hazard.hazard_window_start[1],
+            g.hazard.hazard_window_end[1]};
 }
 } // namespace
 
@@ -107,7 +109,7 @@ private slots:
         connect_sections(*history_);
         set_wait_time_scale(0);
     }
-    void init() { global_state = GlobalState{}; }
+    void init() { app_state() = AppState{}; }
     void cleanup() { unload_all_forms(); }
 
     void the_timeline_puts_each_click_where_it_fell();
@@ -174,7 +176,7 @@ void TestHazardScreens::the_break_ends_by_time_out_or_by_a_click()
 {
     QFETCH(bool, hazard_only);
     QFETCH(bool, by_click);
-    global_state.hazard_only = hazard_only;
+    app_state().final_flags.hazard_only = hazard_only;
     RunningTest t = start_with_fake();
     QLabel* start = label_of(t.form, "Label_start");
     QLabel* time = label_of(t.form, "Label_time");
@@ -211,7 +213,7 @@ void TestHazardScreens::the_break_ends_by_time_out_or_by_a_click()
     t.form->Image1_MouseDown();
     QCOMPARE(t.form->clip_number(), 1);
     QCOMPARE(t.form->flag_index(), -1);
-    QCOMPARE(global_state.hazard_click_count, 0);
+    QCOMPARE(app_state().hazard.hazard_click_count, 0);
 }
 
 void TestHazardScreens::the_countdown_shows_five_to_one_then_the_clip()
@@ -227,7 +229,7 @@ void TestHazardScreens::the_countdown_shows_five_to_one_then_the_clip()
         digits << digit->text();
         if (i == 2)
             shoot(t.form, QStringLiteral("countdown"));
-        QVERIFY(!global_state.hazard_clip);
+        QVERIFY(!app_state().hazard.hazard_clip);
         QVERIFY(!picture->isVisible());
     }
     QCOMPARE(digits, (QStringList{"5", "4", "3", "2", "1"}));
@@ -237,7 +239,7 @@ void TestHazardScreens::the_countdown_shows_five_to_one_then_the_clip()
     QVERIFY(!digit->isVisible());
     QVERIFY(picture->isVisible());
     QCOMPARE(picture->y(), 0);
-    QVERIFY(global_state.hazard_clip);
+    QVERIFY(app_state().hazard.hazard_clip);
     QCOMPARE(t.player->playState(), MediaPlayer::Playing);
     QCOMPARE(t.player->currentPosition(), 0.1);
     QVERIFY(t.form->timer(4)->isActive());
@@ -261,14 +263,14 @@ void TestHazardScreens::clicks_show_markers_that_go_at_clip_end()
     QCOMPARE(first->x(), 0);
     QCOMPARE(second->x() - first->x(), twips(480));
     QCOMPARE(first->y(), t.form->height() - twips(500) + twips(20));
-    QCOMPARE(global_state.hazard_click_log, (QVector<double>{5.0, 9.0}));
+    QCOMPARE(app_state().hazard.hazard_click_log, (QVector<double>{5.0, 9.0}));
     shoot(t.form, QStringLiteral("clip_with_markers"));
 
     finish_clip(t);
     QVERIFY(!first->isVisible());
     QVERIFY(!t.form->findChild<QLabel*>("Shape3(1)"));
     QCOMPARE(t.form->flag_index(), -1);
-    QVERIFY(!global_state.hazard_click_log.isEmpty()); // kept for the report
+    QVERIFY(!app_state().hazard.hazard_click_log.isEmpty()); // kept for the report
     QVERIFY(t.form->timer(3)->isActive());
     QVERIFY(t.player->URL().isEmpty());
 }
@@ -288,11 +290,11 @@ void TestHazardScreens::a_scoring_click_reaches_the_report()
     finish_clip(t);
     t.form->pause_over();
 
-    const GlobalState& g = global_state;
+    const AppState& g = app_state();
     QCOMPARE(t.form->test_clips()[1].points, 3);
-    QCOMPARE(g.hazard_report_scores[1], 3);
-    QCOMPARE(g.hazard_report_max[1], w[2] > 0 ? 10 : 5);
-    const HazardClipRecord& record = g.hazard_report_clips[1];
+    QCOMPARE(g.hazard.hazard_report_scores[1], 3);
+    QCOMPARE(g.hazard.hazard_report_max[1], w[2] > 0 ? 10 : 5);
+    const HazardClipRecord& record = g.hazard.hazard_report_clips[1];
     QVERIFY(record.played);
     QCOMPARE(record.click_times.size(), 2);
     QCOMPARE(record.scoring_click[0], 0);
@@ -300,7 +302,7 @@ void TestHazardScreens::a_scoring_click_reaches_the_report()
     // On to the next clip's countdown.
     QCOMPARE(t.form->clip_number(), 2);
     QVERIFY(t.form->timer(1)->isActive());
-    QCOMPARE(g.hazard_click_count, 0);
+    QCOMPARE(g.hazard.hazard_click_count, 0);
 }
 
 void TestHazardScreens::a_void_clip_says_why_and_scores_nothing()
@@ -323,13 +325,13 @@ void TestHazardScreens::a_void_clip_says_why_and_scores_nothing()
     QVERIFY2(message->text().contains(QLatin1String("6 clicks within 1.0 seconds")),
              qPrintable(message->text()));
     QCOMPARE(red_x->text(), QStringLiteral("X"));
-    QCOMPARE(global_state.hazard_window_points, (std::array<int, 3>{0, 0, 0}));
+    QCOMPARE(app_state().hazard.hazard_window_points, (std::array<int, 3>{0, 0, 0}));
     shoot(t.form, QStringLiteral("void"));
 
     t.form->pause_over();
     QVERIFY(!message->isVisible() && !red_x->isVisible());
-    QCOMPARE(global_state.hazard_report_scores[1], 0);
-    const HazardClipRecord& record = global_state.hazard_report_clips[1];
+    QCOMPARE(app_state().hazard.hazard_report_scores[1], 0);
+    const HazardClipRecord& record = app_state().hazard.hazard_report_clips[1];
     QCOMPARE(record.void_info.reason, HazardVoidReason::Rhythm);
     QCOMPARE(record.window_points[0], 5); // what the first click took before the void
     QCOMPARE(record.points, 0);
@@ -350,17 +352,17 @@ void TestHazardScreens::a_clip_that_will_not_open_is_skipped()
     t.form->Image1_MouseDown();
     run_countdown(t.form);
     play_to(t, 3.0);
-    for (int i = 0; i < 60 && global_state.hazard_clip; ++i)
+    for (int i = 0; i < 60 && app_state().hazard.hazard_clip; ++i)
         t.form->watch_tick();
-    QVERIFY(!global_state.hazard_clip);
+    QVERIFY(!app_state().hazard.hazard_clip);
     QLabel* message = label_of(t.form, "Label_error(0)");
     QVERIFY(message->isVisible());
     QVERIFY(message->text().startsWith(QLatin1String("Clip 1 could not be played")));
     QVERIFY(!label_of(t.form, "Label_error(1)")->isVisible());
     t.form->pause_over();
-    QCOMPARE(global_state.hazard_report_scores[1], 0);
-    QVERIFY(global_state.hazard_report_max[1] >= 5);
-    QVERIFY(!global_state.hazard_report_clips[1].problem.isEmpty());
+    QCOMPARE(app_state().hazard.hazard_report_scores[1], 0);
+    QVERIFY(app_state().hazard.hazard_report_max[1] >= 5);
+    QVERIFY(!app_state().hazard.hazard_report_clips[1].problem.isEmpty());
     QCOMPARE(t.form->clip_number(), 2); // the test goes on
     QVERIFY(t.form->timer(1)->isActive());
 }
@@ -383,7 +385,7 @@ void TestHazardScreens::x_ends_the_test()
 {
     QFETCH(QString, when);
     QFETCH(QString, how);
-    global_state.hazard_only = true;
+    app_state().final_flags.hazard_only = true;
     RunningTest t = start_with_fake();
     QPointer<Form_Hazard_Test> form(t.form);
     t.form->show();
@@ -425,9 +427,9 @@ void TestHazardScreens::x_ends_the_test()
     QVERIFY(t.form->is_unloading());
     for (int n = 1; n <= 5; ++n)
         QVERIFY(!t.form->timer(n)->isActive());
-    QCOMPARE(global_state.hazard_total, 5);
-    QVERIFY(!global_state.hazard_clip);
-    QVERIFY(!global_state.hazard_report_clips[2].played);
+    QCOMPARE(app_state().hazard.hazard_total, 5);
+    QVERIFY(!app_state().hazard.hazard_clip);
+    QVERIFY(!app_state().hazard.hazard_report_clips[2].played);
     FormTheoryTest2* host = theory_host();
     QVERIFY(host);
     QWidget* results = child_named(host, "Ctrl_ResultsH1");
@@ -443,26 +445,26 @@ void TestHazardScreens::the_final_test_hands_over_to_the_hazard_test()
         lines += bank_question(i, 1, i);
     lines << QStringLiteral("END OF LINE") << QStringLiteral("01/01/05 XX");
     QString problem;
-    QCOMPARE(parse_question_bank(bank_bytes(lines), {}, &problem), 10);
-    GlobalState& g = global_state;
-    g.profile_type = QStringLiteral("Car");
-    g.random_test = true;
-    g.final_test = true;
-    g.test_length = 10;
+    QCOMPARE(parse_question_bank(app_state().bank, bank_bytes(lines), {}, &problem), 10);
+    AppState& g = app_state();
+    g.profile.profile_type = QStringLiteral("Car");
+    g.theory.random_test = true;
+    g.final_flags.final_test = true;
+    g.theory.test_length = 10;
     for (int n = 1; n <= 10; ++n) {
-        g.test_slots[size_t(n)].question = n - 1;
-        g.test_slots[size_t(n)].selected = {};
+        g.theory.test_slots[size_t(n)].question = n - 1;
+        g.theory.test_slots[size_t(n)].selected = {};
         if (n <= 7)
-            g.test_slots[size_t(n)].selected[size_t(answer_position("a"))] = true;
+            g.theory.test_slots[size_t(n)].selected[size_t(answer_position("a"))] = true;
     }
-    auto* host = new FormTheoryTest2;
+    auto* host = new FormTheoryTest2(TheoryValues(app_state()));
     QPointer<FormTheoryTest2> old_host(host);
     host->show();
     child_named<Ctrl_Theory_Review>(host, "Ctrl_Review")->Image_endtest_Click();
 
     auto* test = find_form<Form_Hazard_Test>();
     QVERIFY(test);
-    QCOMPARE(g.final_theory_score, 7);
+    QCOMPARE(g.final_flags.final_theory_score, 7);
     QVERIFY(host->is_unloading());
     QVERIFY(
         label_of(test, "Label_start")->text().startsWith(QLatin1String("You have completed the question")));
@@ -488,7 +490,7 @@ void TestHazardScreens::a_test_started_without_a_player_takes_the_factorys()
         made.append(player);
         return player;
     });
-    global_state.hazard_only = true;
+    app_state().final_flags.hazard_only = true;
     Form_Hazard_Test* form = start_hazard_test();
     set_media_player_factory({});
     QVERIFY(form);
@@ -524,13 +526,13 @@ void TestHazardScreens::the_results_panel()
     QFETCH(int, hazard);
     QFETCH(QString, verdict);
     QFETCH(bool, bands_shown);
-    GlobalState& g = global_state;
-    g.profile_type = profile;
-    g.hazard_only = hazard_only;
-    g.random_test = true;
-    g.final_theory_score = theory;
-    g.section_scores = {0, 22, 22, 23, 23};
-    g.hazard_total = hazard;
+    AppState& g = app_state();
+    g.profile.profile_type = profile;
+    g.final_flags.hazard_only = hazard_only;
+    g.theory.random_test = true;
+    g.final_flags.final_theory_score = theory;
+    g.theory.section_scores = {0, 22, 22, 23, 23};
+    g.hazard.hazard_total = hazard;
     show_hazard_results();
     FormTheoryTest2* host = theory_host();
     QWidget* panel = child_named(host, "Ctrl_ResultsH1");
@@ -541,7 +543,7 @@ void TestHazardScreens::the_results_panel()
     QCOMPARE(label_of(panel, "Label_score")->isVisible(), !hazard_only);
     QCOMPARE(label_of(panel, "Label_qcount")->text(),
              profile == "ADI" ? QStringLiteral("100") : QStringLiteral("10"));
-    QCOMPARE(g.test_length, profile == "ADI" ? 100 : 10);
+    QCOMPARE(g.theory.test_length, profile == "ADI" ? 100 : 10);
     QCOMPARE(panel->findChild<QWidget*>("Ctrl_ADI_result1")->isVisible(), bands_shown);
     QVERIFY(panel->findChild<QWidget*>("Command1")->isVisible());
     for (const char* other : {"Ctrl_Results1", "Ctrl_Random", "Ctrl_theory", "Ctrl_Num_Questions1"})
@@ -551,24 +553,24 @@ void TestHazardScreens::the_results_panel()
 
 void TestHazardScreens::the_report_shows_each_clip_of_this_test()
 {
-    GlobalState& g = global_state;
+    AppState& g = app_state();
     // An earlier test's figures must not show as this test's.
-    g.hazard_report_scores = {0, 9, 9, 9};
-    g.hazard_report_max = {0, 9, 9, 9};
-    clear_hazard_report();
+    g.hazard.hazard_report_scores = {0, 9, 9, 9};
+    g.hazard.hazard_report_max = {0, 9, 9, 9};
+    clear_hazard_report(app_state().hazard);
     HazardClipRecord first = sample_record();
     first.pool_entry = 1;
-    g.hazard_report_clips[1] = first;
-    g.hazard_report_scores[1] = 4;
-    g.hazard_report_max[1] = 5;
+    g.hazard.hazard_report_clips[1] = first;
+    g.hazard.hazard_report_scores[1] = 4;
+    g.hazard.hazard_report_max[1] = 5;
     HazardClipRecord second = first;
     second.click_times = {20.0, 20.2, 20.4, 20.6, 20.8, 21.0};
     second.scoring_click = {0, -1};
     second.window_points = {5, 0};
     second.points = 0;
     second.void_info = {HazardVoidReason::Rhythm, 6, 1.0};
-    g.hazard_report_clips[2] = second;
-    g.hazard_report_max[2] = 5;
+    g.hazard.hazard_report_clips[2] = second;
+    g.hazard.hazard_report_max[2] = 5;
 
     show_hazard_report();
     auto* report = find_form<Form_results>();
@@ -602,7 +604,8 @@ void TestHazardScreens::the_report_shows_each_clip_of_this_test()
 
 void TestHazardScreens::a_real_clip_plays_through_the_test_form()
 {
-    auto* form = new Form_Hazard_Test; // on Qt Multimedia
+    auto* form = new Form_Hazard_Test(app_state().profile, app_state().hazard,
+                                      app_state().final_flags); // on Qt Multimedia
     form->resize(640, 480);
     form->show();
     form->Image1_MouseDown();
@@ -618,7 +621,7 @@ void TestHazardScreens::a_real_clip_plays_through_the_test_form()
     QTRY_COMPARE_WITH_TIMEOUT(form->current_points(), 5, 5000);
     const double first_click = player->currentPosition();
     form->Image1_MouseDown();
-    QCOMPARE(global_state.hazard_window_points[0], 5);
+    QCOMPARE(app_state().hazard.hazard_window_points[0], 5);
     // A second click once the clip has played on a little, and the picture
     // then moved on past it for the screenshot: waits on the clip, not the clock.
     QTRY_VERIFY_WITH_TIMEOUT(player->currentPosition() >= first_click + 0.4, 10000);
@@ -630,11 +633,11 @@ void TestHazardScreens::a_real_clip_plays_through_the_test_form()
     // To the end: the watch ends the clip half a second early.
     player->setCurrentPosition(player->duration() - 2.0);
     QTRY_VERIFY_WITH_TIMEOUT(form->timer(3)->isActive(), 10000);
-    QVERIFY(!global_state.hazard_clip);
+    QVERIFY(!app_state().hazard.hazard_clip);
     QVERIFY(player->URL().isEmpty());
     form->pause_over();
-    QCOMPARE(global_state.hazard_report_scores[1], 5);
-    QVERIFY(global_state.hazard_report_clips[1].clip_length >= std::max(w[1], w[3]) + 3.0 - 0.1);
+    QCOMPARE(app_state().hazard.hazard_report_scores[1], 5);
+    QVERIFY(app_state().hazard.hazard_report_clips[1].clip_length >= std::max(w[1], w[3]) + 3.0 - 0.1);
     form->Label2_Click();
 }
 

@@ -1,7 +1,9 @@
+#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "profile/ini_file.h"
 #include "replay/ClipLibrary.h"
+#include "shell/app_look.h"
 #include "support/FakeMediaPlayer.h"
 
 #include <QDesktopServices>
@@ -47,7 +49,7 @@ public:
 
 QChar letter(int position)
 {
-    return global_state.progress_string.at(position - 1);
+    return app_state().profile.progress_string.at(position - 1);
 }
 
 // Runs an assessment's timers as time would, each sound and clip playing to
@@ -145,9 +147,9 @@ private slots:
     void the_training_player_goes_back_through_its_host()
     {
         StubSectionHost host;
-        Ctrl_Video video;
+        Ctrl_Video video(app_state().profile, app_state().hazard);
         video.set_host(&host);
-        global_state.video_name = training_video_name(1);
+        app_state().hazard.video_name = training_video_name(1);
         video.show();
         video.playvideo();
         video.Image_controls_Click(0);
@@ -159,13 +161,13 @@ private slots:
     {
         unload_all_forms();
         settle();
-        global_state = GlobalState{};
-        initialise_global_state();
-        global_state.profile_path = dir_.filePath("orvan.ini");
-        QFile::remove(global_state.profile_path);
-        global_state.profile_type = "Car";
-        global_state.profile_label = "Tester";
-        global_state.progress_string = QString(33, 'f');
+        app_state() = AppState{};
+        initialise_app_state();
+        app_state().profile.profile_path = dir_.filePath("orvan.ini");
+        QFile::remove(app_state().profile.profile_path);
+        app_state().profile.profile_type = "Car";
+        app_state().profile.profile_label = "Tester";
+        app_state().profile.progress_string = QString(33, 'f');
     }
 
     void cleanup()
@@ -208,7 +210,7 @@ private slots:
             start = HazardPanel::IntroductionVideo;
         else if (action == "chart guidelines")
             start = HazardPanel::Guidelines;
-        FormHazard* host = open_hazard_host(nullptr, start);
+        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr, start);
         for (const QString& step : action.split(',', Qt::SkipEmptyParts)) {
             if (step == "introduction")
                 host->training_menu()->Label_training_Click(0);
@@ -226,7 +228,7 @@ private slots:
 
     void leaving_for_the_main_menu_stops_the_video()
     {
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
         host->training_menu()->Label_training_Click(0);
         FakeMediaPlayer* player = fake(host->video()->player());
         QCOMPARE(player->playState(), MediaPlayer::Playing);
@@ -274,7 +276,7 @@ private slots:
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(child_named(&menu, hover), &move);
-        const QString lit = vb_colour(global_state.theme_colours[1]).name();
+        const QString lit = vb_colour(app_look().theme_colours[1]).name();
         for (QLabel* label :
              menu.findChildren<QLabel*>(QRegularExpression("^Label_(training|Assessment|Help|Guidelines)")))
             QCOMPARE(label->property("kerbo_colour").toString() == lit,
@@ -292,22 +294,22 @@ private slots:
     void sections_play_their_videos()
     {
         QFETCH(int, section);
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
         host->training_menu()->Label_training_MouseMove(section);
         QVERIFY(host->training_menu()->hover_text().startsWith(QStringLiteral("Section %1: ").arg(section)));
         QTest::mouseClick(child_named(host, QStringLiteral("Label_training(%1)").arg(section)),
                           Qt::LeftButton);
         QVERIFY(host->training_menu()->isHidden());
         QVERIFY(!host->video()->isHidden());
-        QCOMPARE(global_state.hazard_stage, section);
+        QCOMPARE(app_state().hazard.hazard_stage, section);
         QCOMPARE(played(host->video()->player()), QStringList{QStringLiteral("HT%1.WMV").arg(section)});
     }
 
     // A video that cannot be had says so plainly where it would play.
     void a_video_that_cannot_be_had_says_so()
     {
-        FormHazard* host = open_hazard_host(nullptr);
-        global_state.video_name = QStringLiteral("HT9.WMV");
+        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
+        app_state().hazard.video_name = QStringLiteral("HT9.WMV");
         host->show_video_panel(true);
         host->video()->playvideo();
         QCOMPARE(host->video()->problem_text(), QStringLiteral("The video \"HT9.WMV\" could not be played."));
@@ -329,12 +331,12 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QString, opens);
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
         QTest::mouseClick(child_named(host, caption), Qt::LeftButton);
         QCOMPARE(loaded_forms().size(), 1);
         QCOMPARE(loaded_forms().constFirst()->objectName(), opens);
         if (opens == "FormAssessment")
-            QCOMPARE(global_state.hazard_stage, caption.right(2).left(1).toInt());
+            QCOMPARE(app_state().hazard.hazard_stage, caption.right(2).left(1).toInt());
     }
 
     void home_screen_opens_the_hazard_section()
@@ -351,7 +353,8 @@ private slots:
 
     void play_pause_swaps_the_picture()
     {
-        FormHazard* host = open_hazard_host(nullptr, HazardPanel::IntroductionVideo);
+        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr,
+                                            HazardPanel::IntroductionVideo);
         Ctrl_Video* video = host->video();
         FakeMediaPlayer* player = fake(video->player());
         QCOMPARE(video->play_pause_symbol(), QString("pause"));
@@ -381,7 +384,8 @@ private slots:
         QFETCH(bool, paused);
         QFETCH(int, steps);
         QFETCH(double, to);
-        FormHazard* host = open_hazard_host(nullptr, HazardPanel::IntroductionVideo);
+        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr,
+                                            HazardPanel::IntroductionVideo);
         Ctrl_Video* video = host->video();
         FakeMediaPlayer* player = fake(video->player());
         player->advance(from);
@@ -406,7 +410,7 @@ private slots:
 
     void back_while_paused_then_introduction_starts_afresh()
     {
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
         host->training_menu()->Label_training_Click(0);
         Ctrl_Video* video = host->video();
         FakeMediaPlayer* player = fake(video->player());
@@ -440,11 +444,11 @@ private slots:
     {
         QFETCH(int, section);
         QFETCH(QString, video);
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
         host->training_menu()->Label_training_Click(section);
         FakeMediaPlayer* player = fake(host->video()->player());
         QCOMPARE(played(player), QStringList{video});
-        QCOMPARE(global_state.hazard_stage, section);
+        QCOMPARE(app_state().hazard.hazard_stage, section);
         player->advance(30);
         player->run_to_end();
         for (int stage = 0; stage <= 4; ++stage)
@@ -468,7 +472,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QChar, letter20);
-        QPointer<FormHazard> host = open_hazard_host(nullptr);
+        QPointer<FormHazard> host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
         host->training_menu()->Label_training_Click(0);
         FakeMediaPlayer* player = fake(host->video()->player());
         player->advance(30);
@@ -486,7 +490,7 @@ private slots:
         }
         settle();
         QCOMPARE(letter(20), letter20);
-        QCOMPARE(read_ini_value(global_state.profile_path, "orvan", "CTester").mid(19, 1) == "t",
+        QCOMPARE(read_ini_value(app_state().profile.profile_path, "orvan", "CTester").mid(19, 1) == "t",
                  letter20 == 't');
     }
 
@@ -494,7 +498,7 @@ private slots:
 
     void stage_one_from_start_to_end()
     {
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         QStringList results;
         bool result_shown = false;
@@ -520,7 +524,7 @@ private slots:
 
     void stage_one_plays_its_names_in_order()
     {
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         MediaPlayer* sound = form->sound_player();
         MediaPlayer* clip = form->clip_panel()->player();
@@ -538,29 +542,29 @@ private slots:
 
     void stage_three_starts_at_clip_seven()
     {
-        global_state.hazard_stage = 3;
-        QPointer<FormAssessment> form = new FormAssessment;
+        app_state().hazard.hazard_stage = 3;
+        QPointer<FormAssessment> form = new FormAssessment(app_state().profile, app_state().hazard);
         form->show();
         form->start_assessment();
-        QCOMPARE(global_state.hazard_assess_clip, 7);
+        QCOMPARE(app_state().hazard.hazard_assess_clip, 7);
         run_assessment(form, 300, [&] { return !form->clip_panel()->isHidden(); });
         QCOMPARE(played(form->sound_player()), (QStringList{"intro_3.mp3", "3-1-94.mp3"}));
         QCOMPARE(played(form->clip_panel()->player()), QStringList{"094.MPG"});
-        QCOMPARE(global_state.hazard_assess_clip, 7);
+        QCOMPARE(app_state().hazard.hazard_assess_clip, 7);
     }
 
     // A clip that will not open is skipped with a plain message in the
     // score's place, and the assessment goes on to the next clip.
     void a_clip_that_will_not_open_is_skipped_with_a_message()
     {
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         fake(form->clip_panel()->player())->opens_at_once = false;
         run_assessment(form, 300, [&] { return !form->result_panel()->isHidden(); });
         QCOMPARE(form->result_panel()->text(), missing_clip_text(1));
         QVERIFY(!form->result_panel()->text().contains(QLatin1String("edition")));
         fake(form->clip_panel()->player())->opens_at_once = true;
-        run_assessment(form, 300, [&] { return global_state.hazard_assess_clip == 2; });
+        run_assessment(form, 300, [&] { return app_state().hazard.hazard_assess_clip == 2; });
         QVERIFY(form && !form->is_unloading());
     }
 
@@ -576,7 +580,7 @@ private slots:
     {
         QFETCH(double, length);
         QFETCH(bool, closes_after_grace);
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         FakeMediaPlayer* sound = fake(form->sound_player());
         sound->set_duration("orvandemoEnd1.mp3", length);
@@ -611,11 +615,11 @@ private slots:
     {
         QFETCH(int, itempos);
         QFETCH(int, counted);
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         run_assessment(form, 300, [&] { return form->steps().itempos == itempos; });
         QCOMPARE(form->steps().itempos, itempos);
-        global_state.hazard_click_count = 0;
+        app_state().hazard.hazard_click_count = 0;
         QWidget* area = child_named(form, "Image_clickarea");
         // Before its scored clip the click area says what to do; from then on
         // a screen reader has also heard which clip started.
@@ -624,7 +628,7 @@ private slots:
         QVERIFY(area->accessibleName().endsWith(QLatin1String("when you see a developing hazard")));
         QTest::mousePress(area, Qt::LeftButton, {}, QPoint(200, 200));
         QTest::keyClick(area, Qt::Key_Space);
-        QCOMPARE(global_state.hazard_click_count, counted);
+        QCOMPARE(app_state().hazard.hazard_click_count, counted);
     }
 
     void leaving_during_the_clip_records_nothing_data()
@@ -637,7 +641,7 @@ private slots:
     void leaving_during_the_clip_records_nothing()
     {
         QFETCH(QString, how);
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         run_assessment(form, 300, [&] { return form->steps().itempos == 3; });
         FakeMediaPlayer* clip = fake(form->clip_panel()->player());
@@ -649,7 +653,7 @@ private slots:
         settle();
         QVERIFY(!form);
         QCOMPARE(letter(25), QChar('f'));
-        QVERIFY(!global_state.hazard_clip);
+        QVERIFY(!app_state().hazard.hazard_clip);
         FormHazard* host = find_form<FormHazard>();
         QVERIFY(host);
         QVERIFY(!host->training_menu()->isHidden());
@@ -659,7 +663,7 @@ private slots:
     // start the clip again, and nothing may touch the closed window.
     void closing_while_a_clip_loads()
     {
-        QVERIFY(open_hazard_assessment(nullptr, 1));
+        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         run_assessment(form, 300, [&] { return form->steps().itempos == 2; });
         fake(form->sound_player())->run_to_end();
@@ -704,14 +708,15 @@ private slots:
         QFETCH(int, clip);
         QFETCH(QList<double>, clicks);
         QFETCH(QString, line);
-        load_hazard_windows("alist.txt", clip);
+        load_hazard_windows(app_state().hazard, "alist.txt", clip);
         ClickRing ring;
-        prepare_clip(ring);
-        global_state.hazard_clip = true;
+        prepare_clip(app_state().hazard, ring);
+        app_state().hazard.hazard_clip = true;
         for (double t : clicks)
-            register_click(ring, evaluate_points(t), t, kRhythmClicksAssessment);
-        global_state.hazard_clip = false;
-        Ctrl_hazard_result result;
+            register_click(app_state().hazard, ring, evaluate_points(app_state().hazard, t), t,
+                           kRhythmClicksAssessment);
+        app_state().hazard.hazard_clip = false;
+        Ctrl_hazard_result result(app_state().hazard);
         result.points(20);
         QCOMPARE(result.text(), line);
         QCOMPARE(result.timeline()->record().click_times.size(), clicks.size());
@@ -734,7 +739,8 @@ private slots:
         QFETCH(QString, screen);
         const QString why = QStringLiteral("no decoder for this format is installed");
         if (screen == QLatin1String("video")) {
-            FormHazard* host = open_hazard_host(nullptr, HazardPanel::IntroductionVideo);
+            FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr,
+                                                HazardPanel::IntroductionVideo);
             Ctrl_Video* video = host->video();
             QVERIFY(video->problem_text().isEmpty());
             fake(video->player())->fail(why);
@@ -742,7 +748,7 @@ private slots:
             return;
         }
         if (screen == QLatin1String("assessment")) {
-            QVERIFY(open_hazard_assessment(nullptr, 1));
+            QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
             QPointer<FormAssessment> form = find_form<FormAssessment>();
             FakeMediaPlayer* sound = fake(form->sound_player());
             int failures = 0;
@@ -775,7 +781,7 @@ private slots:
             QCOMPARE(letter(25), QChar('t'));
             return;
         }
-        Form_HazardHelp* help = open_hazard_help(nullptr);
+        Form_HazardHelp* help = open_hazard_help(app_state().profile, app_state().hazard, nullptr);
         Ctrl_HazardHelp* lesson = help->lesson();
         lesson->start_lesson();
         FakeMediaPlayer* player = fake(lesson->player());
@@ -798,7 +804,7 @@ private slots:
 
     void help_gates_next_and_answer()
     {
-        Form_HazardHelp* help = open_hazard_help(nullptr);
+        Form_HazardHelp* help = open_hazard_help(app_state().profile, app_state().hazard, nullptr);
         Ctrl_HazardHelp* lesson = help->lesson();
         lesson->start_lesson();
         FakeMediaPlayer* player = fake(lesson->player());
@@ -840,12 +846,12 @@ private slots:
         QVERIFY(!pn->NextActive());
         QVERIFY(pn->PreviousActive());
         QCOMPARE(letter(18), QChar('t'));
-        QCOMPARE(read_ini_value(global_state.profile_path, "orvan", "CTester").at(17), QChar('t'));
+        QCOMPARE(read_ini_value(app_state().profile.profile_path, "orvan", "CTester").at(17), QChar('t'));
     }
 
     void help_previous_replays_and_keeps_the_answer()
     {
-        Form_HazardHelp* help = open_hazard_help(nullptr);
+        Form_HazardHelp* help = open_hazard_help(app_state().profile, app_state().hazard, nullptr);
         Ctrl_HazardHelp* lesson = help->lesson();
         lesson->start_lesson();
         FakeMediaPlayer* player = fake(lesson->player());
@@ -889,7 +895,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, then);
-        Form_HazardHelp* help = open_hazard_help(nullptr);
+        Form_HazardHelp* help = open_hazard_help(app_state().profile, app_state().hazard, nullptr);
         help->lesson()->start_lesson();
         FakeMediaPlayer* player = fake(help->lesson()->player());
         QCOMPARE(player->playState(), MediaPlayer::Playing);

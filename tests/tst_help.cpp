@@ -1,3 +1,4 @@
+#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 
@@ -64,6 +65,9 @@ private:
     std::unique_ptr<HelpSequence> shown(HelpSequence* panel)
     {
         panel->resize(twips_size(9315, 7605));
+        // The host's part: a finished sequence is marked for the profile.
+        QObject::connect(panel, &HelpSequence::part_done,
+                         [](const QString& key_word) { mark_done(app_state().profile, key_word); });
         panel->show();
         return std::unique_ptr<HelpSequence>(panel);
     }
@@ -101,12 +105,12 @@ private slots:
 
     void init()
     {
-        global_state = GlobalState{};
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh;
-        global_state.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
-        QFile::remove(global_state.profile_path);
+        app_state() = AppState{};
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().profile.profile_label = QStringLiteral("Learner");
+        app_state().profile.progress_string = kFresh;
+        app_state().profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
+        QFile::remove(app_state().profile.profile_path);
         QSettings(QStringLiteral("kerbo"), QStringLiteral("kerbo")).clear();
         opened_.clear();
     }
@@ -232,9 +236,11 @@ private slots:
         QTest::newRow("guidelines, page 3")
             << PanelFactory([] { return new Ctrl_Help_Guidelines; }) << 33 << 2 << true;
         QTest::newRow("information, page 3")
-            << PanelFactory([] { return new Ctrl_Help_Theory_Information; }) << 1 << 2 << false;
+            << PanelFactory([] { return new Ctrl_Help_Theory_Information(app_state().profile); }) << 1 << 2
+            << false;
         QTest::newRow("information, page 4")
-            << PanelFactory([] { return new Ctrl_Help_Theory_Information; }) << 1 << 3 << true;
+            << PanelFactory([] { return new Ctrl_Help_Theory_Information(app_state().profile); }) << 1 << 3
+            << true;
         QTest::newRow("training, page 5")
             << PanelFactory([] { return new Ctrl_Help_Theory_Training; }) << 2 << 4 << true;
         QTest::newRow("hazard guidelines, page 2")
@@ -253,10 +259,10 @@ private slots:
         QString expected = kFresh;
         if (marked)
             expected[position - 1] = QLatin1Char('t');
-        QCOMPARE(global_state.progress_string, expected);
+        QCOMPARE(app_state().profile.progress_string, expected);
         // Every mark is saved at once.
         if (marked)
-            QCOMPARE(read_ini_value(global_state.profile_path, QStringLiteral("orvan"),
+            QCOMPARE(read_ini_value(app_state().profile.profile_path, QStringLiteral("orvan"),
                                     QStringLiteral("CLearner")),
                      expected);
     }
@@ -301,7 +307,7 @@ private slots:
         for (int key : keys)
             QTest::keyClick(panel.get(), Qt::Key(key));
         QTEST(panel->sequence().page(), "page");
-        QTEST(global_state.progress_string.at(28) == QLatin1Char('t'), "marked");
+        QTEST(app_state().profile.progress_string.at(28) == QLatin1Char('t'), "marked");
         QCOMPARE(visible_pages(panel.get()).size(), 1);
     }
 
@@ -342,7 +348,7 @@ private slots:
         auto* menu = new FormMenu2;
         menu->show();
         menu->Image_navbuttons_Click(button);
-        QPointer<KForm> other = new FormTheoryTest2;
+        QPointer<KForm> other = new FormTheoryTest2(TheoryValues(app_state()));
         menu->nav_button(button)->set_highlighted(true);
         auto* sequence = menu->findChild<HelpSequence*>(panel);
         QVERIFY(sequence && sequence->isVisible());

@@ -1,5 +1,6 @@
 #include "app/HazardTestEntry.h"
 #include "app/ProgressPractice.h"
+#include "app/app_state.h"
 #include "content/Dialog1.h"
 #include "history/FormProgress.h"
 #include "history/ProgressEntry.h"
@@ -7,7 +8,6 @@
 #include "history/history_recorder.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/FormRegistry.h"
-#include "shell/global_state.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/Ctrl_Theory_Questions.h"
 #include "theory/FormTheoryTest2.h"
@@ -40,17 +40,18 @@ class TestHistoryScreens : public QObject {
     // A wrong answer to bank question `n`, `days` ago.
     void answer_wrong(int n, int days)
     {
-        const auto& q = global_state.question_table[size_t(n)];
+        const auto& q = app_state().bank.question_table[size_t(n)];
         std::array<bool, 7> chosen{};
         AnswerRecord a = theory_answer(q, chosen, false, QStringLiteral("Car"), test_kind::kPractice,
-                                       topic_name_of(q.section));
+                                       topic_name_of(app_state().profile.profile_type, q.section));
         a.when = QDateTime::currentDateTime().addDays(-days);
         QVERIFY(store().record_answer(key_, a));
     }
 
     FormProgress* open_progress()
     {
-        return open_your_progress(nullptr, {key_, global_state.profile_label, global_state.profile_type});
+        return open_your_progress(
+            nullptr, {key_, app_state().profile.profile_label, app_state().profile.profile_type});
     }
 
 private:
@@ -70,14 +71,16 @@ private slots:
     {
         unload_all_forms();
         settle();
-        global_state = GlobalState{};
-        global_state.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = QString(33, QLatin1Char('f'));
-        global_state.question_count = load_question_bank(nullptr);
-        QVERIFY(global_state.question_count > 50);
-        key_ = history_profile(global_state);
+        app_state() = AppState{};
+        app_state().profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().profile.profile_label = QStringLiteral("Learner");
+        app_state().profile.progress_string = QString(33, QLatin1Char('f'));
+        app_state().bank.question_count =
+            load_question_bank(app_state().bank, question_bank_name(app_state().profile.profile_type,
+                                                                    app_state().theory.signs_mode));
+        QVERIFY(app_state().bank.question_count > 50);
+        key_ = history_profile(app_state().profile);
         QVERIFY(store().clear_profile(key_));
     }
 
@@ -98,15 +101,15 @@ private slots:
         settle();
         FormTheoryTest2* host = find_form<FormTheoryTest2>();
         QVERIFY(host);
-        QCOMPARE(global_state.test_length, 2);
-        QCOMPARE(global_state.test_slots[1].question, 40); // the longest overdue first
-        QCOMPARE(global_state.test_slots[2].question, 7);
+        QCOMPARE(app_state().theory.test_length, 2);
+        QCOMPARE(app_state().theory.test_slots[1].question, 40); // the longest overdue first
+        QCOMPARE(app_state().theory.test_slots[2].question, 7);
 
         // Answered right: kept as practice of mistakes, and no longer due tomorrow.
-        const QuestionRecord& q = global_state.question_table[40];
-        global_state.answer_selection.fill(false);
+        const QuestionRecord& q = app_state().bank.question_table[40];
+        app_state().theory.answer_selection.fill(false);
         for (int i = 0; i < q.correct_count; ++i)
-            global_state.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] = true;
+            app_state().theory.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] = true;
         auto* screen = child_named<Ctrl_Theory_Questions>(host, QStringLiteral("Ctrl_theory"));
         QVERIFY(screen);
         screen->Image_enter_Click();
@@ -118,7 +121,7 @@ private slots:
                      .contains(due.at(0)));
 
         // Left before the end: kept as a test left early.
-        global_state.end_confirmed = true;
+        app_state().theory.end_confirmed = true;
         host->Image_nav_Click(kNavHome);
         settle();
         const QList<TestRecord> tests = store().tests(key_);
@@ -149,16 +152,16 @@ private slots:
         settle();
         FormTheoryTest2* host = find_form<FormTheoryTest2>();
         QVERIFY(host);
-        const QuestionRecord& q = global_state.question_table[size_t(global_state.test_slots[1].question)];
-        global_state.answer_selection.fill(false);
+        const QuestionRecord& q = app_state().bank.question_table[size_t(app_state().theory.test_slots[1].question)];
+        app_state().theory.answer_selection.fill(false);
         for (int i = 0; i < q.correct_count; ++i)
-            global_state.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] = true;
+            app_state().theory.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] = true;
         host->panels().question->Image_enter_Click();
         QVERIFY(store().tests(key_).isEmpty());
 
         switch (way) {
         case 0:
-            global_state.end_confirmed = true;
+            app_state().theory.end_confirmed = true;
             host->Image_nav_Click(kNavQuit);
             QVERIFY(host->panels().quit->isVisibleTo(host));
             QVERIFY(store().tests(key_).isEmpty()); // asked, not left yet
@@ -187,7 +190,8 @@ private slots:
     void topic_bar_opens_a_practice_test_of_its_topic()
     {
         answer_wrong(7, 1);
-        const QString topic = topic_name_of(global_state.question_table[7].section);
+        const QString topic =
+            topic_name_of(app_state().profile.profile_type, app_state().bank.question_table[7].section);
         FormProgress* form = open_progress();
         settle();
         auto* bar = form->findChild<TopicBar*>(QStringLiteral("TopicBar(%1)").arg(topic));
@@ -199,8 +203,8 @@ private slots:
         FormTheoryTest2* host = find_form<FormTheoryTest2>();
         QVERIFY(host);
         QVERIFY(!find_form<FormProgress>());
-        QCOMPARE(global_state.topic_name, topic);
-        QCOMPARE(global_state.question_table[7].section, global_state.current_topic);
+        QCOMPARE(app_state().theory.topic_name, topic);
+        QCOMPARE(app_state().bank.question_table[7].section, app_state().theory.current_topic);
         auto* count = child_named<Ctrl_Num_Questions>(host, QStringLiteral("Ctrl_Num_Questions1"));
         QVERIFY(count && count->isVisible());
     }

@@ -2,6 +2,7 @@
 // medium plays in real time from its start, so they all run at once and the
 // whole test takes about as long as the longest one. Nothing is judged by the
 // clock: how fast the machine is changes no verdict.
+#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 
@@ -414,8 +415,8 @@ private slots:
             QVERIFY(!player->errorText().contains(QLatin1Char('\n')));
         }
         // The training video's screen says it in its picture.
-        global_state.video_name = QStringLiteral("HT0.WMV");
-        Ctrl_Video video;
+        app_state().hazard.video_name = QStringLiteral("HT0.WMV");
+        Ctrl_Video video(app_state().profile, app_state().hazard);
         video.show();
         video.playvideo();
         QTRY_VERIFY(video.problem_text().contains(package));
@@ -455,19 +456,19 @@ private slots:
         if (folder.isEmpty())
             QSKIP("run by an_unwritable_temporary_folder_is_named");
         QStandardPaths::setTestModeEnabled(true);
-        global_state.video_name = QStringLiteral("HT0.WMV");
+        app_state().hazard.video_name = QStringLiteral("HT0.WMV");
         {
-            Ctrl_Video video;
+            Ctrl_Video video(app_state().profile, app_state().hazard);
             video.show();
             video.playvideo();
             QVERIFY2(video.problem_text().contains(folder), qPrintable(video.problem_text()));
             QVERIFY(video.problem_text().contains(QLatin1String("cannot be written")));
         }
         // The mock test on its own: every clip fails to be written.
-        global_state.hazard_only = true;
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Tester");
-        global_state.progress_string = QString(33, QLatin1Char('f'));
+        app_state().final_flags.hazard_only = true;
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().profile.profile_label = QStringLiteral("Tester");
+        app_state().profile.progress_string = QString(33, QLatin1Char('f'));
         QPointer<Form_Hazard_Test> test = start_hazard_test();
         QVERIFY(test);
         test->Image1_MouseDown();
@@ -483,7 +484,7 @@ private slots:
         QCOMPARE(verdict, QStringLiteral("Not taken"));
         const QString why = results->findChild<QLabel*>(QStringLiteral("Label1(5)"))->text();
         QVERIFY2(why.contains(folder), qPrintable(why));
-        QCOMPARE(global_state.progress_string, QString(33, QLatin1Char('f')));
+        QCOMPARE(app_state().profile.progress_string, QString(33, QLatin1Char('f')));
         unload_all_forms();
     }
 

@@ -1,4 +1,5 @@
 #include "kerbo_core.h"
+#include "support/rule_values.h"
 
 #include <QtTest>
 
@@ -33,7 +34,7 @@ const MockAction* find(const MockActions& actions, MockOrder order)
 // Runs the test as the window would, every clip opening at once.
 class Run {
 public:
-    explicit Run(int void_r = 4) : steps(first_entries(), [this] { return r; }), r(void_r) {}
+    explicit Run(int void_r = 4) : steps(values().hazard, first_entries(), [this] { return r; }), r(void_r) {}
 
     MockTestSteps steps;
     int r;
@@ -58,7 +59,7 @@ public:
     // The window of the clip now playing, from the list.
     std::array<double, 2> window() const
     {
-        return {global_state.hazard_window_start[0], global_state.hazard_window_end[0]};
+        return {values().hazard.hazard_window_start[0], values().hazard.hazard_window_end[0]};
     }
     void click_at(double position)
     {
@@ -78,7 +79,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
     }
-    void init() { global_state = GlobalState{}; }
+    void init() { values() = RuleValues{}; }
 
     void the_break_counts_down_and_ends_by_click_or_time_out_data()
     {
@@ -94,7 +95,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(bool, then_click);
         QFETCH(QString, last_shown);
-        MockTestSteps steps(first_entries());
+        MockTestSteps steps(values().hazard, first_entries());
         QString shown;
         MockActions last;
         for (int i = 0; i < ticks; ++i) {
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(int(run.steps.phase()), phase);
         const MockTestSteps::Timers t = run.steps.timers();
         QCOMPARE((QList<bool>{t.break_time, t.countdown, t.evaluate, t.watch, t.pause}), running);
-        QCOMPARE(global_state.hazard_clip, wanted == MockTestSteps::Phase::Clip);
+        QCOMPARE(values().hazard.hazard_clip, wanted == MockTestSteps::Phase::Clip);
     }
 
     void the_countdown_shows_five_to_one_then_starts_the_clip()
@@ -162,12 +163,12 @@ private slots:
         QStringList digits;
         for (int i = 0; i < 5; ++i) {
             digits << run.steps.countdown_tick().constFirst().text;
-            QVERIFY(!global_state.hazard_clip);
+            QVERIFY(!values().hazard.hazard_clip);
         }
         QCOMPARE(digits, (QStringList{"5", "4", "3", "2", "1"}));
         const MockActions last = run.steps.countdown_tick();
         QVERIFY(orders_of(last).contains(MockOrder::StartClip));
-        QVERIFY(global_state.hazard_clip);
+        QVERIFY(values().hazard.hazard_clip);
         QCOMPARE(run.steps.phase(), MockTestSteps::Phase::Clip);
     }
 
@@ -196,7 +197,7 @@ private slots:
             QCOMPARE(find(first, MockOrder::ShowMarker)->number, 0);
             QCOMPARE(find(second, MockOrder::ShowMarker)->number, 1);
         }
-        QCOMPARE(global_state.hazard_click_count, marked ? 2 : 0);
+        QCOMPARE(values().hazard.hazard_click_count, marked ? 2 : 0);
         QCOMPARE(run.steps.clip_number(), 1);
     }
 
@@ -233,7 +234,7 @@ private slots:
         }
         run.apply(run.steps.pause_over());
         QCOMPARE(run.steps.test_clips()[1].points == 0, !reason.isEmpty());
-        QCOMPARE(global_state.hazard_report_clips[1].window_points[0], 5); // the first click's points
+        QCOMPARE(values().hazard.hazard_report_clips[1].window_points[0], 5); // the first click's points
         QCOMPARE(run.steps.clip_number(), 2);
     }
 
@@ -262,7 +263,7 @@ private slots:
         QFETCH(QString, why);
         std::array<int, 15> entries = first_entries();
         entries[1] = pool_entry;
-        MockTestSteps steps(entries, [] { return 4; });
+        MockTestSteps steps(values().hazard, entries, [] { return 4; });
         MockActions actions = steps.click(0);
         if (find(actions, MockOrder::OpenClip))
             actions += steps.clip_opened(opened);
@@ -273,14 +274,14 @@ private slots:
                 actions += steps.watch_tick(player);
         }
         QCOMPARE(steps.phase(), MockTestSteps::Phase::Pause);
-        QVERIFY(!global_state.hazard_clip);
+        QVERIFY(!values().hazard.hazard_clip);
         const MockAction* message = find(actions, MockOrder::ShowMessage);
         QVERIFY(message);
         QVERIFY(!message->flag);
         QVERIFY2(message->text.contains(why), qPrintable(message->text));
         steps.pause_over();
-        QCOMPARE(global_state.hazard_report_scores[1], 0);
-        QVERIFY(!global_state.hazard_report_clips[1].problem.isEmpty());
+        QCOMPARE(values().hazard.hazard_report_scores[1], 0);
+        QVERIFY(!values().hazard.hazard_report_clips[1].problem.isEmpty());
         QCOMPARE(steps.clip_number(), 2); // the test goes on
     }
 
@@ -312,8 +313,8 @@ private slots:
             run.apply(run.steps.end_pressed());
         QVERIFY(find(run.last, MockOrder::Finish));
         QVERIFY(run.steps.ended());
-        QCOMPARE(global_state.hazard_total, total);
-        QVERIFY(!global_state.hazard_clip);
+        QCOMPARE(values().hazard.hazard_total, total);
+        QVERIFY(!values().hazard.hazard_clip);
         // Nothing moves once it has ended.
         QVERIFY(run.steps.click(1).isEmpty());
         QVERIFY(run.steps.pause_over().isEmpty());
@@ -329,12 +330,12 @@ private slots:
         run.play_out();
         QVERIFY(orders_of(run.last).contains(MockOrder::StopMedia));
         run.apply(run.steps.pause_over());
-        const GlobalState& g = global_state;
+        const RuleValues& g = values();
         QCOMPARE(run.steps.test_clips()[1].points, 3);
-        QCOMPARE(g.hazard_report_scores[1], 3);
-        QCOMPARE(g.hazard_report_max[1], g.hazard_report_clips[1].max_points);
-        QCOMPARE(g.hazard_report_clips[1].clip_length, 55.0);
-        QCOMPARE(g.hazard_report_clips[1].pool_entry, 1);
+        QCOMPARE(g.hazard.hazard_report_scores[1], 3);
+        QCOMPARE(g.hazard.hazard_report_max[1], g.hazard.hazard_report_clips[1].max_points);
+        QCOMPARE(g.hazard.hazard_report_clips[1].clip_length, 55.0);
+        QCOMPARE(g.hazard.hazard_report_clips[1].pool_entry, 1);
     }
 };
 

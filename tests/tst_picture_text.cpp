@@ -4,7 +4,7 @@
 #include "access/time_announcement.h"
 #include "content/resource_store.h"
 #include "kerbo_core.h"
-#include "shell/global_state.h"
+#include "support/rule_values.h"
 #include "theory/answer_review.h"
 
 #include <QtTest>
@@ -31,13 +31,13 @@ private slots:
         QFETCH(QString, bank);
         const std::optional<QByteArray> bytes = read_resource(bank);
         QVERIFY(bytes);
-        global_state = GlobalState{};
-        const int count = parse_question_bank(*bytes);
+        values() = RuleValues{};
+        const int count = parse_question_bank(values().bank, *bytes);
         QVERIFY(count > 0);
         QStringList missing;
         int pictures = 0;
         for (int i = 1; i <= count && i < kQuestionCapacity; ++i) {
-            const QuestionPictures shown = question_pictures(global_state.question_table[size_t(i)]);
+            const QuestionPictures shown = question_pictures(values().bank.question_table[size_t(i)]);
             for (const QString& name : QStringList{shown.question} + shown.answers) {
                 if (name.isEmpty())
                     continue;

@@ -1,3 +1,4 @@
+#include "app/app_state.h"
 #include "kerbo_core.h"
 
 #include <QDir>
@@ -50,13 +51,13 @@ const char kWriterVariable[] = "KERBO_TEST_PROFILE_WRITER";
 
 int run_writer(const QString& path, const QString& prefix, int position)
 {
-    global_state.profile_path = path;
+    app_state().profile.profile_path = path;
     for (int i = 0; i < kWritesPerCopy; ++i) {
         if (!write_ini_value(path, QStringLiteral("orvan"), prefix + QString::number(i), kFresh))
             return 1;
         // Each copy knows only its own pass, as after signing in before the other saved.
         QString progress = letters_with({position});
-        if (!save_progress(QStringLiteral("CShared"), progress))
+        if (!save_progress(app_state().profile.profile_path, QStringLiteral("CShared"), progress))
             return 1;
     }
     return 0;
@@ -98,11 +99,11 @@ private slots:
 
     void init()
     {
-        global_state = GlobalState{};
+        app_state() = AppState{};
         QDir(dir_.path()).removeRecursively();
         QDir().mkpath(dir_.path());
         path_ = dir_.filePath(QStringLiteral("kerbo/orvan.ini"));
-        global_state.profile_path = path_;
+        app_state().profile.profile_path = path_;
         interrupt_file_writes_after(-1);
         set_profile_problem_handler({});
     }
@@ -514,50 +515,50 @@ private slots:
         QFETCH(QList<int>, positions);
         write_all(path_,
                   "[orvan]\r\nBOther=" + kFresh.toLatin1() + "\r\nCLearner=" + kFresh.toLatin1() + "\r\n");
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh;
-        global_state.current_topic = topic;
-        global_state.hazard_stage = stage;
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().profile.profile_label = QStringLiteral("Learner");
+        app_state().profile.progress_string = kFresh;
+        // The place of a part with several letters: its topic or its stage.
+        const int place = key_word == QLatin1String("theory") ? topic : stage;
 
-        mark_done(key_word);
-        QCOMPARE(global_state.progress_string, letters_with(positions));
+        mark_done(app_state().profile, key_word, place);
+        QCOMPARE(app_state().profile.progress_string, letters_with(positions));
         // Written through at once, also when nothing changed; the other
         // profile is untouched.
         QCOMPARE(read_all(path_), "[orvan]\r\nBOther=" + kFresh.toLatin1() +
                                       "\r\nCLearner=" + letters_with(positions).toLatin1() + "\r\n");
-        mark_done(key_word);
-        QCOMPARE(global_state.progress_string, letters_with(positions));
+        mark_done(app_state().profile, key_word, place);
+        QCOMPARE(app_state().profile.progress_string, letters_with(positions));
     }
 
     void mark_done_keeps_earlier_letters_and_fills_a_short_string()
     {
-        global_state.profile_type = QStringLiteral("ADI");
-        global_state.profile_label = QStringLiteral("Pat");
-        global_state.progress_string = QStringLiteral("tft");
-        mark_done(QStringLiteral("theoryguide"));
-        QCOMPARE(global_state.progress_string, letters_with({1, 3, 33}));
+        app_state().profile.profile_type = QStringLiteral("ADI");
+        app_state().profile.profile_label = QStringLiteral("Pat");
+        app_state().profile.progress_string = QStringLiteral("tft");
+        mark_done(app_state().profile, QStringLiteral("theoryguide"));
+        QCOMPARE(app_state().profile.progress_string, letters_with({1, 3, 33}));
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("APat")),
                  letters_with({1, 3, 33}));
     }
 
     void mark_done_without_a_profile_writes_nothing()
     {
-        global_state.progress_string = kFresh;
-        mark_done(QStringLiteral("random"));
-        QCOMPARE(global_state.progress_string, kFresh);
+        app_state().profile.progress_string = kFresh;
+        mark_done(app_state().profile, QStringLiteral("random"));
+        QCOMPARE(app_state().profile.progress_string, kFresh);
         QVERIFY(!QFile::exists(path_));
     }
 
     void set_progress_letter_ignores_positions_off_the_string()
     {
-        global_state.progress_string = kFresh;
-        set_progress_letter(0);
-        set_progress_letter(34);
-        set_progress_letter(-1);
-        QCOMPARE(global_state.progress_string, kFresh);
-        set_progress_letter(32);
-        QCOMPARE(global_state.progress_string, letters_with({32}));
+        app_state().profile.progress_string = kFresh;
+        set_progress_letter(app_state().profile.progress_string, 0);
+        set_progress_letter(app_state().profile.progress_string, 34);
+        set_progress_letter(app_state().profile.progress_string, -1);
+        QCOMPARE(app_state().profile.progress_string, kFresh);
+        set_progress_letter(app_state().profile.progress_string, 32);
+        QCOMPARE(app_state().profile.progress_string, letters_with({32}));
     }
 
     void failed_save_is_reported_once_and_kept_in_memory()
@@ -565,27 +566,27 @@ private slots:
         QStringList reports;
         set_profile_problem_handler([&](const QString& text) { reports << text; });
         write_all(dir_.filePath(QStringLiteral("blocker")), "a file, not a folder");
-        global_state.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
-        global_state.profile_type = QStringLiteral("Bike");
-        global_state.profile_label = QStringLiteral("Sam");
-        global_state.progress_string = kFresh;
+        app_state().profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        app_state().profile.profile_type = QStringLiteral("Bike");
+        app_state().profile.profile_label = QStringLiteral("Sam");
+        app_state().profile.progress_string = kFresh;
 
-        mark_done(QStringLiteral("random"));
-        mark_done(QStringLiteral("signs"));
+        mark_done(app_state().profile, QStringLiteral("random"));
+        mark_done(app_state().profile, QStringLiteral("signs"));
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports.first().contains(QStringLiteral("could not be saved")));
-        QCOMPARE(global_state.progress_string, letters_with({3, 31}));
+        QCOMPARE(app_state().profile.progress_string, letters_with({3, 31}));
 
         // Once the file can be written, the next mark saves everything so far.
-        global_state.profile_path = path_;
-        mark_done(QStringLiteral("showme"));
+        app_state().profile.profile_path = path_;
+        mark_done(app_state().profile, QStringLiteral("showme"));
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("BSam")),
                  letters_with({3, 30, 31}));
         QCOMPARE(reports.size(), 1);
 
         // A new failure after a success is news again.
-        global_state.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
-        mark_done(QStringLiteral("howtouse"));
+        app_state().profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        mark_done(app_state().profile, QStringLiteral("howtouse"));
         QCOMPARE(reports.size(), 2);
     }
 
@@ -654,14 +655,13 @@ private slots:
     void a_save_keeps_a_pass_saved_by_another_copy()
     {
         write_all(path_, "[orvan]\r\nCLearner=" + letters_with({5}).toLatin1() + "\r\n");
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh; // read before the other copy's pass
-        global_state.current_topic = 1;
-        mark_done(QStringLiteral("theory"));
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().profile.profile_label = QStringLiteral("Learner");
+        app_state().profile.progress_string = kFresh; // read before the other copy's pass
+        mark_done(app_state().profile, QStringLiteral("theory"), 1);
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CLearner")),
                  letters_with({4, 5}));
-        QCOMPARE(global_state.progress_string, letters_with({4, 5}));
+        QCOMPARE(app_state().profile.progress_string, letters_with({4, 5}));
     }
 
     // A copy killed while it held the lock does not stop later saves.
@@ -689,27 +689,26 @@ private slots:
         // A file where the folder should be: nothing below it can be written.
         const QString blocker = dir_.filePath(QStringLiteral("blocker"));
         write_all(blocker, "a file, not a folder");
-        global_state.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh;
-        global_state.current_topic = 2;
-        QVERIFY(retry_unsaved_progress()); // nothing to do yet
+        app_state().profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().profile.profile_label = QStringLiteral("Learner");
+        app_state().profile.progress_string = kFresh;
+        QVERIFY(retry_unsaved_progress(app_state().profile)); // nothing to do yet
 
-        mark_done(QStringLiteral("theory"));
+        mark_done(app_state().profile, QStringLiteral("theory"), 2);
         QVERIFY(progress_unsaved());
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports.first().contains(QStringLiteral("when you quit")));
-        QVERIFY(!retry_unsaved_progress()); // still blocked: the quit card says so
+        QVERIFY(!retry_unsaved_progress(app_state().profile)); // still blocked: the quit card says so
         QVERIFY(progress_unsaved());
         QCOMPARE(reports.size(), 1);
 
         QVERIFY(QFile::remove(blocker));
-        QVERIFY(retry_unsaved_progress());
+        QVERIFY(retry_unsaved_progress(app_state().profile));
         QVERIFY(!progress_unsaved());
-        QCOMPARE(
-            read_ini_value(global_state.profile_path, QStringLiteral("orvan"), QStringLiteral("CLearner")),
-            letters_with({5}));
+        QCOMPARE(read_ini_value(app_state().profile.profile_path, QStringLiteral("orvan"),
+                                QStringLiteral("CLearner")),
+                 letters_with({5}));
     }
 
     // A second start on the same profile file brings the first copy to the
@@ -759,10 +758,10 @@ private slots:
         const QByteArray file = "CSam=" + letters_with({1}).toLatin1() + "\r\nnotes\r\n";
         write_all(path_, file);
         QString progress = kFresh;
-        QVERIFY(save_progress(QStringLiteral("CSam"), progress));
+        QVERIFY(save_progress(app_state().profile.profile_path, QStringLiteral("CSam"), progress));
         QCOMPARE(read_all(path_), file + "[orvan]\r\nCSam=" + kFresh.toLatin1() + "\r\n");
         QCOMPARE(read_profile_list(path_).size(), 1);
-        QVERIFY(save_progress(QStringLiteral("csam"), progress));
+        QVERIFY(save_progress(app_state().profile.profile_path, QStringLiteral("csam"), progress));
         QCOMPARE(read_profile_list(path_).size(), 1);
     }
 

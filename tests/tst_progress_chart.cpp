@@ -1,3 +1,4 @@
+#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "support/FakeMediaPlayer.h"
@@ -40,9 +41,9 @@ class TestProgressChart : public QObject {
     // The main menu of a chosen profile, on its progress chart.
     FormMenu2* chart_menu(const QString& type, const QList<int>& passed = {})
     {
-        global_state.profile_type = type;
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = progress_with(passed);
+        app_state().profile.profile_type = type;
+        app_state().profile.profile_label = QStringLiteral("Learner");
+        app_state().profile.progress_string = progress_with(passed);
         auto* menu = new FormMenu2;
         menu->show();
         QTest::mouseClick(menu->nav_button(1), Qt::LeftButton);
@@ -88,9 +89,8 @@ private slots:
 
     void init()
     {
-        global_state = GlobalState{};
-        global_state.theme_colours = {kColourWhite, kColourOrange};
-        global_state.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
+        app_state() = AppState{};
+        app_state().profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
         clear_reported_problem();
     }
 
@@ -243,9 +243,9 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(QList<int>, passed);
-        global_state.profile_type = type;
-        global_state.progress_string = progress_with(passed);
-        QTEST(chart_next_step(), "next");
+        app_state().profile.profile_type = type;
+        app_state().profile.progress_string = progress_with(passed);
+        QTEST(chart_next_step(app_state().profile), "next");
     }
 
     void one_click_locks_the_chart_until_it_is_shown_again()
@@ -254,7 +254,7 @@ private slots:
         Ctrl_Progress_Chart* panel = chart(menu);
         click_light(menu, QStringLiteral("Ctrl_about"));
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Main1")));
-        QVERIFY(global_state.from_chart);
+        QVERIFY(app_state().theory.from_chart);
         panel->Ctrl_guidelines_Click();
         panel->Image_final_Click();
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Main1")));
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(loaded_forms(), QList<KForm*>{menu});
 
         QTest::mouseClick(menu->nav_button(1), Qt::LeftButton);
-        QVERIFY(!global_state.from_chart);
+        QVERIFY(!app_state().theory.from_chart);
         click_light(menu, QStringLiteral("Ctrl_guidelines"));
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Guidelines")));
     }
@@ -274,7 +274,7 @@ private slots:
         click_light(menu, QStringLiteral("Ctrl_Theory(3)"));
         QVERIFY(!last_reported_problem().isEmpty());
         QCOMPARE(loaded_forms(), QList<KForm*>{menu});
-        QVERIFY(!global_state.from_chart);
+        QVERIFY(!app_state().theory.from_chart);
         click_light(menu, QStringLiteral("Ctrl_about"));
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Main1")));
     }
@@ -309,14 +309,14 @@ private slots:
         QVERIFY(child_named(host, panel)->isVisible());
         for (const char* other : {"Ctrl_Random", "Ctrl_Test_Topics1", "Ctrl_theory"})
             QVERIFY2(!child_named(host, QLatin1String(other))->isVisible(), other);
-        QTEST(global_state.random_test, "random");
+        QTEST(app_state().theory.random_test, "random");
         QFETCH(int, topic);
         if (topic > 0) {
-            QCOMPARE(global_state.current_topic, topic);
-            QCOMPARE(global_state.topic_name, topic_name_of(topic));
+            QCOMPARE(app_state().theory.current_topic, topic);
+            QCOMPARE(app_state().theory.topic_name, topic_name_of(app_state().profile.profile_type, topic));
         }
-        QVERIFY(global_state.question_count > 0);
-        QVERIFY(!global_state.signs_mode);
+        QVERIFY(app_state().bank.question_count > 0);
+        QVERIFY(!app_state().theory.signs_mode);
     }
 
     void test_information_starts_on_its_first_page()
@@ -335,7 +335,7 @@ private slots:
         click_light(menu, QStringLiteral("Ctrl_sign"));
         auto* host = find_form<FormTheoryTest2>();
         QVERIFY(host && host->isVisible());
-        QVERIFY(global_state.signs_mode);
+        QVERIFY(app_state().theory.signs_mode);
         QVERIFY(child_named(host, QStringLiteral("Ctrl_Help_Sign_Checker11"))->isVisible());
         QVERIFY(menu->is_unloading());
     }
@@ -349,11 +349,11 @@ private slots:
         QVERIFY(child_named(host, QStringLiteral("Ctrl_theory"))->isVisible());
         QVERIFY(!child_named(host, QStringLiteral("Ctrl_Num_Questions1"))->isVisible());
         QVERIFY(!child_named(host, QStringLiteral("Ctrl_Random"))->isVisible());
-        QCOMPARE(global_state.test_length, 10);
-        QVERIFY(global_state.random_test);
-        QCOMPARE(global_state.current_slot, 1);
+        QCOMPARE(app_state().theory.test_length, 10);
+        QVERIFY(app_state().theory.random_test);
+        QCOMPARE(app_state().theory.current_slot, 1);
         // Used up: a later random test from the strip asks for its length again.
-        QVERIFY(!global_state.chart_question_test);
+        QVERIFY(!app_state().theory.chart_question_test);
         QCOMPARE(loaded_forms(), QList<KForm*>{host});
     }
 
@@ -379,9 +379,9 @@ private slots:
         QVERIFY(host && host->isVisible());
         QVERIFY(child_named(host, QStringLiteral("Ctrl_theory"))->isVisible());
         QVERIFY(!child_named(host, QStringLiteral("Ctrl_Num_Questions1"))->isVisible());
-        QCOMPARE(global_state.test_length, 10);
-        QVERIFY(global_state.final_test);
-        QVERIFY(global_state.random_test);
+        QCOMPARE(app_state().theory.test_length, 10);
+        QVERIFY(app_state().final_flags.final_test);
+        QVERIFY(app_state().theory.random_test);
         QVERIFY(menu->is_unloading());
     }
 
@@ -423,7 +423,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, panel);
         QFETCH(int, stage);
-        global_state.hazard_stage = 3;
+        app_state().hazard.hazard_stage = 3;
         FormMenu2* menu = chart_menu(QStringLiteral("Car"));
         click_light(menu, light);
         KForm* opened = find_form(form);
@@ -432,7 +432,7 @@ private slots:
         if (!panel.isEmpty())
             QVERIFY(shown(opened, panel));
         if (stage >= 0)
-            QCOMPARE(global_state.hazard_stage, stage);
+            QCOMPARE(app_state().hazard.hazard_stage, stage);
         if (light == QLatin1String("Ctrl_hazard(1)"))
             QCOMPARE(opened->findChild<HelpSequence*>(panel)->sequence().page(), 1);
     }
@@ -443,7 +443,7 @@ private slots:
         QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("Image_hazard")), Qt::LeftButton);
         auto* test = find_form<Form_Hazard_Test>();
         QVERIFY(test && test->isVisible());
-        QVERIFY(global_state.hazard_only);
+        QVERIFY(app_state().final_flags.hazard_only);
         QVERIFY(menu->is_unloading());
     }
 };

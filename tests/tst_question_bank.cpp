@@ -1,3 +1,4 @@
+#include "app/app_state.h"
 #include "kerbo_ui.h"
 #include "support/bank_fixture.h"
 
@@ -11,11 +12,11 @@ class TestQuestionBank : public QObject {
     Q_OBJECT
 
 private:
-    static const QuestionRecord& record(int i) { return global_state.question_table[size_t(i)]; }
+    static const QuestionRecord& record(int i) { return app_state().bank.question_table[size_t(i)]; }
 
     static QuestionRecord find(int number)
     {
-        for (const auto& r : global_state.question_table)
+        for (const auto& r : app_state().bank.question_table)
             if (r.number == number && !r.text.isEmpty())
                 return r;
         return {};
@@ -24,13 +25,13 @@ private:
     static int parse(const QByteArray& bytes, QString* problem = nullptr)
     {
         QString local;
-        return parse_question_bank(bytes, {}, problem ? problem : &local);
+        return parse_question_bank(app_state().bank, bytes, {}, problem ? problem : &local);
     }
 
 private slots:
     void init()
     {
-        global_state = GlobalState{};
+        app_state() = AppState{};
         clear_reported_problem();
     }
 
@@ -61,17 +62,17 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(count >= bank_minimum, qPrintable(QString::number(count)));
         QCOMPARE(count_bank_questions(*bytes), count);
-        QCOMPARE(global_state.topic_counts[0], 0);
+        QCOMPARE(app_state().bank.topic_counts[0], 0);
         int next = 0;
         for (int s = 1; s <= 20; ++s) {
-            const int n = global_state.topic_counts[size_t(s)];
+            const int n = app_state().bank.topic_counts[size_t(s)];
             if (s > last_section) {
                 QCOMPARE(n, 0);
                 continue;
             }
             QVERIFY2(n >= section_minimum, qPrintable(QStringLiteral("section %1: %2").arg(s).arg(n)));
-            QCOMPARE(global_state.topic_first[size_t(s)], next);
-            QCOMPARE(global_state.topic_last[size_t(s)], next + n - 1);
+            QCOMPARE(app_state().bank.topic_first[size_t(s)], next);
+            QCOMPARE(app_state().bank.topic_last[size_t(s)], next + n - 1);
             next += n;
         }
         QCOMPARE(next, count);
@@ -251,8 +252,8 @@ private slots:
         QCOMPARE(record(3).explanation, QStringLiteral("Explained, then the next head."));
         QVERIFY(record(3).picture.isEmpty());
         QCOMPARE(record(4).text, QStringLiteral("Last?"));
-        QCOMPARE(global_state.topic_first[3], 0);
-        QCOMPARE(global_state.topic_last[3], 4);
+        QCOMPARE(app_state().bank.topic_first[3], 0);
+        QCOMPARE(app_state().bank.topic_last[3], 4);
     }
 
     void head_lines_data()
@@ -283,13 +284,13 @@ private slots:
         QFETCH(int, section);
         QFETCH(int, in_section);
         QFETCH(QString, text);
-        QCOMPARE(parse_question_head(line, 7), text);
+        QCOMPARE(parse_question_head(app_state().bank, line, 7), text);
         QCOMPARE(record(7).number, number);
         QCOMPARE(record(7).section, section);
         QCOMPARE(record(7).number_in_section, in_section);
-        QCOMPARE(global_state.topic_counts[size_t(section)], 1);
-        QCOMPARE(global_state.topic_first[size_t(section)], 7);
-        QCOMPARE(global_state.topic_last[size_t(section)], 7);
+        QCOMPARE(app_state().bank.topic_counts[size_t(section)], 1);
+        QCOMPARE(app_state().bank.topic_first[size_t(section)], 7);
+        QCOMPARE(app_state().bank.topic_last[size_t(section)], 7);
     }
 
     void line_ends_data()
@@ -417,7 +418,7 @@ private slots:
         for (int i = count; i < kQuestionCapacity; ++i)
             QVERIFY(record(i).text.isEmpty());
         for (int s = 0; s < kTopicCount; ++s)
-            QVERIFY(global_state.topic_counts[size_t(s)] <= kQuestionCapacity);
+            QVERIFY(app_state().bank.topic_counts[size_t(s)] <= kQuestionCapacity);
     }
 
     void a_load_replaces_the_table()
@@ -429,10 +430,10 @@ private slots:
         one << bank_question(9, 5, 1) << QStringLiteral("END OF LINE");
         QCOMPARE(parse(bank_bytes(one)), 1);
         QVERIFY(record(1).text.isEmpty());
-        QCOMPARE(global_state.topic_counts[1], 0);
-        QCOMPARE(global_state.topic_counts[5], 1);
+        QCOMPARE(app_state().bank.topic_counts[1], 0);
+        QCOMPARE(app_state().bank.topic_counts[5], 1);
         // First and last of a section the new bank lacks keep their old values.
-        QCOMPARE(global_state.topic_first[2], 1);
+        QCOMPARE(app_state().bank.topic_first[2], 1);
     }
 
     void progress_follows_the_questions()
@@ -443,7 +444,7 @@ private slots:
         QList<int> seen;
         QString problem;
         parse_question_bank(
-            bank_bytes(lines), [&](int n) { seen << n; }, &problem);
+            app_state().bank, bank_bytes(lines), [&](int n) { seen << n; }, &problem);
         QCOMPARE(seen, (QList<int>{1, 2, 3}));
     }
 
@@ -481,15 +482,19 @@ private slots:
         QFETCH(QString, message_word);
         QWidget screen;
         screen.show();
-        global_state.profile_type = profile_type;
+        app_state().profile.profile_type = profile_type;
         // A bank loaded before must not survive a failed load.
-        global_state.question_table[0].text = QStringLiteral("left from before");
-        global_state.question_count = 42;
-        global_state.topic_counts[1] = 3;
-        QCOMPARE(load_question_bank(&screen), 0);
-        QVERIFY(global_state.question_table[0].text.isEmpty());
-        QCOMPARE(global_state.question_count, 0);
-        QCOMPARE(global_state.topic_counts[1], 0);
+        app_state().bank.question_table[0].text = QStringLiteral("left from before");
+        app_state().bank.question_count = 42;
+        app_state().bank.topic_counts[1] = 3;
+        QCOMPARE(load_question_bank(
+                     app_state().bank,
+                     question_bank_name(app_state().profile.profile_type, app_state().theory.signs_mode),
+                     &screen),
+                 0);
+        QVERIFY(app_state().bank.question_table[0].text.isEmpty());
+        QCOMPARE(app_state().bank.question_count, 0);
+        QCOMPARE(app_state().bank.topic_counts[1], 0);
         QVERIFY2(last_reported_problem().contains(message_word), qPrintable(last_reported_problem()));
         QVERIFY(screen.findChild<QMessageBox*>(QStringLiteral("problem_message")));
         QVERIFY(!QApplication::activeModalWidget() ||
@@ -501,18 +506,21 @@ private slots:
         const int car_count = parse(*read_resource(QStringLiteral("CAR.TXT")));
         const int sign_count = parse(*read_resource(QStringLiteral("SIGNS.TXT")));
         QVERIFY(car_count != sign_count);
-        global_state.profile_type = QStringLiteral("Car");
-        QCOMPARE(load_question_bank(nullptr), car_count);
+        app_state().profile.profile_type = QStringLiteral("Car");
+        QCOMPARE(load_question_bank(app_state().bank, question_bank_name(app_state().profile.profile_type,
+                                                                         app_state().theory.signs_mode)),
+                 car_count);
         QVERIFY(last_reported_problem().isEmpty());
-        QVERIFY(global_state.work_path.startsWith(scratch_dir()));
-        QVERIFY(global_state.work_path.endsWith(QStringLiteral("/orvan.tmp")));
-        QVERIFY(!QFile::exists(global_state.work_path));
+        // The scratch copy is gone once the bank is read.
+        QVERIFY(!QFile::exists(scratch_dir() + QStringLiteral("/orvan.tmp")));
         QVERIFY(QFileInfo(scratch_dir()).permissions() ==
                 (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
                  QFile::ExeUser));
 
-        global_state.signs_mode = true;
-        QCOMPARE(load_question_bank(nullptr), sign_count);
+        app_state().theory.signs_mode = true;
+        QCOMPARE(load_question_bank(app_state().bank, question_bank_name(app_state().profile.profile_type,
+                                                                         app_state().theory.signs_mode)),
+                 sign_count);
     }
 
     void loading_dialog_shape()

@@ -1,3 +1,4 @@
+#include "app/app_state.h"
 #include "kerbo_ui.h"
 #include "profile/profile_settings.h"
 #include "profile/profile_store.h"
@@ -457,15 +458,15 @@ void TestReplay::pictures_for_the_eye()
         r.played = true;
         r.pool_entry = d.entry;
         QString problem;
-        load_hazard_windows(d.list, d.entry, &problem);
+        load_hazard_windows(app_state().hazard, d.list, d.entry, &problem);
         ClickRing ring;
-        prepare_clip(ring);
-        r = current_clip_record();
+        prepare_clip(app_state().hazard, ring);
+        r = current_clip_record(app_state().hazard);
         r.pool_entry = d.entry;
         const double start = r.window_start[0];
         r.click_times = {start - 4.2, start + 1.9, start + 2.6};
         r.scoring_click = {1, -1};
-        r.window_points = {evaluate_points(start + 1.9)};
+        r.window_points = {evaluate_points(app_state().hazard, start + 1.9)};
         r.points = r.window_points[0];
         ReplayWindow* w =
             open_replay(nullptr, {{d.clip, QStringLiteral("Clip 5 of 14"), r, hazard_descriptions(&d)}}, 0);
@@ -480,13 +481,13 @@ void TestReplay::pictures_for_the_eye()
     // The first training section, captioned.
     {
         QTemporaryDir settings_dir;
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Sam");
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().profile.profile_label = QStringLiteral("Sam");
         qputenv("XDG_CONFIG_HOME", settings_dir.path().toUtf8());
         ProfileSettings(default_profile_settings_path(),
                         profile_key(QStringLiteral("Car"), QStringLiteral("Sam")))
             .set_flag(kSettingCaptions, true);
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
         host->move(0, 0);
         host->play_training_video(1);
         QTest::qWait(6500);
@@ -495,7 +496,7 @@ void TestReplay::pictures_for_the_eye()
     }
     // A help lesson's answer, captioned.
     {
-        Form_HazardHelp* help = open_hazard_help(nullptr);
+        Form_HazardHelp* help = open_hazard_help(app_state().profile, app_state().hazard, nullptr);
         help->move(0, 0);
         auto* lesson = help->findChild<Ctrl_HazardHelp*>();
         lesson->play(QStringLiteral("a1.mp3"));

@@ -1,7 +1,9 @@
+#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -30,9 +32,9 @@ class TestShowme : public QObject {
 
     static Form_Showme* open_form(const QString& type = QStringLiteral("Car"))
     {
-        global_state.profile_type = type;
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh;
+        app_state().profile.profile_type = type;
+        app_state().profile.profile_label = QStringLiteral("Learner");
+        app_state().profile.progress_string = kFresh;
         auto* form = open_showme_section(nullptr);
         if (!QTest::qWaitForWindowExposed(form))
             qWarning("form not exposed");
@@ -74,11 +76,9 @@ private slots:
 
     void init()
     {
-        global_state = GlobalState{};
-        global_state.app_title = QStringLiteral("Kerbo! with Orvan");
-        global_state.theme_colours = {kColourWhite, kColourOrange};
+        app_state() = AppState{};
         QDir(dir_.filePath(QStringLiteral("home"))).removeRecursively();
-        global_state.profile_path = dir_.filePath(QStringLiteral("home/kerbo/orvan.ini"));
+        app_state().profile.profile_path = dir_.filePath(QStringLiteral("home/kerbo/orvan.ini"));
     }
 
     void cleanup()
@@ -197,9 +197,10 @@ private slots:
             QStringLiteral("Tell me something."), QStringLiteral("This."), {QStringLiteral("NOSUCHPICTURE")}};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOSUCHPICTURE")));
         ShowmeQuestionPage page(QStringLiteral("page"), 1, question);
+        QSignalSpy answered(page.answer_control(), &Ctrl_Answer::answer_click);
         page.answer_click();
         QVERIFY(page.answer_shown());
-        QVERIFY(global_state.answer_visible);
+        QCOMPARE(answered.count(), 1);
         QVERIFY(!page.findChild<QLabel*>(QStringLiteral("Label_answer"))->isHidden());
         QVERIFY(page.findChild<QLabel*>(QStringLiteral("Image_answer(0)"))->isHidden());
     }
@@ -279,7 +280,7 @@ private slots:
     void next_opens_within_one_tick_of_the_answer()
     {
         auto* form = open_form();
-        global_state.answer_visible = true; // left over from elsewhere: Start clears it
+        form->questions()->set_answer_visible(true); // left over from elsewhere: Start clears it
         Ctrl_showme* pages = start(form);
         QVERIFY(pages->isVisible());
         QVERIFY(!form->guide()->isVisible());
@@ -302,14 +303,14 @@ private slots:
         QVERIFY(!next_shown(pages->prev_next()));
         pages->Timer1_Timer();
         QVERIFY(next_shown(pages->prev_next()));
-        QVERIFY(!global_state.answer_visible);
+        QVERIFY(!pages->answer_visible());
     }
 
     void page_two_marks_the_section_and_asks_again()
     {
         auto* form = open_form();
         Ctrl_showme* pages = start(form);
-        QCOMPARE(global_state.progress_string, kFresh);
+        QCOMPARE(app_state().profile.progress_string, kFresh);
         reveal(pages);
         pages->Timer1_Timer();
         QTest::mouseClick(pages->prev_next()->next_button(), Qt::LeftButton);
@@ -319,10 +320,10 @@ private slots:
 
         QString marked = kFresh;
         marked[29] = QLatin1Char('t');
-        QCOMPARE(global_state.progress_string, marked);
-        QCOMPARE(
-            read_ini_value(global_state.profile_path, QStringLiteral("orvan"), QStringLiteral("CLearner")),
-            marked);
+        QCOMPARE(app_state().profile.progress_string, marked);
+        QCOMPARE(read_ini_value(app_state().profile.profile_path, QStringLiteral("orvan"),
+                                QStringLiteral("CLearner")),
+                 marked);
         QVERIFY(!pages->page_widget(2)->answer_shown());
         QVERIFY(!next_shown(pages->prev_next()));
 
@@ -358,18 +359,18 @@ private slots:
         reveal(pages);
         pages->Timer1_Timer();
         QVERIFY(!next_shown(pages->prev_next()));
-        QVERIFY(global_state.progress_string.at(29) == QLatin1Char('t'));
+        QVERIFY(app_state().profile.progress_string.at(29) == QLatin1Char('t'));
 
         // Start begins again at page 1.
         QTest::mouseClick(form->nav_button(1), Qt::LeftButton);
         QCOMPARE(pages->current_page(), 1);
-        QVERIFY(!global_state.answer_visible);
+        QVERIFY(!pages->answer_visible());
     }
 
     void without_a_profile_only_quit_reacts()
     {
         auto* form = open_form();
-        global_state.profile_label.clear();
+        app_state().profile.profile_label.clear();
         for (int i : {0, 1, 2})
             QTest::mouseClick(form->nav_button(i), Qt::LeftButton);
         settle();
@@ -395,9 +396,9 @@ private slots:
 
     void home_screen_opens_it_and_home_returns()
     {
-        global_state.profile_type = QStringLiteral("Car");
-        global_state.profile_label = QStringLiteral("Learner");
-        global_state.progress_string = kFresh;
+        app_state().profile.profile_type = QStringLiteral("Car");
+        app_state().profile.profile_label = QStringLiteral("Learner");
+        app_state().profile.progress_string = kFresh;
         auto* menu = load_form<FormMenu2>();
         menu->show();
         QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("Label_showme")), Qt::LeftButton);

@@ -1,5 +1,7 @@
+#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
+#include "shell/app_look.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -51,31 +53,29 @@ private slots:
 
     void init()
     {
-        global_state = GlobalState{};
+        app_state() = AppState{};
         unload_all_forms();
         settle();
     }
 
-    void global_state_starts_empty()
+    void app_state_starts_empty()
     {
-        const GlobalState fresh;
-        QVERIFY(fresh.profile_path.isEmpty());
-        QVERIFY(fresh.app_title.isEmpty());
-        QCOMPARE(fresh.theme_colours[0], 0u);
-        QCOMPARE(fresh.question_count, 0);
-        QVERIFY(!fresh.random_test);
-        QVERIFY(fresh.question_table[1000].text.isEmpty());
-        QCOMPARE(fresh.test_slots[1000].question, 0);
+        const AppState fresh;
+        QVERIFY(fresh.profile.profile_path.isEmpty());
+        QCOMPARE(fresh.bank.question_count, 0);
+        QVERIFY(!fresh.theory.random_test);
+        QVERIFY(fresh.bank.question_table[1000].text.isEmpty());
+        QCOMPARE(fresh.theory.test_slots[1000].question, 0);
     }
 
     void splash_initialises_the_state_and_hands_over()
     {
         auto* splash = new frmSplash;
         QCOMPARE(splash->size(), QSize(302, 202));
-        QCOMPARE(global_state.theme_colours[0], kColourWhite);
-        QCOMPARE(global_state.theme_colours[1], kColourOrange);
-        QCOMPARE(global_state.app_title, QStringLiteral("Kerbo! with Orvan"));
-        QVERIFY(global_state.profile_path.endsWith(QStringLiteral("/kerbo/orvan.ini")));
+        QCOMPARE(app_look().theme_colours[0], kColourWhite);
+        QCOMPARE(app_look().theme_colours[1], kColourOrange);
+        QCOMPARE(app_look().app_title, QStringLiteral("Kerbo! with Orvan"));
+        QVERIFY(app_state().profile.profile_path.endsWith(QStringLiteral("/kerbo/orvan.ini")));
         auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer && timer->isActive());
         QCOMPARE(timer->interval(), 1000);

@@ -21,6 +21,7 @@
 #include "support/StormDriver.h"
 #include "support/StormWindows.h"
 
+#include "app/app_state.h"
 #include "hazard/Ctrl_Video.h"
 #include "hazard/FormHazard.h"
 
@@ -169,9 +170,9 @@ private slots:
         // Each row its own stream, the same on every replay of that row.
         const quint32 row_seed = seed * 2654435761u ^ quint32(qHash(window));
         QRandomGenerator setup(row_seed);
-        global_state = GlobalState{};
-        initialise_global_state();
-        const QString path = global_state.profile_path;
+        app_state() = AppState{};
+        initialise_app_state();
+        const QString path = app_state().profile.profile_path;
         const QStringList kept = seed_profile_file(path, setup);
 
         StormDriver* driver_ptr = nullptr;
@@ -254,9 +255,9 @@ private slots:
         const int first = qMax(1, qEnvironmentVariableIntValue("KERBO_WALK_FIRST"));
         for (int run = first; run < first + (ok && runs > 0 ? runs : 1); ++run) {
             const quint32 seed = 1000u + quint32(run);
-            global_state = GlobalState{};
-            initialise_global_state();
-            const QString profile_path = global_state.profile_path;
+            app_state() = AppState{};
+            initialise_app_state();
+            const QString profile_path = app_state().profile.profile_path;
             QRandomGenerator setup(seed);
             const QStringList kept = seed_profile_file(profile_path, setup);
             StormDriver* driver_ptr = nullptr;

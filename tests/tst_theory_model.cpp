@@ -1,5 +1,6 @@
 #include "kerbo_core.h"
 #include "support/adi_bank_fixture.h"
+#include "support/rule_values.h"
 
 #include <QSet>
 #include <QtTest>
@@ -10,9 +11,9 @@ class TestTheoryModel : public QObject {
     Q_OBJECT
 
 private:
-    static GlobalState& g() { return global_state; }
-    static TestSlot& slot(int n) { return global_state.test_slots[size_t(n)]; }
-    static QuestionRecord& question(int index) { return global_state.question_table[size_t(index)]; }
+    static RuleValues& g() { return values(); }
+    static TestSlot& slot(int n) { return g().theory.test_slots[size_t(n)]; }
+    static QuestionRecord& question(int index) { return g().bank.question_table[size_t(index)]; }
 
     // A bank of the resources by name, or one of the small fixture banks.
     static bool load_bank(const QString& name)
@@ -26,20 +27,20 @@ private:
             bytes = read_resource(name);
         if (!bytes)
             return false;
-        g().question_count = parse_question_bank(*bytes);
-        return g().question_count > 0;
+        g().bank.question_count = parse_question_bank(g().bank, *bytes);
+        return g().bank.question_count > 0;
     }
 
     static void load_adi_fixture()
     {
-        g().profile_type = QStringLiteral("ADI");
-        g().question_count = parse_question_bank(adi_bank_fixture());
+        g().profile.profile_type = QStringLiteral("ADI");
+        g().bank.question_count = parse_question_bank(g().bank, adi_bank_fixture());
     }
 
     // Slots filled with junk, so a draw must clear what it reuses.
     static void dirty_slots()
     {
-        for (auto& s : g().test_slots) {
+        for (auto& s : g().theory.test_slots) {
             s.flagged = true;
             s.selected.fill(true);
             s.question = 999;
@@ -50,7 +51,7 @@ private:
     // slot on the record of its own number - 1.
     static void set_up_test(int length, int correct_count = 1)
     {
-        g().test_length = length;
+        g().theory.test_length = length;
         for (int n = 1; n <= length; ++n) {
             slot(n) = TestSlot{};
             slot(n).question = n - 1;
@@ -79,13 +80,13 @@ private:
 
     static QList<int> visits(int review_mode, int from = 1, int step = 1)
     {
-        g().review_mode = review_mode;
-        g().current_slot = from;
-        g().nav_step = step;
+        g().theory.review_mode = review_mode;
+        g().theory.current_slot = from;
+        g().theory.nav_step = step;
         QList<int> shown;
-        while (choose_slot() && shown.size() <= g().test_length) {
-            shown << g().current_slot;
-            g().current_slot += g().nav_step;
+        while (choose_slot(g().bank, g().theory) && shown.size() <= g().theory.test_length) {
+            shown << g().theory.current_slot;
+            g().theory.current_slot += g().theory.nav_step;
         }
         return shown;
     }
@@ -93,7 +94,7 @@ private:
 private slots:
     void init()
     {
-        global_state = GlobalState{};
+        g() = RuleValues{};
         seed_random(20050101);
     }
 
@@ -120,16 +121,16 @@ private slots:
             << "small signs" << false << true << 1 << 46 << 10 << 0 << 9;
         // The shipped banks: a full random test, and a topic test of 10.
         QVERIFY(load_bank(QStringLiteral("CAR.TXT")));
-        const int car_last = g().question_count - 1;
-        const int topic_first = g().topic_first[9], topic_last = g().topic_last[9];
+        const int car_last = g().bank.question_count - 1;
+        const int topic_first = g().bank.topic_first[9], topic_last = g().bank.topic_last[9];
         QTest::newRow("shipped car bank, random 100")
             << "CAR.TXT" << true << false << 0 << 100 << 100 << 0 << car_last;
         QTest::newRow("shipped car bank, topic 9 of 10")
             << "CAR.TXT" << false << false << 9 << 10 << 10 << topic_first << topic_last;
         QVERIFY(load_bank(QStringLiteral("SIGNS.TXT")));
         QTest::newRow("shipped sign bank, 46")
-            << "SIGNS.TXT" << false << true << 1 << 46 << 46 << 0 << g().question_count - 1;
-        g() = GlobalState{};
+            << "SIGNS.TXT" << false << true << 1 << 46 << 46 << 0 << g().bank.question_count - 1;
+        g() = RuleValues{};
     }
 
     void draw_takes_distinct_records_from_the_range()
@@ -143,19 +144,19 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         QVERIFY(load_bank(bank));
-        g().profile_type = QStringLiteral("Car");
-        g().random_test = random;
-        g().signs_mode = signs;
-        g().current_topic = topic;
-        g().requested_test_length = requested;
+        g().profile.profile_type = QStringLiteral("Car");
+        g().theory.random_test = random;
+        g().theory.signs_mode = signs;
+        g().theory.current_topic = topic;
+        g().theory.requested_test_length = requested;
 
         QSet<QList<int>> orders;
         for (int round = 0; round < 30; ++round) {
             dirty_slots();
-            g().current_slot = 7;
-            draw_test();
-            QCOMPARE(g().test_length, length);
-            QCOMPARE(g().current_slot, 1);
+            g().theory.current_slot = 7;
+            draw_test(g().bank, g().theory, g().profile.profile_type);
+            QCOMPARE(g().theory.test_length, length);
+            QCOMPARE(g().theory.current_slot, 1);
             QSet<int> seen;
             QList<int> order;
             for (int n = 1; n <= length; ++n) {
@@ -179,14 +180,14 @@ private slots:
     void adi_random_test_takes_25_from_each_band()
     {
         load_adi_fixture();
-        QCOMPARE(g().question_count, 899);
-        g().random_test = true;
-        g().requested_test_length = kAdiRandomTestLength;
-        g().section_scores = {0, 9, 9, 9, 9};
+        QCOMPARE(g().bank.question_count, 899);
+        g().theory.random_test = true;
+        g().theory.requested_test_length = kAdiRandomTestLength;
+        g().theory.section_scores = {0, 9, 9, 9, 9};
         dirty_slots();
-        draw_test();
+        draw_test(g().bank, g().theory, g().profile.profile_type);
 
-        QCOMPARE(g().test_length, 100);
+        QCOMPARE(g().theory.test_length, 100);
         const std::array<std::pair<int, int>, 5> bands{
             {{0, 0}, {0, 301}, {302, 599}, {600, 770}, {771, 898}}};
         QSet<int> seen;
@@ -200,20 +201,20 @@ private slots:
             QCOMPARE(adi_band_of_topic(question(q).section), band);
         }
         for (int band = 1; band <= 4; ++band)
-            QCOMPARE(g().section_scores[size_t(band)], 0);
+            QCOMPARE(g().theory.section_scores[size_t(band)], 0);
         // The draw leaves the topic ranges alone, so a topic test after it still
         // draws from its own topic.
         for (int t = 1; t <= 10; ++t)
-            QCOMPARE(g().topic_first[size_t(t)], kAdiFixtureTopicStarts[size_t(t - 1)]);
+            QCOMPARE(g().bank.topic_first[size_t(t)], kAdiFixtureTopicStarts[size_t(t - 1)]);
     }
 
     void adi_topic_draws_from_its_loaded_range()
     {
         load_adi_fixture();
-        g().current_topic = 10;
-        g().requested_test_length = 100;
-        draw_test();
-        QCOMPARE(g().test_length, 85);
+        g().theory.current_topic = 10;
+        g().theory.requested_test_length = 100;
+        draw_test(g().bank, g().theory, g().profile.profile_type);
+        QCOMPARE(g().theory.test_length, 85);
         QSet<int> seen;
         for (int n = 1; n <= 85; ++n) {
             QVERIFY(slot(n).question >= 814 && slot(n).question <= 898);
@@ -227,7 +228,7 @@ private slots:
     // takes all it has when that is fewer than 25.
     void adi_bands_follow_a_bank_that_differs()
     {
-        g().profile_type = QStringLiteral("ADI");
+        g().profile.profile_type = QStringLiteral("ADI");
         const QList<std::pair<int, int>> layout{{1, 30}, {2, 4}, {3, 5},  {5, 6},  {7, 10},
                                                 {6, 3},  {8, 2}, {9, 12}, {10, 20}};
         QStringList lines;
@@ -236,23 +237,23 @@ private slots:
             for (int i = 1; i <= count; ++i, ++number)
                 lines += bank_question(number, topic, i);
         lines << QStringLiteral("END OF LINE");
-        g().question_count = parse_question_bank(bank_bytes(lines));
-        QCOMPARE(g().question_count, 92);
-        QCOMPARE(g().topic_counts[4], 0);
-        QCOMPARE(g().topic_first[2], 30);
-        QCOMPARE(g().topic_last[2], 33);
-        QCOMPARE(g().topic_first[6], 55);
-        QCOMPARE(g().topic_last[10], 91);
-        QCOMPARE(adi_band_range(2).first, 30);
-        QCOMPARE(adi_band_range(2).last, 44);
-        QCOMPARE(adi_band_range(4).first, 60);
-        QCOMPARE(adi_band_range(4).last, 91);
+        g().bank.question_count = parse_question_bank(g().bank, bank_bytes(lines));
+        QCOMPARE(g().bank.question_count, 92);
+        QCOMPARE(g().bank.topic_counts[4], 0);
+        QCOMPARE(g().bank.topic_first[2], 30);
+        QCOMPARE(g().bank.topic_last[2], 33);
+        QCOMPARE(g().bank.topic_first[6], 55);
+        QCOMPARE(g().bank.topic_last[10], 91);
+        QCOMPARE(adi_band_range(g().bank, 2).first, 30);
+        QCOMPARE(adi_band_range(g().bank, 2).last, 44);
+        QCOMPARE(adi_band_range(g().bank, 4).first, 60);
+        QCOMPARE(adi_band_range(g().bank, 4).last, 91);
 
-        g().random_test = true;
-        g().requested_test_length = kAdiRandomTestLength;
-        draw_test();
+        g().theory.random_test = true;
+        g().theory.requested_test_length = kAdiRandomTestLength;
+        draw_test(g().bank, g().theory, g().profile.profile_type);
         // 25 of topic 1; all 15 of topics 2 to 5; all 15 of 6 to 8; 25 of 9 and 10.
-        QCOMPARE(g().test_length, 80);
+        QCOMPARE(g().theory.test_length, 80);
         const std::array<int, 5> ends{0, 25, 40, 55, 80};
         QSet<int> seen;
         for (int n = 1, band = 1; n <= 80; ++n) {
@@ -283,25 +284,25 @@ private slots:
         QFETCH(bool, load);
         if (load)
             QVERIFY(load_bank(QStringLiteral("CAR.TXT")));
-        g().topic_first[15] = 3;
-        g().topic_last[15] = 20;
-        g().current_topic = topic;
-        g().random_test = random;
-        g().requested_test_length = 10;
-        draw_test();
-        QCOMPARE(g().test_length, 0);
-        QVERIFY(!choose_slot());
+        g().bank.topic_first[15] = 3;
+        g().bank.topic_last[15] = 20;
+        g().theory.current_topic = topic;
+        g().theory.random_test = random;
+        g().theory.requested_test_length = 10;
+        draw_test(g().bank, g().theory, g().profile.profile_type);
+        QCOMPARE(g().theory.test_length, 0);
+        QVERIFY(!choose_slot(g().bank, g().theory));
     }
 
     void adi_bank_shorter_than_its_bands_stops_at_the_loaded_records()
     {
         // A bank of 400 questions: band 1 complete, band 2 holds only 98.
-        g().profile_type = QStringLiteral("ADI");
-        g().question_count = parse_question_bank(adi_bank_fixture(400));
-        g().random_test = true;
-        g().requested_test_length = 100;
-        draw_test();
-        QCOMPARE(g().test_length, 50);
+        g().profile.profile_type = QStringLiteral("ADI");
+        g().bank.question_count = parse_question_bank(g().bank, adi_bank_fixture(400));
+        g().theory.random_test = true;
+        g().theory.requested_test_length = 100;
+        draw_test(g().bank, g().theory, g().profile.profile_type);
+        QCOMPARE(g().theory.test_length, 50);
         for (int n = 1; n <= 50; ++n)
             QVERIFY(slot(n).question < 400);
     }
@@ -312,13 +313,13 @@ private slots:
     {
         set_up_test(10);
         QCOMPARE(visits(kReviewFlagged), QList<int>{});
-        QCOMPARE(g().current_slot, 11); // ran off the end: the host shows the review panel again
+        QCOMPARE(g().theory.current_slot, 11); // ran off the end: the host shows the review panel again
 
         slot(3).flagged = true;
         slot(7).flagged = true;
         QCOMPARE(visits(kReviewFlagged), (QList<int>{3, 7}));
         QCOMPARE(visits(kReviewFlagged, 9, -1), (QList<int>{7, 3}));
-        QCOMPARE(g().current_slot, 0);
+        QCOMPARE(g().theory.current_slot, 0);
         // A step never set counts as forwards, and cannot stall on an unflagged slot.
         QCOMPARE(visits(kReviewFlagged, 4, 0), (QList<int>{7}));
     }
@@ -331,9 +332,9 @@ private slots:
         slot(3).selected = {true, true, true, false, false, false, false};  // three, even if wrong: complete
         slot(4).selected = {true, true, false, false, false, false, true};  // the seventh entry counts too
         QCOMPARE(visits(kReviewIncomplete), (QList<int>{1, 2}));
-        QCOMPARE(g().review_mode, int(kReviewIncomplete));
-        QVERIFY(slot_complete(3));
-        QVERIFY(slot_complete(4));
+        QCOMPARE(g().theory.review_mode, int(kReviewIncomplete));
+        QVERIFY(slot_complete(g().bank, g().theory, 3));
+        QVERIFY(slot_complete(g().bank, g().theory, 4));
     }
 
     void resume_continues_from_the_current_slot()
@@ -342,14 +343,14 @@ private slots:
         for (int n = 1; n <= 10; ++n)
             answer_right(n);
         slot(6).selected.fill(false);
-        g().review_mode = kReviewResume;
-        g().current_slot = 4;
-        g().nav_step = 1;
-        restart_navigation();
-        QCOMPARE(g().current_slot, 4);
-        QVERIFY(choose_slot());
-        QCOMPARE(g().current_slot, 6);
-        QCOMPARE(g().review_mode, int(kReviewAll));
+        g().theory.review_mode = kReviewResume;
+        g().theory.current_slot = 4;
+        g().theory.nav_step = 1;
+        restart_navigation(g().theory);
+        QCOMPARE(g().theory.current_slot, 4);
+        QVERIFY(choose_slot(g().bank, g().theory));
+        QCOMPARE(g().theory.current_slot, 6);
+        QCOMPARE(g().theory.review_mode, int(kReviewAll));
     }
 
     // Slots 1-5 answered, Previous back to slot 4, Review, Resume: the walk
@@ -359,13 +360,13 @@ private slots:
         set_up_test(10);
         for (int n = 1; n <= 5; ++n)
             answer_right(n);
-        g().review_mode = kReviewResume;
-        g().current_slot = 4;
-        g().nav_step = -1;
-        restart_navigation();
-        QVERIFY(choose_slot());
-        QCOMPARE(g().current_slot, 6);
-        QCOMPARE(g().nav_step, 1);
+        g().theory.review_mode = kReviewResume;
+        g().theory.current_slot = 4;
+        g().theory.nav_step = -1;
+        restart_navigation(g().theory);
+        QVERIFY(choose_slot(g().bank, g().theory));
+        QCOMPARE(g().theory.current_slot, 6);
+        QCOMPARE(g().theory.nav_step, 1);
     }
 
     void goquestion_restart_data()
@@ -392,12 +393,12 @@ private slots:
         QFETCH(int, slot_after);
         QFETCH(int, step_after);
         set_up_test(10);
-        g().review_mode = mode;
-        g().current_slot = current;
-        g().nav_step = step;
-        restart_navigation();
-        QCOMPARE(g().current_slot, slot_after);
-        QCOMPARE(g().nav_step, step_after);
+        g().theory.review_mode = mode;
+        g().theory.current_slot = current;
+        g().theory.nav_step = step;
+        restart_navigation(g().theory);
+        QCOMPARE(g().theory.current_slot, slot_after);
+        QCOMPARE(g().theory.nav_step, step_after);
     }
 
     // The question screen's Enter, Next and Previous as data: the flashes,
@@ -470,13 +471,13 @@ private slots:
         QFETCH(int, then);
         QFETCH(bool, entered_after);
         set_up_test(3, 2);
-        g().random_test = random;
-        g().review_mode = mode;
-        g().current_slot = current;
-        g().answer_selection.fill(false);
+        g().theory.random_test = random;
+        g().theory.review_mode = mode;
+        g().theory.current_slot = current;
+        g().theory.answer_selection.fill(false);
         for (QChar c : chosen)
-            g().answer_selection[size_t(c.unicode() - 'a')] = true;
-        const PressPlan plan = plan_press(QuestionPress(press), entered);
+            g().theory.answer_selection[size_t(c.unicode() - 'a')] = true;
+        const PressPlan plan = plan_press(g().bank, g().theory, QuestionPress(press), entered);
         QList<int> shown;
         for (FlashText f : plan.flashes)
             shown << int(f);
@@ -484,11 +485,11 @@ private slots:
         QCOMPARE(int(plan.then), then);
         QCOMPARE(plan.entered, entered_after);
         if (press == int(QuestionPress::Next) || press == int(QuestionPress::Previous))
-            QCOMPARE(g().nav_step, press == int(QuestionPress::Previous) ? -1 : 1);
+            QCOMPARE(g().theory.nav_step, press == int(QuestionPress::Previous) ? -1 : 1);
         // What was on screen is kept in the slot, except in a review, where the answers are locked,
         // and when the key was left to a button.
         if (mode != kReviewIncorrect && then != int(AfterPress::PassOn))
-            QCOMPARE(global_state.test_slots[size_t(current)].selected, g().answer_selection);
+            QCOMPARE(g().theory.test_slots[size_t(current)].selected, g().theory.answer_selection);
     }
 
     void review_incorrect_skips_right_answers()
@@ -510,7 +511,7 @@ private slots:
         set_up_test(3);
         slot(2).flagged = true;
         QCOMPARE(visits(kReviewAll), (QList<int>{1, 2, 3}));
-        QCOMPARE(g().current_slot, 4);
+        QCOMPARE(g().theory.current_slot, 4);
     }
 
     // --- marking ---------------------------------------------------------------
@@ -553,21 +554,21 @@ private slots:
             slot(1).selected[size_t(c.unicode() - 'a')] = true;
         const TestSlot before = slot(1);
 
-        g().answer_count_mismatch = !mismatch;
-        QCOMPARE(mark_slot(1), right);
-        QCOMPARE(g().answer_count_mismatch, mismatch);
+        g().theory.answer_count_mismatch = !mismatch;
+        QCOMPARE(mark_slot(g().bank, g().theory, 1), right);
+        QCOMPARE(g().theory.answer_count_mismatch, mismatch);
         // Marking changes nothing, so a second mark agrees.
-        QCOMPARE(mark_slot(1), right);
-        QCOMPARE(g().answer_count_mismatch, mismatch);
+        QCOMPARE(mark_slot(g().bank, g().theory, 1), right);
+        QCOMPARE(g().theory.answer_count_mismatch, mismatch);
         QCOMPARE(slot(1).selected, before.selected);
         QCOMPARE(slot(1).flagged, before.flagged);
     }
 
     void mark_slot_outside_the_slots_is_wrong()
     {
-        QVERIFY(!mark_slot(-1));
-        QVERIFY(g().answer_count_mismatch);
-        QVERIFY(!mark_slot(kQuestionCapacity));
+        QVERIFY(!mark_slot(g().bank, g().theory, -1));
+        QVERIFY(g().theory.answer_count_mismatch);
+        QVERIFY(!mark_slot(g().bank, g().theory, kQuestionCapacity));
     }
 
     // --- scoring and verdicts -----------------------------------------------------
@@ -575,42 +576,42 @@ private slots:
     void score_counts_right_slots()
     {
         QVERIFY(load_bank(QStringLiteral("small car")));
-        g().profile_type = QStringLiteral("Car");
-        g().random_test = true;
-        g().requested_test_length = 10;
-        draw_test();
+        g().profile.profile_type = QStringLiteral("Car");
+        g().theory.random_test = true;
+        g().theory.requested_test_length = 10;
+        draw_test(g().bank, g().theory, g().profile.profile_type);
         for (int n = 1; n <= 10; ++n)
             n <= 7 ? answer_right(n) : answer_wrong(n);
-        g().section_scores = {0, 5, 5, 5, 5};
-        score_test();
-        QCOMPARE(g().score_count, 7);
-        QCOMPARE(g().section_scores, (std::array<int, 5>{0, 0, 0, 0, 0}));
-        QCOMPARE(scored_test_destination(), TheoryPanel::Results);
+        g().theory.section_scores = {0, 5, 5, 5, 5};
+        score_test(g().bank, g().theory, g().profile.profile_type);
+        QCOMPARE(g().theory.score_count, 7);
+        QCOMPARE(g().theory.section_scores, (std::array<int, 5>{0, 0, 0, 0, 0}));
+        QCOMPARE(scored_test_destination(g().final_flags), TheoryPanel::Results);
 
-        g().final_test = true;
-        g().final_theory_score = -1;
-        QCOMPARE(scored_test_destination(), TheoryPanel::HazardTest);
-        QCOMPARE(g().final_theory_score, -1); // asking where to go writes nothing
-        keep_final_theory_score();
-        QCOMPARE(g().final_theory_score, 7);
+        g().final_flags.final_test = true;
+        g().final_flags.final_theory_score = -1;
+        QCOMPARE(scored_test_destination(g().final_flags), TheoryPanel::HazardTest);
+        QCOMPARE(g().final_flags.final_theory_score, -1); // asking where to go writes nothing
+        keep_final_theory_score(g().theory, g().final_flags);
+        QCOMPARE(g().final_flags.final_theory_score, 7);
     }
 
     void adi_score_counts_per_band()
     {
         load_adi_fixture();
-        g().random_test = true;
-        g().requested_test_length = 100;
-        draw_test();
+        g().theory.random_test = true;
+        g().theory.requested_test_length = 100;
+        draw_test(g().bank, g().theory, g().profile.profile_type);
         // Right: 25 in band 1, 20 in band 2, 19 in band 3, 24 in band 4.
         const std::array<int, 5> right{0, 25, 20, 19, 24};
         for (int n = 1; n <= 100; ++n) {
             const int band = (n - 1) / 25 + 1;
             (n - 1) % 25 < right[size_t(band)] ? answer_right(n) : answer_wrong(n);
         }
-        score_test();
-        QCOMPARE(g().score_count, 88);
-        QCOMPARE(g().section_scores, right);
-        const TestResult r = current_test_result();
+        score_test(g().bank, g().theory, g().profile.profile_type);
+        QCOMPARE(g().theory.score_count, 88);
+        QCOMPARE(g().theory.section_scores, right);
+        const TestResult r = current_test_result(g().theory, g().profile.profile_type);
         QVERIFY(r.show_bands);
         QCOMPARE(r.verdict, QStringLiteral("Fail"));
     }
@@ -693,7 +694,7 @@ private slots:
                     slot(n).selected[size_t(c.unicode() - 'a')] = true;
             slot(n).flagged = flagged.contains(n);
         }
-        const TestTally tally = test_tally();
+        const TestTally tally = test_tally(g().bank, g().theory);
         QTEST(review_summary(tally, seconds > 0, seconds), "summary");
         QTEST(end_test_question(tally), "question");
     }
@@ -706,13 +707,13 @@ private slots:
             answer_right(n);
         answer_wrong(2);
         answer_wrong(4);
-        g().answer_count_mismatch = true;
-        QCOMPARE(question_heading(3), QStringLiteral("Question 3 of 5"));
-        g().review_mode = kReviewIncorrect;
-        QCOMPARE(question_heading(2), QStringLiteral("Incorrect 1 of 2"));
-        QCOMPARE(question_heading(4), QStringLiteral("Incorrect 2 of 2"));
+        g().theory.answer_count_mismatch = true;
+        QCOMPARE(question_heading(g().bank, g().theory, 3), QStringLiteral("Question 3 of 5"));
+        g().theory.review_mode = kReviewIncorrect;
+        QCOMPARE(question_heading(g().bank, g().theory, 2), QStringLiteral("Incorrect 1 of 2"));
+        QCOMPARE(question_heading(g().bank, g().theory, 4), QStringLiteral("Incorrect 2 of 2"));
         // Counting leaves the flag of the slot on screen as it was.
-        QVERIFY(g().answer_count_mismatch);
+        QVERIFY(g().theory.answer_count_mismatch);
     }
 
     void verdict()
@@ -726,14 +727,14 @@ private slots:
         QFETCH(QString, verdict);
         QFETCH(bool, review);
         QFETCH(QString, word);
-        g().profile_type = profile;
-        g().random_test = random;
-        g().signs_mode = signs;
-        g().score_count = score;
-        g().test_length = length;
+        g().profile.profile_type = profile;
+        g().theory.random_test = random;
+        g().theory.signs_mode = signs;
+        g().theory.score_count = score;
+        g().theory.test_length = length;
         for (int b = 0; b < 4; ++b)
-            g().section_scores[size_t(b + 1)] = bands[b];
-        const TestResult r = current_test_result();
+            g().theory.section_scores[size_t(b + 1)] = bands[b];
+        const TestResult r = current_test_result(g().theory, g().profile.profile_type);
         QCOMPARE(r.verdict, verdict);
         QCOMPARE(r.pass, verdict == QLatin1String("Pass"));
         QCOMPARE(r.offer_review, review);
@@ -770,10 +771,10 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, score);
         QFETCH(int, panel);
-        g().random_test = random;
-        g().signs_mode = signs;
-        g().review_mode = mode;
-        const EndTestRoute route = ::end_test_route();
+        g().theory.random_test = random;
+        g().theory.signs_mode = signs;
+        g().theory.review_mode = mode;
+        const EndTestRoute route = ::end_test_route(g().theory);
         QCOMPARE(route.score_first, score);
         QCOMPARE(int(route.show), panel);
     }
@@ -810,9 +811,9 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, confirmed);
         QFETCH(int, outcome);
-        g().review_mode = mode;
-        g().end_confirmed = confirmed;
-        QCOMPARE(int(::strip_click_outcome(button, test, results, quit)), outcome);
+        g().theory.review_mode = mode;
+        g().theory.end_confirmed = confirmed;
+        QCOMPARE(int(::strip_click_outcome(g().theory, button, test, results, quit)), outcome);
     }
 
     // --- the question-count slider ----------------------------------------------
@@ -929,28 +930,28 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, last);
         load_adi_fixture();
-        QCOMPARE(topic_count_for_profile(), 10);
-        QCOMPARE(topic_name_of(topic), name);
-        QCOMPARE(g().topic_counts[size_t(topic)], count);
-        QCOMPARE(g().topic_first[size_t(topic)], first);
-        QCOMPARE(g().topic_last[size_t(topic)], last);
+        QCOMPARE(topic_count_for_profile(g().profile.profile_type), 10);
+        QCOMPARE(topic_name_of(g().profile.profile_type, topic), name);
+        QCOMPARE(g().bank.topic_counts[size_t(topic)], count);
+        QCOMPARE(g().bank.topic_first[size_t(topic)], first);
+        QCOMPARE(g().bank.topic_last[size_t(topic)], last);
         const std::array<std::pair<int, int>, 4> bands{{{0, 301}, {302, 599}, {600, 770}, {771, 898}}};
         for (int band = 1; band <= 4; ++band) {
-            QCOMPARE(adi_band_range(band).first, bands[size_t(band - 1)].first);
-            QCOMPARE(adi_band_range(band).last, bands[size_t(band - 1)].second);
+            QCOMPARE(adi_band_range(g().bank, band).first, bands[size_t(band - 1)].first);
+            QCOMPARE(adi_band_range(g().bank, band).last, bands[size_t(band - 1)].second);
         }
         QCOMPARE(adi_band_of_topic(topic), topic == 1 ? 1 : topic <= 5 ? 2 : topic <= 8 ? 3 : 4);
     }
 
     void topic_names_by_profile()
     {
-        g().profile_type = QStringLiteral("ADI");
-        QCOMPARE(topic_name_of(11), QString());
+        g().profile.profile_type = QStringLiteral("ADI");
+        QCOMPARE(topic_name_of(g().profile.profile_type, 11), QString());
         QCOMPARE(adi_band_of_topic(0), 0);
         QCOMPARE(adi_band_of_topic(11), 0);
-        g().profile_type = QStringLiteral("Car");
-        QCOMPARE(topic_name_of(5), QStringLiteral("Hazard Awareness"));
-        QCOMPARE(topic_name_of(14), QStringLiteral("Vehicle Loading"));
+        g().profile.profile_type = QStringLiteral("Car");
+        QCOMPARE(topic_name_of(g().profile.profile_type, 5), QStringLiteral("Hazard Awareness"));
+        QCOMPARE(topic_name_of(g().profile.profile_type, 14), QStringLiteral("Vehicle Loading"));
     }
 
     // --- real test conditions -------------------------------------------------
@@ -976,50 +977,50 @@ private slots:
         QFETCH(bool, random);
         QFETCH(QString, other);
         QFETCH(bool, offered);
-        g().profile_type = profile;
-        g().random_test = random;
-        g().signs_mode = other == QLatin1String("signs");
-        g().final_test = other == QLatin1String("final");
-        g().chart_question_test = other == QLatin1String("chart");
-        QCOMPARE(real_conditions_offered(), offered);
+        g().profile.profile_type = profile;
+        g().theory.random_test = random;
+        g().theory.signs_mode = other == QLatin1String("signs");
+        g().final_flags.final_test = other == QLatin1String("final");
+        g().theory.chart_question_test = other == QLatin1String("chart");
+        QCOMPARE(real_conditions_offered(g().profile.profile_type, g().theory, g().final_flags), offered);
     }
 
     void real_clock_counts_down_to_the_end()
     {
-        g().real_conditions = true;
-        start_real_clock();
-        QVERIFY(g().real_clock_running);
-        QCOMPARE(real_clock_text(g().real_seconds_left), QStringLiteral("Time left 40:00"));
+        g().theory.real_conditions = true;
+        start_real_clock(g().theory);
+        QVERIFY(g().theory.real_clock_running);
+        QCOMPARE(real_clock_text(g().theory.real_seconds_left), QStringLiteral("Time left 40:00"));
         int ticks = 1;
-        while (!tick_real_clock())
+        while (!tick_real_clock(g().theory))
             ++ticks;
         QCOMPARE(ticks, 40 * 60);
-        QCOMPARE(real_clock_text(g().real_seconds_left), QStringLiteral("Time left 00:00"));
-        QVERIFY(tick_real_clock()); // it stays up until someone stops the clock
+        QCOMPARE(real_clock_text(g().theory.real_seconds_left), QStringLiteral("Time left 00:00"));
+        QVERIFY(tick_real_clock(g().theory)); // it stays up until someone stops the clock
         QCOMPARE(real_clock_text(-5), QStringLiteral("Time left 00:00"));
         QCOMPARE(real_clock_text(61), QStringLiteral("Time left 01:01"));
 
         // Scoring stops it; without real conditions it never runs.
-        score_test();
-        QVERIFY(!g().real_clock_running && !tick_real_clock());
-        g().real_conditions = false;
-        start_real_clock();
-        QVERIFY(!g().real_clock_running);
+        score_test(g().bank, g().theory, g().profile.profile_type);
+        QVERIFY(!g().theory.real_clock_running && !tick_real_clock(g().theory));
+        g().theory.real_conditions = false;
+        start_real_clock(g().theory);
+        QVERIFY(!g().theory.real_clock_running);
     }
 
     void real_test_verdict_sits_beside_the_programs()
     {
         set_up_test(35);
-        g().profile_type = QStringLiteral("Car");
-        g().random_test = true;
+        g().profile.profile_type = QStringLiteral("Car");
+        g().theory.random_test = true;
         for (int score : {24, 29, 30}) {
             for (int n = 1; n <= 35; ++n)
                 n <= score ? answer_right(n) : answer_wrong(n);
-            score_test();
-            g().real_conditions = false;
-            QVERIFY(current_test_result().real_verdict.isEmpty());
-            g().real_conditions = true;
-            const TestResult r = current_test_result();
+            score_test(g().bank, g().theory, g().profile.profile_type);
+            g().theory.real_conditions = false;
+            QVERIFY(current_test_result(g().theory, g().profile.profile_type).real_verdict.isEmpty());
+            g().theory.real_conditions = true;
+            const TestResult r = current_test_result(g().theory, g().profile.profile_type);
             QCOMPARE(r.verdict, QStringLiteral("Pass")); // 24 of 35 is 68%
             QCOMPARE(r.real_verdict, score >= 30 ? QStringLiteral("Pass") : QStringLiteral("Fail"));
         }
@@ -1041,19 +1042,19 @@ private slots:
         QFETCH(QString, profile);
         QFETCH(int, topics);
         QVERIFY(load_bank(profile + QStringLiteral(".txt")));
-        g().profile_type = profile;
+        g().profile.profile_type = profile;
         for (int t = 1; t <= topics; ++t) {
-            g().current_topic = t;
-            g().requested_test_length = 10;
-            draw_test();
-            QCOMPARE(g().test_length, 10);
+            g().theory.current_topic = t;
+            g().theory.requested_test_length = 10;
+            draw_test(g().bank, g().theory, g().profile.profile_type);
+            QCOMPARE(g().theory.test_length, 10);
             for (int n = 1; n <= 10; ++n)
                 QCOMPARE(question(slot(n).question).section, t);
         }
-        g().random_test = true;
-        g().requested_test_length = 100;
-        draw_test();
-        QCOMPARE(g().test_length, 100);
+        g().theory.random_test = true;
+        g().theory.requested_test_length = 100;
+        draw_test(g().bank, g().theory, g().profile.profile_type);
+        QCOMPARE(g().theory.test_length, 100);
         if (profile == QLatin1String("ADI"))
             for (int n = 1; n <= 100; ++n)
                 QCOMPARE(adi_band_of_topic(question(slot(n).question).section), (n - 1) / 25 + 1);

@@ -1,3 +1,4 @@
+#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "shell/ConfirmationCard.h"
@@ -35,13 +36,13 @@ class TestTheorySetup : public QObject {
     static bool load_bank(const QString& name)
     {
         const auto bytes = name == QLatin1String("small signs") ? small_sign_bank() : small_car_bank();
-        global_state.question_count = parse_question_bank(bytes);
-        return global_state.question_count > 0;
+        app_state().bank.question_count = parse_question_bank(app_state().bank, bytes);
+        return app_state().bank.question_count > 0;
     }
 
     void open_host()
     {
-        host_ = new FormTheoryTest2;
+        host_ = new FormTheoryTest2(TheoryValues(app_state()));
         host_->show();
         QVERIFY(QTest::qWaitForWindowExposed(host_));
     }
@@ -142,13 +143,13 @@ private slots:
     {
         unload_all_forms();
         settle();
-        global_state = GlobalState{};
+        app_state() = AppState{};
         clear_reported_problem();
         opened_.clear();
-        global_state.profile_path = dir_.filePath("orvan.ini");
-        global_state.profile_type = "Car";
-        global_state.profile_label = "Tester";
-        global_state.progress_string = QString(33, 'f');
+        app_state().profile.profile_path = dir_.filePath("orvan.ini");
+        app_state().profile.profile_type = "Car";
+        app_state().profile.profile_label = "Tester";
+        app_state().profile.progress_string = QString(33, 'f');
         seed_random(4321);
         QVERIFY(load_bank("small car"));
     }
@@ -182,16 +183,16 @@ private slots:
         QFETCH(QString, profile);
         QFETCH(QString, facts);
         QFETCH(QString, syllabus);
-        global_state.profile_type = profile;
-        global_state.from_chart = true;
-        global_state.end_confirmed = true;
-        global_state.review_mode = 3;
+        app_state().profile.profile_type = profile;
+        app_state().theory.from_chart = true;
+        app_state().theory.end_confirmed = true;
+        app_state().theory.review_mode = 3;
         open_host();
         QCOMPARE(host_->windowTitle(), QStringLiteral("Kerbo! with Orvan Theory Questions"));
         QCOMPARE(host_->navto, -1);
-        QVERIFY(!global_state.from_chart);
-        QVERIFY(!global_state.end_confirmed);
-        QCOMPARE(global_state.review_mode, 0);
+        QVERIFY(!app_state().theory.from_chart);
+        QVERIFY(!app_state().theory.end_confirmed);
+        QCOMPARE(app_state().theory.review_mode, 0);
         // One page at a time: the information, not the choice beneath it.
         QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Help_Theory_Information1"}));
         QCOMPARE(strip_on_show(), (QList<int>{0, 1, 2, 3, 4, 6}));
@@ -213,13 +214,13 @@ private slots:
         // Quit at the foot, the web page just above it.
         QCOMPARE(host_->nav_button(4)->geometry().bottom(), host_->height() - 1);
         QVERIFY(host_->nav_button(6)->geometry().bottom() < host_->nav_button(4)->geometry().top());
-        QCOMPARE(global_state.test_length, global_state.question_count);
+        QCOMPARE(app_state().theory.test_length, app_state().bank.question_count);
     }
 
     void returning_with_a_topic_skips_the_information()
     {
-        global_state.topic_name = "Attitude";
-        global_state.current_topic = 2;
+        app_state().theory.topic_name = "Attitude";
+        app_state().theory.current_topic = 2;
         open_host();
         QCOMPARE(panels_on_show(), QStringList{"Ctrl_Random"});
     }
@@ -235,10 +236,10 @@ private slots:
     {
         QFETCH(bool, signs);
         if (signs) {
-            global_state.signs_mode = true;
+            app_state().theory.signs_mode = true;
             QVERIFY(load_bank("small signs"));
         } else {
-            global_state.hazard_only = true;
+            app_state().final_flags.hazard_only = true;
         }
         open_host();
         QCOMPARE(host_->windowTitle(), signs ? QStringLiteral("Kerbo! with Orvan Sign Checker")
@@ -247,13 +248,13 @@ private slots:
         for (int line = 2; line <= 4; ++line)
             QVERIFY(!child_named(host_, QStringLiteral("Line1(%1)").arg(line))->isVisibleTo(host_));
         QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Num_Questions1", "Ctrl_Help_Sign_Checker11"}));
-        QCOMPARE(global_state.current_topic, 1);
+        QCOMPARE(app_state().theory.current_topic, 1);
         if (signs) {
             // Ten sign questions: the minimum of 10 meets the maximum.
             QCOMPARE(slider()->max, 10);
             QCOMPARE(slider()->val, 10);
             click(child_named(count_screen(), QStringLiteral("Image_next")));
-            QCOMPARE(global_state.test_length, 10);
+            QCOMPARE(app_state().theory.test_length, 10);
             QVERIFY(shown("Ctrl_theory"));
             QVERIFY(!shown("Ctrl_Help_Sign_Checker11"));
         }
@@ -265,7 +266,7 @@ private slots:
     {
         open_choice();
         click("Image_topic");
-        QVERIFY(!global_state.random_test);
+        QVERIFY(!app_state().theory.random_test);
         QCOMPARE(panels_on_show(), QStringList{"Ctrl_Test_Topics1"});
         for (int i = 0; i < 14; ++i)
             QVERIFY(shown(tile(i)));
@@ -278,8 +279,8 @@ private slots:
         QVERIFY(tile(12)->y() > tile(10)->y());
 
         click(tile(4));
-        QCOMPARE(global_state.current_topic, 5);
-        QCOMPARE(global_state.topic_name, QStringLiteral("Hazard Awareness"));
+        QCOMPARE(app_state().theory.current_topic, 5);
+        QCOMPARE(app_state().theory.topic_name, QStringLiteral("Hazard Awareness"));
         QVERIFY(shown("Ctrl_Num_Questions1"));
         QVERIFY(!shown("Ctrl_Test_Topics1"));
         auto* bytopic = count_screen()->bytopic();
@@ -293,12 +294,12 @@ private slots:
         QCOMPARE(label(slider(), "Label_red"), QStringLiteral("3"));
 
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(global_state.requested_test_length, 3);
-        QCOMPARE(global_state.test_length, 3);
-        QCOMPARE(global_state.current_slot, 1);
+        QCOMPARE(app_state().theory.requested_test_length, 3);
+        QCOMPARE(app_state().theory.test_length, 3);
+        QCOMPARE(app_state().theory.current_slot, 1);
         QSet<int> drawn;
         for (int n = 1; n <= 3; ++n)
-            drawn.insert(global_state.test_slots[size_t(n)].question);
+            drawn.insert(app_state().theory.test_slots[size_t(n)].question);
         QCOMPARE(drawn, (QSet<int>{12, 13, 14}));
         QCOMPARE(panels_on_show(), QStringList{"Ctrl_theory"});
     }
@@ -307,7 +308,7 @@ private slots:
     {
         open_choice();
         click("Image_random");
-        QVERIFY(global_state.random_test);
+        QVERIFY(app_state().theory.random_test);
         QCOMPARE(panels_on_show(), QStringList{"Ctrl_Num_Questions1"});
         QVERIFY(shown(child_named(count_screen(), QStringLiteral("Ctrl_Help_Take_a_test_random1"))));
         QVERIFY(!shown(count_screen()->bytopic()));
@@ -327,8 +328,8 @@ private slots:
         QCOMPARE(slider()->val, chosen);
         QCOMPARE(label(slider(), "Label_red"), QString::number(chosen));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(global_state.requested_test_length, chosen);
-        QCOMPARE(global_state.test_length, chosen);
+        QCOMPARE(app_state().theory.requested_test_length, chosen);
+        QCOMPARE(app_state().theory.test_length, chosen);
         QVERIFY(shown("Ctrl_theory"));
         QVERIFY(!shown("Ctrl_Help_Theory_Information1"));
     }
@@ -340,10 +341,10 @@ private slots:
         drag_handle(20000);
         QCOMPARE(slider()->val, 42);
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(global_state.requested_test_length, 42);
-        QCOMPARE(global_state.test_length, 42);
+        QCOMPARE(app_state().theory.requested_test_length, 42);
+        QCOMPARE(app_state().theory.test_length, 42);
         // The result reads out of the number asked.
-        QCOMPARE(global_state.test_length, global_state.requested_test_length);
+        QCOMPARE(app_state().theory.test_length, app_state().theory.requested_test_length);
     }
 
     // Real test conditions: 35 questions against a 40-minute clock that ends
@@ -367,8 +368,8 @@ private slots:
             QStringLiteral("The test will be 35 questions with 40 minutes on the clock. You need 30 right to "
                            "pass."));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QVERIFY(global_state.real_conditions);
-        QCOMPARE(global_state.test_length, 35);
+        QVERIFY(app_state().theory.real_conditions);
+        QCOMPARE(app_state().theory.test_length, 35);
 
         auto* questions = child_named<Ctrl_Theory_Questions>(host_, QStringLiteral("Ctrl_theory"));
         RealTestClock* clock = questions->clock();
@@ -381,9 +382,9 @@ private slots:
         // 25 right (71%: the program's pass) but short of the real test's 30.
         // The answer on screen is saved when the time runs out.
         for (int n = 2; n <= 25; ++n)
-            global_state.test_slots[size_t(n)].selected[0] = true;
-        global_state.answer_selection[0] = true;
-        global_state.real_seconds_left = 1;
+            app_state().theory.test_slots[size_t(n)].selected[0] = true;
+        app_state().theory.answer_selection[0] = true;
+        app_state().theory.real_seconds_left = 1;
         clock->Timer_clock_Timer();
 
         QVERIFY(!clock->running());
@@ -401,60 +402,61 @@ private slots:
         click("Image_random");
         QVERIFY(!real->isChecked() && shown(slider()));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QVERIFY(!global_state.real_conditions);
+        QVERIFY(!app_state().theory.real_conditions);
         QVERIFY(!shown(clock));
     }
 
     void question_test_from_the_chart_has_ten_questions()
     {
         open_choice();
-        global_state.chart_question_test = true;
+        app_state().theory.chart_question_test = true;
         click("Image_random");
         drag_handle(20000);
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(global_state.test_length, 10);
+        QCOMPARE(app_state().theory.test_length, 10);
     }
 
     void adi_profile_has_ten_topics()
     {
-        global_state.profile_type = "ADI";
-        global_state.question_count = parse_question_bank(adi_bank_fixture());
+        app_state().profile.profile_type = "ADI";
+        app_state().bank.question_count = parse_question_bank(app_state().bank, adi_bank_fixture());
         open_choice();
         click("Image_topic");
         for (int i = 0; i < 14; ++i)
             QCOMPARE(shown(tile(i)), i < 10);
         QCOMPARE(tile(9)->caption(), QStringLiteral("Publications"));
         click(tile(9));
-        QCOMPARE(global_state.current_topic, 10);
-        QCOMPARE(global_state.topic_name, QStringLiteral("Publications"));
-        QCOMPARE(global_state.topic_first[10], 814);
-        QCOMPARE(global_state.topic_last[10], 898);
+        QCOMPARE(app_state().theory.current_topic, 10);
+        QCOMPARE(app_state().theory.topic_name, QStringLiteral("Publications"));
+        QCOMPARE(app_state().bank.topic_first[10], 814);
+        QCOMPARE(app_state().bank.topic_last[10], 898);
         QCOMPARE(slider()->min, 10);
         QCOMPARE(slider()->max, 85);
         drag_handle(20000);
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(global_state.test_length, 85);
+        QCOMPARE(app_state().theory.test_length, 85);
         for (int n = 1; n <= 85; ++n)
-            QVERIFY(global_state.test_slots[size_t(n)].question >= 814);
+            QVERIFY(app_state().theory.test_slots[size_t(n)].question >= 814);
     }
 
     void adi_random_test_is_a_hundred_questions()
     {
-        global_state.profile_type = "ADI";
-        global_state.question_count = parse_question_bank(adi_bank_fixture());
+        app_state().profile.profile_type = "ADI";
+        app_state().bank.question_count = parse_question_bank(app_state().bank, adi_bank_fixture());
         open_choice();
         click("Image_random");
         QVERIFY(shown(child_named(count_screen(), QStringLiteral("Ctrl_ADIRandom1"))));
         QVERIFY(!shown(slider()));
         QVERIFY(!shown(child_named(count_screen(), QStringLiteral("Ctrl_Help_Take_a_test_random1"))));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(global_state.requested_test_length, 100);
-        QCOMPARE(global_state.test_length, 100);
+        QCOMPARE(app_state().theory.requested_test_length, 100);
+        QCOMPARE(app_state().theory.test_length, 100);
         for (int n = 1; n <= 100; ++n)
-            QCOMPARE(
-                adi_band_of_topic(
-                    global_state.question_table[size_t(global_state.test_slots[size_t(n)].question)].section),
-                (n - 1) / 25 + 1);
+            QCOMPARE(adi_band_of_topic(
+                         app_state()
+                             .bank.question_table[size_t(app_state().theory.test_slots[size_t(n)].question)]
+                             .section),
+                     (n - 1) / 25 + 1);
     }
 
     void empty_topic_stays_on_the_count_screen()
@@ -464,9 +466,9 @@ private slots:
         for (int i = 0; i < 12; ++i)
             lines += bank_question(i + 1, 1 + i / 3, i % 3 + 1);
         lines << "END OF LINE";
-        global_state.topic_first[14] = 0;
-        global_state.topic_last[14] = 11;
-        global_state.question_count = parse_question_bank(bank_bytes(lines));
+        app_state().bank.topic_first[14] = 0;
+        app_state().bank.topic_last[14] = 11;
+        app_state().bank.question_count = parse_question_bank(app_state().bank, bank_bytes(lines));
         open_choice();
         click("Image_topic");
         click(tile(13));
@@ -533,13 +535,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), tile(0));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(global_state.current_topic, 2);
+        QCOMPARE(app_state().theory.current_topic, 2);
         QCOMPARE(QApplication::focusWidget(), slider());
         QTest::keyClick(slider(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), child_named(count_screen(), QStringLiteral("Image_next")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(shown("Ctrl_theory"));
-        QCOMPARE(global_state.test_length, 3);
+        QCOMPARE(app_state().theory.test_length, 3);
     }
 
     void shift_right_click_on_the_right_cap_rereads_the_maximum()
@@ -596,15 +598,15 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(QStringList, after);
-        global_state.topic_name = "Attitude";
+        app_state().theory.topic_name = "Attitude";
         open_choice();
         click("Image_topic");
-        global_state.review_mode = 2;
+        app_state().theory.review_mode = 2;
         click(host_->nav_button(button));
         QCOMPARE(panels_on_show(), after);
         QCOMPARE(opened_.size(), button == 6 ? 1 : 0);
         if (button == 3)
-            QCOMPARE(global_state.review_mode, 0);
+            QCOMPARE(app_state().theory.review_mode, 0);
     }
 
     void strip_leaves_a_review_of_incorrect_answers_at_once()
@@ -612,7 +614,7 @@ private slots:
         open_choice();
         click("Image_random");
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        global_state.review_mode = 3;
+        app_state().theory.review_mode = 3;
         click(host_->nav_button(3));
         QCOMPARE(panels_on_show(), QStringList{"Ctrl_Random"});
     }
@@ -620,12 +622,12 @@ private slots:
     void home_opens_the_main_menu()
     {
         open_host();
-        global_state.final_test = true;
+        app_state().final_flags.final_test = true;
         click(host_->nav_button(0));
         settle();
         QVERIFY(!host_);
         QVERIFY(find_form<FormMenu2>());
-        QVERIFY(!global_state.final_test);
+        QVERIFY(!app_state().final_flags.final_test);
     }
 
     void strip_pictures_follow_the_pointer()
@@ -664,7 +666,7 @@ private slots:
         if (where == "review") {
             QTest::keyClick(panel("Ctrl_theory"), Qt::Key_R);
         } else if (where != "question") {
-            global_state.current_slot = global_state.test_length + 1;
+            app_state().theory.current_slot = app_state().theory.test_length + 1;
             host_->end_test();
             child_named<Ctrl_Theory_Review>(host_, QStringLiteral("Ctrl_Review"))->Image_endtest_Click();
             if (where == "incorrect")
@@ -721,13 +723,13 @@ private slots:
         if (!random)
             click(tile(0));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        global_state.review_mode = mode;
-        global_state.current_slot = global_state.test_length + 1;
+        app_state().theory.review_mode = mode;
+        app_state().theory.current_slot = app_state().theory.test_length + 1;
         host_->end_test();
         QCOMPARE(panels_on_show(), QStringList{panel});
         if (!random) {
             // Nothing answered: scored as none right.
-            QCOMPARE(global_state.score_count, 0);
+            QCOMPARE(app_state().theory.score_count, 0);
         }
     }
 
@@ -736,7 +738,7 @@ private slots:
     void home_screen_opens_a_fresh_host_on_the_count_screen_init()
     {
         auto* menu = load_form<FormMenu2>();
-        auto* old = new FormTheoryTest2;
+        auto* old = new FormTheoryTest2(TheoryValues(app_state()));
         QPointer<FormTheoryTest2> old_host(old);
         open_theory_section(menu);
         settle();

@@ -4,12 +4,13 @@
 
 #include "MenuHost.h"
 #include "SectionEntries.h"
+#include "app/app_state.h"
 #include "content/Dialog1.h"
 #include "content/question_bank.h"
 #include "shell/FormRegistry.h"
 #include "shell/HomeSignArt.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -172,18 +173,16 @@ void Ctrl_Driving_Wheel::set_hover_text(const QString& text)
 void Ctrl_Driving_Wheel::highlight(QLabel* label)
 {
     // Exactly one caption at a time, however the pointer or the focus jumped.
-    const QColor normal = vb_colour(global_state.theme_colours[0]);
+    const QColor normal = vb_colour(app_look().theme_colours[0]);
     for (QLabel* other : {theory_, profile_, hazard_, showme_, signs_})
         if (other != label)
             caption(other)->set_colour(normal, false);
-    caption(label)->set_colour(vb_colour(global_state.theme_colours[1]), true);
+    caption(label)->set_colour(vb_colour(app_look().theme_colours[1]), true);
 }
 
 void Ctrl_Driving_Wheel::reset_highlights()
 {
-    global_state.theme_colours[1] = kColourOrange;
-    global_state.theme_colours[0] = kColourWhite;
-    const QColor normal = vb_colour(global_state.theme_colours[0]);
+    const QColor normal = vb_colour(app_look().theme_colours[0]);
     set_hover_text(QString());
     for (QLabel* label : {theory_, profile_, hazard_, showme_, signs_})
         caption(label)->set_colour(normal, false);
@@ -221,7 +220,7 @@ void Ctrl_Driving_Wheel::Image1_MouseMove()
 void Ctrl_Driving_Wheel::Label_theory_MouseMove()
 {
     highlight(theory_);
-    set_hover_text(practice_questions_text(profile_bank_question_count()));
+    set_hover_text(practice_questions_text(profile_bank_question_count(app_state().profile.profile_type)));
 }
 
 void Ctrl_Driving_Wheel::Label_orvanwebsite_MouseMove()
@@ -252,14 +251,16 @@ void Ctrl_Driving_Wheel::Label_signs_MouseMove()
 
 void Ctrl_Driving_Wheel::Label_theory_Click(int)
 {
-    global_state.signs_mode = false;
-    global_state.hazard_only = false;
-    global_state.random_test = false;
-    global_state.current_topic = 0;
+    app_state().theory.signs_mode = false;
+    app_state().final_flags.hazard_only = false;
+    app_state().theory.random_test = false;
+    app_state().theory.current_topic = 0;
     // An empty bank would open an empty test: stay on the home screen, where
     // the loader has said why.
-    global_state.question_count = load_question_bank(this);
-    if (global_state.question_count <= 0)
+    app_state().bank.question_count = load_question_bank(
+        app_state().bank, question_bank_name(app_state().profile.profile_type, app_state().theory.signs_mode),
+        this);
+    if (app_state().bank.question_count <= 0)
         return;
     open_theory_section(window());
 }

@@ -4,6 +4,7 @@
 #include "app/FormMenu2.h"
 #include "app/HazardTestEntry.h"
 #include "app/SectionEntries.h"
+#include "app/app_state.h"
 #include "content/Dialog1.h"
 #include "hazard/FormHazard.h"
 #include "hazard/HazardEntries.h"
@@ -11,7 +12,7 @@
 #include "shell/Ctrl_light.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/Ctrl_Random_Topic.h"
@@ -87,7 +88,7 @@ Ctrl_Progress_Chart::Ctrl_Progress_Chart(QWidget* parent) : QWidget(parent)
     }
 
     for (const ChartLightSpec& entry : chart_lights()) {
-        auto* tile = new Ctrl_light(this, chart_caption(entry));
+        auto* tile = new Ctrl_light(this, chart_caption(app_state().profile, entry));
         tile->setObjectName(entry.object_name);
         tile->move(twips(kColumnX[size_t(entry.column - 1)]), twips(kRowY[size_t(entry.row - 1)]));
         const ChartLightSpec copy = entry;
@@ -176,22 +177,22 @@ FormMenu2* Ctrl_Progress_Chart::host() const
 void Ctrl_Progress_Chart::refresh_chart()
 {
     unload_test_host();
-    GlobalState& g = global_state;
-    release_chart_lock();
-    g.final_test = false;
-    g.hazard_only = false;
-    g.signs_mode = false;
-    g.chart_question_test = false;
+    AppState& g = app_state();
+    release_chart_lock(app_state().theory);
+    g.final_flags.final_test = false;
+    g.final_flags.hazard_only = false;
+    g.theory.signs_mode = false;
+    g.theory.chart_question_test = false;
 
-    uname_->setText(chart_user_caption());
+    uname_->setText(chart_user_caption(app_state().profile));
     const QVector<ChartLightSpec>& specs = chart_lights();
     for (int i = 0; i < specs.size(); ++i) {
         Ctrl_light* tile = lights_[i];
-        tile->setText(chart_caption(specs[i]));
-        tile->setVisible(chart_light_shown(specs[i]));
-        tile->setLight(chart_light_lit(specs[i]));
+        tile->setText(chart_caption(app_state().profile, specs[i]));
+        tile->setVisible(chart_light_shown(app_state().profile, specs[i]));
+        tile->setLight(chart_light_lit(app_state().profile, specs[i]));
     }
-    next_step_->setText(chart_next_step_line(chart_next_step()));
+    next_step_->setText(chart_next_step_line(chart_next_step(app_state().profile)));
 }
 
 void Ctrl_Progress_Chart::reset()
@@ -249,14 +250,16 @@ void Ctrl_Progress_Chart::paintEvent(QPaintEvent*)
 
 bool Ctrl_Progress_Chart::load_bank()
 {
-    global_state.question_count = load_question_bank(this);
-    return global_state.question_count > 0;
+    app_state().bank.question_count = load_question_bank(
+        app_state().bank, question_bank_name(app_state().profile.profile_type, app_state().theory.signs_mode),
+        this);
+    return app_state().bank.question_count > 0;
 }
 
 FormTheoryTest2* Ctrl_Progress_Chart::fresh_theory_host()
 {
     unload_test_host();
-    return new FormTheoryTest2;
+    return new FormTheoryTest2(TheoryValues(app_state()));
 }
 
 void Ctrl_Progress_Chart::close_menu()
@@ -267,15 +270,15 @@ void Ctrl_Progress_Chart::close_menu()
 
 void Ctrl_Progress_Chart::could_not_start(const QString& why)
 {
-    release_chart_lock();
+    release_chart_lock(app_state().theory);
     if (!why.isEmpty())
         report_problem(this, why);
 }
 
 void Ctrl_Progress_Chart::Ctrl_Theory_Click(int index)
 {
-    global_state.signs_mode = false;
-    if (index < 0 || index >= kChartTheoryLights || !take_chart_lock())
+    app_state().theory.signs_mode = false;
+    if (index < 0 || index >= kChartTheoryLights || !take_chart_lock(app_state().theory))
         return;
     if (!load_bank()) {
         could_not_start(QString());
@@ -297,29 +300,30 @@ void Ctrl_Progress_Chart::Ctrl_Theory_Click(int index)
 
 void Ctrl_Progress_Chart::Ctrl_hazard_Click(int index)
 {
-    if (index < 0 || index >= kChartHazardLights || !take_chart_lock())
+    if (index < 0 || index >= kChartHazardLights || !take_chart_lock(app_state().theory))
         return;
     QWidget* menu = window();
     if (index == 0) {
-        open_hazard_help(menu);
+        open_hazard_help(app_state().profile, app_state().hazard, menu);
     } else if (index == 1) {
-        open_hazard_host(menu, HazardPanel::Guidelines);
+        open_hazard_host(app_state().profile, app_state().hazard, menu, HazardPanel::Guidelines);
     } else if (index == 2) {
-        global_state.hazard_stage = 0;
-        open_hazard_host(menu, HazardPanel::IntroductionVideo);
+        app_state().hazard.hazard_stage = 0;
+        open_hazard_host(app_state().profile, app_state().hazard, menu, HazardPanel::IntroductionVideo);
     } else if (index <= 6) {
         // Training 1 to 4 do what the training menu's Section 1 to 4 do.
-        open_hazard_host(menu, HazardPanel::TrainingMenu)->play_training_video(index - 2);
+        open_hazard_host(app_state().profile, app_state().hazard, menu, HazardPanel::TrainingMenu)
+            ->play_training_video(index - 2);
     } else {
         const int stage = index - 6;
-        global_state.hazard_stage = stage;
-        open_hazard_assessment(menu, stage);
+        app_state().hazard.hazard_stage = stage;
+        open_hazard_assessment(app_state().profile, app_state().hazard, menu, stage);
     }
 }
 
 void Ctrl_Progress_Chart::Ctrl_about_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(app_state().theory))
         return;
     if (FormMenu2* menu = host())
         menu->Image_navbuttons_Click(2);
@@ -327,7 +331,7 @@ void Ctrl_Progress_Chart::Ctrl_about_Click()
 
 void Ctrl_Progress_Chart::Ctrl_guidelines_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(app_state().theory))
         return;
     if (FormMenu2* menu = host())
         menu->Image_navbuttons_Click(5);
@@ -335,14 +339,14 @@ void Ctrl_Progress_Chart::Ctrl_guidelines_Click()
 
 void Ctrl_Progress_Chart::Ctrl_showme_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(app_state().theory))
         return;
     open_showme_section(window());
 }
 
 void Ctrl_Progress_Chart::Ctrl_sign_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(app_state().theory))
         return;
     // A sign bank that cannot load leaves the menu, and so the chart, in place.
     if (!start_sign_checker(this))
@@ -351,42 +355,42 @@ void Ctrl_Progress_Chart::Ctrl_sign_Click()
 
 void Ctrl_Progress_Chart::Image_theory_Click()
 {
-    if (global_state.profile_type == QLatin1String("ADI")) {
+    if (app_state().profile.profile_type == QLatin1String("ADI")) {
         Ctrl_Theory_Click(2);
         return;
     }
-    if (!take_chart_lock())
+    if (!take_chart_lock(app_state().theory))
         return;
-    GlobalState& g = global_state;
-    g.signs_mode = false;
-    g.random_test = true;
+    AppState& g = app_state();
+    g.theory.signs_mode = false;
+    g.theory.random_test = true;
     if (!load_bank()) {
         could_not_start(QString());
         return;
     }
     unload_all_forms();
-    auto* theory = new FormTheoryTest2;
+    auto* theory = new FormTheoryTest2(TheoryValues(app_state()));
     theory->start_quick_test();
     theory->show();
 }
 
 void Ctrl_Progress_Chart::Image_hazard_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(app_state().theory))
         return;
-    global_state.hazard_only = true;
+    app_state().final_flags.hazard_only = true;
     start_hazard_test();
     close_menu();
 }
 
 void Ctrl_Progress_Chart::Image_final_Click()
 {
-    if (!take_chart_lock())
+    if (!take_chart_lock(app_state().theory))
         return;
-    GlobalState& g = global_state;
-    g.signs_mode = false;
-    g.requested_test_length = 10;
-    g.random_test = true;
+    AppState& g = app_state();
+    g.theory.signs_mode = false;
+    g.theory.requested_test_length = 10;
+    g.theory.random_test = true;
     if (!load_bank()) {
         could_not_start(QString());
         return;

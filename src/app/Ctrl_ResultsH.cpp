@@ -1,12 +1,13 @@
 #include "Ctrl_ResultsH.h"
 
 #include "app/HazardTestEntry.h"
+#include "app/app_state.h"
 #include "app/final_test.h"
 #include "hazard/mock_test_rules.h"
 #include "profile/progress_flags.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 #include "theory/Ctrl_ADI_result.h"
 #include "theory/Ctrl_Results.h"
@@ -57,7 +58,7 @@ Ctrl_ResultsH::Ctrl_ResultsH(QWidget* parent) : QWidget(parent)
     resize(twips_size(kPanelWidth, kPanelHeight));
 
     // Car or motorcycle, after the profile, drawn when the panel shows.
-    image1_ = new ProfileVehiclePicture(QStringLiteral("Image1"), this);
+    image1_ = new ProfileVehiclePicture(app_state().profile, QStringLiteral("Image1"), this);
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(image1_, 5100, 5000, 4300, 3000);
 
@@ -91,7 +92,7 @@ Ctrl_ResultsH::Ctrl_ResultsH(QWidget* parent) : QWidget(parent)
     label_fail_ = text_label(this, QStringLiteral("Label_Fail"), QStringLiteral("Fail"), figure,
                              verdict_colour(QStringLiteral("Fail")), 0, 4680, kPanelWidth, 1000);
 
-    adi_result_ = new Ctrl_ADI_result(this);
+    adi_result_ = new Ctrl_ADI_result(app_state().theory, this);
     place(adi_result_, 1000, 5800, 7680, 1440);
     adi_result_->hide();
 
@@ -109,8 +110,8 @@ Ctrl_ResultsH::Ctrl_ResultsH(QWidget* parent) : QWidget(parent)
 
 void Ctrl_ResultsH::init()
 {
-    GlobalState& g = global_state;
-    const bool alone = g.hazard_only;
+    AppState& g = app_state();
+    const bool alone = g.final_flags.hazard_only;
     // The theory column belongs to a final test only; alone, the hazard
     // column takes the middle.
     for (QLabel* l : theory_column_)
@@ -119,21 +120,24 @@ void Ctrl_ResultsH::init()
     for (QLabel* l : hazard_column_)
         l->move(twips(hazard_left), l->y());
 
-    const int n = hazard_theory_length();
+    const int n = hazard_theory_length(app_state().profile.profile_type);
     // The per-band scores mean something only after an ADI random theory part.
-    const bool bands = g.profile_type == QLatin1String("ADI") && g.random_test && !alone;
+    const bool bands = g.profile.profile_type == QLatin1String("ADI") && g.theory.random_test && !alone;
     adi_result_->setVisible(bands);
     image1_->setVisible(!bands); // the bands take its place
     if (bands)
         adi_result_->setstats();
     label_qcount_->setText(QString::number(n));
-    label_score_->setText(QString::number(g.final_theory_score));
-    label_hscore_->setText(QString::number(g.hazard_total));
+    label_score_->setText(QString::number(g.final_flags.final_theory_score));
+    label_hscore_->setText(QString::number(g.hazard.hazard_total));
     label_htotal_->setText(QString::number(kHazardTestMaxTotal));
-    g.test_length = n;
+    g.theory.test_length = n;
 
-    const QString not_taken = hazard_not_taken_reason();
-    const QString verdict = not_taken.isEmpty() ? hazard_verdict() : QStringLiteral("Not taken");
+    const QString not_taken = hazard_not_taken_reason(app_state().hazard);
+    const QString verdict = not_taken.isEmpty()
+                                ? hazard_verdict(app_state().profile.profile_type, app_state().theory,
+                                                 app_state().hazard, app_state().final_flags)
+                                : QStringLiteral("Not taken");
     // Not taken: the reason takes the place of "the equivalent of a", over
     // as many lines as it needs.
     QLabel* verdict_line = verdict_line_;
@@ -149,7 +153,7 @@ void Ctrl_ResultsH::init()
     command1_->show();
     command1_->setFocus(Qt::OtherFocusReason);
     if (verdict == QLatin1String("Pass"))
-        mark_done(QStringLiteral("endtest"));
+        mark_done(app_state().profile, QStringLiteral("endtest"));
 }
 
 void Ctrl_ResultsH::Command1_Click()
@@ -159,7 +163,7 @@ void Ctrl_ResultsH::Command1_Click()
 
 void Ctrl_ResultsH::Image2_Click()
 {
-    global_state.review_mode = kReviewIncorrect;
+    app_state().theory.review_mode = kReviewIncorrect;
     if (FormTheoryTest2* host = theory_host(this)) {
         host->hide_review();
         host->goquestion();

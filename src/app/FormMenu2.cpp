@@ -5,17 +5,19 @@
 #include "MenuHost.h"
 #include "app/Ctrl_Progress_Chart.h"
 #include "app/Ctrl_User_Login.h"
+#include "app/app_state.h"
 #include "help/Ctrl_Help_Guidelines.h"
 #include "help/Ctrl_Help_Main.h"
 #include "history/ProgressButton.h"
 #include "history/history_recorder.h"
 #include "profile/profile_store.h"
+#include "profile/progress_flags.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/PictureButton.h"
 #include "shell/SplashArt.h"
 #include "shell/UiHelpers.h"
 #include "shell/WebLinks.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -35,9 +37,9 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
 {
     fit_form(this);
     set_quits_on_close(true);
-    global_state.final_test = false;
-    global_state.from_chart = false;
-    setWindowTitle(global_state.app_title);
+    app_state().final_flags.final_test = false;
+    app_state().theory.from_chart = false;
+    setWindowTitle(app_look().app_title);
     paint_background(this, Qt::white);
     set_profile_problem_handler(report_on_current_screen);
 
@@ -57,8 +59,8 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
     // History: "Your progress" under the column's buttons; its problems are told like the profile's.
     history_recorder().store().set_message_handler(report_on_current_screen);
     progress_ = new ProgressButton(this, [] {
-        return ProgressProfile{history_profile(global_state), global_state.profile_label,
-                               global_state.profile_type};
+        return ProgressProfile{history_profile(app_state().profile), app_state().profile.profile_label,
+                               app_state().profile.profile_type};
     });
     place(progress_, 0, 3825, 2280, kButtonHeight + 300);
     show_signed_in();
@@ -74,8 +76,11 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
     place(help, 2430, 525, 9315, 7605);
     auto* guidelines = new Ctrl_Help_Guidelines(this);
     place(guidelines, 2430, 525, 9225, 7665);
-    for (HelpSequence* pages : {static_cast<HelpSequence*>(help), static_cast<HelpSequence*>(guidelines)})
+    for (HelpSequence* pages : {static_cast<HelpSequence*>(help), static_cast<HelpSequence*>(guidelines)}) {
         connect(pages, &HelpSequence::pointer_moved, this, [this] { pointer_moved(-1); });
+        connect(pages, &HelpSequence::part_done, this,
+                [](const QString& key_word) { mark_done(app_state().profile, key_word); });
+    }
     help_ = help;
     guidelines_ = guidelines;
     place(add_quit_card(), 4770, 3405, 4965, 2190);
@@ -86,7 +91,7 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
     chart_->hide();
     help_->hide();
     guidelines_->hide();
-    if (global_state.profile_label.isEmpty()) {
+    if (app_state().profile.profile_label.isEmpty()) {
         // Until a profile is chosen only the login panel, Quit and the close
         // box answer: the home screen waits hidden, out of reach of the
         // mouse and of Tab.
@@ -101,12 +106,13 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
 
 void FormMenu2::show_signed_in()
 {
-    const GlobalState& g = global_state;
+    const AppState& g = app_state();
     if (progress_)
         progress_->refresh();
-    signed_in_->setText(g.profile_label.isEmpty()
-                            ? QString()
-                            : QStringLiteral("Signed in: %1 (%2)").arg(g.profile_label, g.profile_type));
+    signed_in_->setText(
+        g.profile.profile_label.isEmpty()
+            ? QString()
+            : QStringLiteral("Signed in: %1 (%2)").arg(g.profile.profile_label, g.profile.profile_type));
 }
 
 void FormMenu2::Image_navbuttons_Click(int index)
@@ -114,7 +120,7 @@ void FormMenu2::Image_navbuttons_Click(int index)
     if (index < 0 || index >= kNavCount)
         return;
     // Nothing but Quit opens before a profile is chosen.
-    if (index != kNavQuit && global_state.profile_label.isEmpty())
+    if (index != kNavQuit && app_state().profile.profile_label.isEmpty())
         return;
     if (index != kNavQuit) {
         show_signed_in();

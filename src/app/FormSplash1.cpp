@@ -3,7 +3,7 @@
 #include "FormMenu2.h"
 #include "shell/SplashArt.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 #include <QEvent>
@@ -13,7 +13,7 @@
 
 FormSplash1::FormSplash1() : KForm(QStringLiteral("FormSplash1"))
 {
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     fit_form(this);
     set_quits_on_close(true);
     paint_background(this, Qt::white);

@@ -12,11 +12,11 @@
 #include "profile/profile_store.h"
 #include "replay/ClipLibrary.h"
 #include "replay/ReplayWindow.h"
-#include "shell/global_state.h"
 #include "speech/Speakers.h"
 #include "theory/Ctrl_Theory_Review.h"
 #include "theory/FormTheoryTest2.h"
 
+#include "app/app_state.h"
 #include "shell/HomeLink.h"
 
 #include <QGuiApplication>
@@ -28,7 +28,8 @@ Form_Hazard_Test* start_hazard_test(MediaPlayer* player)
         running->activateWindow();
         return running;
     }
-    auto* form = new Form_Hazard_Test(player);
+    auto* form =
+        new Form_Hazard_Test(app_state().profile, app_state().hazard, app_state().final_flags, player);
     // Without a window manager, full screen alone leaves the window small.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         form->setGeometry(screen->geometry());
@@ -42,7 +43,7 @@ void show_hazard_results()
 {
     FormTheoryTest2* host = theory_host();
     if (!host)
-        host = new FormTheoryTest2;
+        host = new FormTheoryTest2(TheoryValues(app_state()));
     auto* results = qobject_cast<Ctrl_ResultsH*>(host->hazard_results_panel());
     if (!results) {
         results = new Ctrl_ResultsH(host);
@@ -56,7 +57,7 @@ void show_hazard_results()
 
 void show_hazard_report()
 {
-    Form_results* report = load_form<Form_results>();
+    Form_results* report = load_form<Form_results>(app_state().hazard);
     report->fill();
     report->show();
     report->raise();
@@ -77,8 +78,8 @@ void connect_sections(HistoryRecorder& history)
                       },
                       [&history](QWidget* from) {
                           open_clip_library(from, &history.store(),
-                                            profile_key(global_state.profile_type,
-                                                        global_state.profile_label)); // the signed-in profile
+                                            profile_key(app_state().profile.profile_type,
+                                                        app_state().profile.profile_label));
                       }});
     Ctrl_Theory_Review::set_final_test_handover([] {
         // The test first, so the program never finds itself without a window.

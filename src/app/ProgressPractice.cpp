@@ -2,6 +2,7 @@
 
 #include "app/Ctrl_Driving_Wheel.h"
 #include "app/FormMenu2.h"
+#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/Ctrl_Random_Topic.h"
@@ -30,8 +31,9 @@ bool start_topic_practice(const QString& topic)
     FormTheoryTest2* host = enter_theory();
     if (!host)
         return false;
-    for (int i = 1; i <= topic_count_for_profile(); ++i)
-        if (topic_name_of(i) == topic) {
+    const QString bank = app_state().profile.type;
+    for (int i = 1; i <= topic_count_for_profile(bank); ++i)
+        if (topic_name_of(bank, i) == topic) {
             host->open_topic_test(i - 1);
             return true;
         }

@@ -1,9 +1,9 @@
 #include "SectionEntries.h"
 
+#include "app/app_state.h"
 #include "content/Dialog1.h"
 #include "hazard/HazardEntries.h"
 #include "shell/FormRegistry.h"
-#include "shell/global_state.h"
 #include "showme/Form_Showme.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/FormTheoryTest2.h"
@@ -13,7 +13,7 @@
 void open_theory_section(QWidget* menu)
 {
     unload_test_host();
-    auto* host = new FormTheoryTest2;
+    auto* host = new FormTheoryTest2(TheoryValues(app_state()));
     if (auto* form = qobject_cast<KForm*>(menu))
         form->unload();
     host->show();
@@ -22,17 +22,19 @@ void open_theory_section(QWidget* menu)
 
 bool start_sign_checker(QWidget* from)
 {
-    global_state.random_test = false;
-    global_state.signs_mode = true;
+    app_state().theory.random_test = false;
+    app_state().theory.signs_mode = true;
     // The bank is read before the windows close, so a missing bank leaves the
     // user on the screen they were on, with the reason, instead of ending the
     // program.
-    const int count = load_question_bank(from);
+    const int count = load_question_bank(
+        app_state().bank, question_bank_name(app_state().profile.profile_type, app_state().theory.signs_mode),
+        from);
     if (count <= 0) {
-        global_state.signs_mode = false;
+        app_state().theory.signs_mode = false;
         return false;
     }
-    global_state.question_count = count;
+    app_state().bank.question_count = count;
     open_sign_checker();
     return true;
 }
@@ -40,17 +42,17 @@ bool start_sign_checker(QWidget* from)
 void open_sign_checker()
 {
     unload_all_forms();
-    (new FormTheoryTest2)->show();
+    (new FormTheoryTest2(TheoryValues(app_state())))->show();
 }
 
 void open_hazard_section(QWidget* menu)
 {
-    open_hazard_host(menu);
+    open_hazard_host(app_state().profile, app_state().hazard, menu);
 }
 
 Form_Showme* open_showme_section(QWidget* menu)
 {
-    Form_Showme* form = load_form<Form_Showme>();
+    Form_Showme* form = load_form<Form_Showme>(app_state().profile);
     if (auto* host = qobject_cast<KForm*>(menu); host && host != form)
         host->unload();
     form->show();

@@ -1,9 +1,9 @@
 #include "frmSplash.h"
 
 #include "FormSplash1.h"
+#include "app/app_state.h"
 #include "shell/SplashArt.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 
 #include <QGuiApplication>
@@ -23,7 +23,7 @@ frmSplash::frmSplash()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    initialise_global_state();
+    initialise_app_state();
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));

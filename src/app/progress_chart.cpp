@@ -1,6 +1,7 @@
 #include "progress_chart.h"
 
-#include "shell/global_state.h"
+#include "profile/signed_in_profile.h"
+#include "theory/theory_run.h"
 
 #include <array>
 
@@ -29,9 +30,9 @@ constexpr std::array<const char*, kChartHazardLights> kHazardCaptions{
     "Hazard Help", "Hazard Guidelines", "Introduction", "Training 1",   "Training 2",  "Training 3",
     "Training 4",  "Assessment 1",      "Assessment 2", "Assessment 3", "Assessment 4"};
 
-bool adi()
+bool adi(const SignedInProfile& profile)
 {
-    return global_state.profile_type == QLatin1String("ADI");
+    return profile.profile_type == QLatin1String("ADI");
 }
 
 QVector<ChartLightSpec> build_lights()
@@ -67,11 +68,11 @@ const QVector<ChartLightSpec>& chart_lights()
     return lights;
 }
 
-QString chart_caption(const ChartLightSpec& light)
+QString chart_caption(const SignedInProfile& profile, const ChartLightSpec& light)
 {
     switch (light.kind) {
     case ChartLight::Theory:
-        if (adi() && light.index >= 3 && light.index <= 12)
+        if (adi(profile) && light.index >= 3 && light.index <= 12)
             return QString::fromLatin1(kAdiTopicCaptions[size_t(light.index - 3)]);
         return QString::fromLatin1(kTheoryCaptions[size_t(light.index)]);
     case ChartLight::Hazard:
@@ -88,37 +89,37 @@ QString chart_caption(const ChartLightSpec& light)
     return {};
 }
 
-bool chart_light_shown(const ChartLightSpec& light)
+bool chart_light_shown(const SignedInProfile& profile, const ChartLightSpec& light)
 {
-    return !(adi() && light.kind == ChartLight::Theory && light.index >= 13);
+    return !(adi(profile) && light.kind == ChartLight::Theory && light.index >= 13);
 }
 
-bool chart_light_lit(const ChartLightSpec& light)
+bool chart_light_lit(const SignedInProfile& profile, const ChartLightSpec& light)
 {
-    const QString& progress = global_state.progress_string;
+    const QString& progress = profile.progress_string;
     return light.position >= 1 && light.position <= progress.size() &&
            progress.at(light.position - 1) == QLatin1Char('t');
 }
 
-QString chart_user_caption()
+QString chart_user_caption(const SignedInProfile& profile)
 {
-    return global_state.profile_label + QLatin1Char('(') + global_state.profile_type + QLatin1Char(')');
+    return profile.profile_label + QLatin1Char('(') + profile.profile_type + QLatin1Char(')');
 }
 
-bool take_chart_lock()
+bool take_chart_lock(TheoryRun& run)
 {
-    if (global_state.from_chart)
+    if (run.from_chart)
         return false;
-    global_state.from_chart = true;
+    run.from_chart = true;
     return true;
 }
 
-void release_chart_lock()
+void release_chart_lock(TheoryRun& run)
 {
-    global_state.from_chart = false;
+    run.from_chart = false;
 }
 
-QString chart_next_step()
+QString chart_next_step(const SignedInProfile& profile)
 {
     // Help and guidelines first, then the theory pages, the topics, random
     // tests and signs; then hazard perception; Show me, Tell me last.
@@ -128,9 +129,9 @@ QString chart_next_step()
     order << 3 << 31 << 19 << 18 << 20 << 21 << 22 << 23 << 24 << 25 << 26 << 27 << 28 << 30;
     for (int position : order) {
         const ChartLightSpec* light = find_light(position);
-        if (!light || !chart_light_shown(*light) || chart_light_lit(*light))
+        if (!light || !chart_light_shown(profile, *light) || chart_light_lit(profile, *light))
             continue;
-        return chart_caption(*light);
+        return chart_caption(profile, *light);
     }
     return {};
 }

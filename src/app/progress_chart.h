@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVector>
 
+struct SignedInProfile;
+struct TheoryRun;
+
 // The progress chart's rules: its lights, their captions and letters, the
 // chart lock and the "what to do next" line. The panel only draws them.
 
@@ -30,22 +33,22 @@ constexpr int kChartHazardLights = 11;
 // Every light of the chart in grid order.
 const QVector<ChartLightSpec>& chart_lights();
 // Caption of a light for the current profile type.
-QString chart_caption(const ChartLightSpec& light);
+QString chart_caption(const SignedInProfile& profile, const ChartLightSpec& light);
 // Whether the light is shown for the current profile (ADI hides four topics).
-bool chart_light_shown(const ChartLightSpec& light);
+bool chart_light_shown(const SignedInProfile& profile, const ChartLightSpec& light);
 // Whether the light's letter of progress_string is "t".
-bool chart_light_lit(const ChartLightSpec& light);
+bool chart_light_lit(const SignedInProfile& profile, const ChartLightSpec& light);
 // profile_label + "(" + profile_type + ")".
-QString chart_user_caption();
+QString chart_user_caption(const SignedInProfile& profile);
 
 // The chart lock: true when this click may act (and takes the lock), false
 // while an earlier click holds it.
-bool take_chart_lock();
-void release_chart_lock();
+bool take_chart_lock(TheoryRun& run);
+void release_chart_lock(TheoryRun& run);
 
 // Which section to suggest next: the first unlit light, in the order the help
 // pages recommend. Returns the caption, or an empty string when everything is
 // passed.
-QString chart_next_step();
+QString chart_next_step(const SignedInProfile& profile);
 // The sentence under the grid.
 QString chart_next_step_line(const QString& next_caption);

@@ -3,7 +3,6 @@
 #include "content/question_bank.h"
 #include "content/resource_store.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 
 #include <QFile>
@@ -50,13 +49,12 @@ void Dialog1::focusInEvent(QFocusEvent* event)
     move(x() + twips(1490), y());
 }
 
-int load_question_bank(QWidget* screen)
+int load_question_bank(QuestionBank& bank, const QString& name, QWidget* screen)
 {
     // Whatever happens next, nothing of an earlier bank may be drawn from.
-    global_state.question_table.fill(QuestionRecord{});
-    global_state.topic_counts.fill(0);
-    global_state.question_count = 0;
-    const QString name = question_bank_name();
+    bank.question_table.fill(QuestionRecord{});
+    bank.topic_counts.fill(0);
+    bank.question_count = 0;
     if (name.isEmpty()) {
         report_problem(screen,
                        QStringLiteral("Please choose a user (Car, Bike or ADI) before loading questions."));
@@ -77,20 +75,20 @@ int load_question_bank(QWidget* screen)
 
     // The bank passes through a scratch copy in the run's private folder.
     const QString scratch = write_scratch_file(QStringLiteral("orvan.tmp"), *bytes);
-    global_state.work_path = scratch;
     QString problem;
     int count = parse_question_bank(
-        *bytes, [&](int n) { dialog.show_loading_progress(n); }, &problem);
+        bank, *bytes, [&](int n) { dialog.show_loading_progress(n); }, &problem);
     if (!scratch.isEmpty())
         QFile::remove(scratch);
     dialog.hide();
 
     if (!problem.isEmpty()) {
-        global_state.question_table.fill(QuestionRecord{});
-        global_state.topic_counts.fill(0);
+        bank.question_table.fill(QuestionRecord{});
+        bank.topic_counts.fill(0);
         report_problem(screen,
                        QStringLiteral("The question bank \"%1\" could not be read: %2.").arg(name, problem));
         return 0;
     }
+    bank.question_count = count;
     return count;
 }

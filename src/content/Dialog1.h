@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+struct QuestionBank;
 class QProgressBar;
 class QWidget;
 
@@ -20,7 +21,8 @@ private:
     QProgressBar* bar_;
 };
 
-// Reads the bank of the current mode into the question table with the
-// loading dialog, and returns the number of questions. A missing or malformed
-// bank is reported on `screen` and leaves the table empty (returns 0).
-int load_question_bank(QWidget* screen = nullptr);
+// Reads the bank named `name` (question_bank_name()) into `bank` with the
+// loading dialog, and returns the number of questions, which is also
+// bank.question_count. A missing or malformed bank is reported on `screen`
+// and leaves the bank empty (returns 0).
+int load_question_bank(QuestionBank& bank, const QString& name, QWidget* screen = nullptr);

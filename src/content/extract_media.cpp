@@ -1,7 +1,6 @@
 #include "extract_media.h"
 
 #include "content/resource_store.h"
-#include "shell/global_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +81,6 @@ QString extract_media(QString& name)
     name.remove(QStringLiteral("theorypics\\"));
     name.remove(QStringLiteral(".jpg"));
 
-    global_state.media_path.clear();
     last_problem().clear();
     const std::optional<QByteArray> bytes = read_resource(name);
     if (!bytes) {
@@ -107,8 +105,6 @@ QString extract_media(QString& name)
             QStringLiteral("kerbo: could not write the content \"%1\": %2").arg(name, last_problem()));
         return {};
     }
-    global_state.work_path = path;
-    global_state.media_path = path;
     return path;
 }
 

@@ -3,10 +3,10 @@
 #include <QString>
 
 // Copies a named resource to "orvandemo" + stripped name in the run's scratch
-// directory, sets media_path and returns the path. `name` is left stripped of
+// directory and returns the path. `name` is left stripped of
 // "theorypics\" and ".jpg".
 // A name the program does not hold, or a file that cannot be written, gives an
-// empty path and an empty media_path (the player or picture then shows
+// empty path (the player or picture then shows
 // nothing); the problem is told once per name on standard error.
 QString extract_media(QString& name);
 

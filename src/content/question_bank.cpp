@@ -1,7 +1,6 @@
 #include "question_bank.h"
 
 #include "resource_store.h"
-#include "shell/global_state.h"
 #include "text_codec.h"
 
 #include <QHash>
@@ -28,11 +27,11 @@ std::optional<int> decimal(const QString& text)
     return value;
 }
 
-QString parse_head(QString line, int index, QString* problem)
+QString parse_head(QuestionBank& bank, QString line, int index, QString* problem)
 {
     const bool store = index >= 0 && index < kQuestionCapacity;
     QuestionRecord dummy;
-    QuestionRecord& record = store ? global_state.question_table[size_t(index)] : dummy;
+    QuestionRecord& record = store ? bank.question_table[size_t(index)] : dummy;
     auto complain = [&](const QString& what) {
         if (problem && problem->isEmpty())
             *problem = what;
@@ -61,12 +60,12 @@ QString parse_head(QString line, int index, QString* problem)
             complain(QStringLiteral("section %1 is outside 0 to 20").arg(*s));
         else {
             record.section = *s;
-            int& count = global_state.topic_counts[size_t(*s)];
+            int& count = bank.topic_counts[size_t(*s)];
             if (store) {
                 count += 1;
                 if (count == 1)
-                    global_state.topic_first[size_t(*s)] = index;
-                global_state.topic_last[size_t(*s)] = index;
+                    bank.topic_first[size_t(*s)] = index;
+                bank.topic_last[size_t(*s)] = index;
             }
         }
         line.remove(0, paren + 1);
@@ -146,31 +145,31 @@ QString letters_problem(const QuestionRecord& record)
 
 } // namespace
 
-QString parse_question_head(const QString& line, int index)
+QString parse_question_head(QuestionBank& bank, const QString& line, int index)
 {
-    return parse_head(line, index, nullptr);
+    return parse_head(bank, line, index, nullptr);
 }
 
-QString question_bank_name()
+QString question_bank_name(const QString& profile_type, bool signs_mode)
 {
-    if (global_state.signs_mode)
+    if (signs_mode)
         return QStringLiteral("signs.txt");
-    if (global_state.profile_type.isEmpty())
+    if (profile_type.isEmpty())
         return {};
-    return global_state.profile_type + QStringLiteral(".txt");
+    return profile_type + QStringLiteral(".txt");
 }
 
-int parse_question_bank(const QByteArray& bank, const std::function<void(int)>& show_progress,
-                        QString* problem)
+int parse_question_bank(QuestionBank& bank, const QByteArray& bytes,
+                        const std::function<void(int)>& show_progress, QString* problem)
 {
     QString local_problem;
     QString& trouble = problem ? *problem : local_problem;
     trouble.clear();
 
-    global_state.topic_counts.fill(0);
-    global_state.question_table.fill(QuestionRecord{});
+    bank.topic_counts.fill(0);
+    bank.question_table.fill(QuestionRecord{});
 
-    const QStringList lines = split_text_lines(bank);
+    const QStringList lines = split_text_lines(bytes);
     qsizetype pos = 0;
     auto next_line = [&](QString& out) {
         if (pos >= lines.size())
@@ -232,8 +231,8 @@ int parse_question_bank(const QByteArray& bank, const std::function<void(int)>& 
         auto at = [&](int i) { return i < buffer.size() ? buffer.at(i) : QString(); };
 
         QString head_problem;
-        QuestionRecord& record = global_state.question_table[size_t(count)];
-        record.text = parse_head(head, count, &head_problem);
+        QuestionRecord& record = bank.question_table[size_t(count)];
+        record.text = parse_head(bank, head, count, &head_problem);
         if (!head_problem.isEmpty()) {
             trouble = QStringLiteral("question %1: %2").arg(count + 1).arg(head_problem);
             record = QuestionRecord{};
@@ -281,9 +280,9 @@ int count_bank_questions(const QByteArray& bank)
     return count;
 }
 
-int profile_bank_question_count()
+int profile_bank_question_count(const QString& profile_type)
 {
-    const QString type = global_state.profile_type;
+    const QString& type = profile_type;
     if (type.isEmpty())
         return 0;
     // The banks are built into the program, so one count per type will do.

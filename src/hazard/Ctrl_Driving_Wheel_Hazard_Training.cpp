@@ -3,7 +3,7 @@
 #include "HazardHosts.h"
 #include "shell/SplashArt.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 #include <QKeyEvent>
@@ -243,12 +243,7 @@ QLabel* Ctrl_Driving_Wheel_Hazard_Training::add_caption(const QString& name, con
 
 void Ctrl_Driving_Wheel_Hazard_Training::reset_highlights()
 {
-    // Start-up sets the caption colours; a panel built without it still reads.
-    if (global_state.theme_colours[0] == global_state.theme_colours[1]) {
-        global_state.theme_colours[0] = kColourWhite;
-        global_state.theme_colours[1] = kColourOrange;
-    }
-    const QColor normal = vb_colour(global_state.theme_colours[0]);
+    const QColor normal = vb_colour(app_look().theme_colours[0]);
     auto paint = [](QLabel* label, const QColor& colour) {
         label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }"
                                             "QLabel:focus { border: 1px dotted white; }")
@@ -265,7 +260,7 @@ void Ctrl_Driving_Wheel_Hazard_Training::reset_highlights()
 
 void Ctrl_Driving_Wheel_Hazard_Training::highlight(QLabel* label)
 {
-    const QColor colour = vb_colour(global_state.theme_colours[1]);
+    const QColor colour = vb_colour(app_look().theme_colours[1]);
     label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }"
                                         "QLabel:focus { border: 1px dotted white; }")
                              .arg(colour.name()));

@@ -4,14 +4,15 @@
 #include "content/MediaPlayers.h"
 #include "content/extract_media.h"
 #include "content/media_player.h"
+#include "hazard/hazard_run.h"
 #include "profile/profile_settings.h"
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"
+#include "profile/signed_in_profile.h"
 #include "shell/CaptionStrip.h"
 #include "shell/Ctrl_prev_next.h"
 #include "shell/EventWait.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 
 #include <QLabel>
@@ -21,7 +22,8 @@ namespace {
 const QString kHeading = QStringLiteral("Frequently asked questions");
 } // namespace
 
-Ctrl_HazardHelp::Ctrl_HazardHelp(QWidget* parent) : QWidget(parent)
+Ctrl_HazardHelp::Ctrl_HazardHelp(SignedInProfile& profile, QWidget* parent)
+    : QWidget(parent), profile_(profile)
 {
     setObjectName(QStringLiteral("Ctrl_HazardHelp"));
     resize(twips_size(9315, 7845));
@@ -83,10 +85,9 @@ Ctrl_HazardHelp::Ctrl_HazardHelp(QWidget* parent) : QWidget(parent)
     // Captions of the spoken lesson, above the page arrows.
     auto* caption_strip = new CaptionStrip(player_, this);
     caption_strip->setGeometry(twips_rect(300, 6180, 8715, 390));
-    caption_strip->set_profile(
-        default_profile_settings_path(),
-        profile_key(global_state.profile_type,
-                    global_state.profile_label)); // the signed-in profile, from global_state
+    caption_strip->set_profile(default_profile_settings_path(),
+                               profile_key(profile_.profile_type,
+                                           profile_.profile_label)); // the signed-in profile
 }
 
 HazardHelpPage* Ctrl_HazardHelp::page(int index) const
@@ -96,10 +97,10 @@ HazardHelpPage* Ctrl_HazardHelp::page(int index) const
 
 void Ctrl_HazardHelp::start_lesson()
 {
-    if (global_state.profile_type.isEmpty())
+    if (profile_.profile_type.isEmpty())
         return;
     started_ = true;
-    global_state.answer_visible = false;
+    answer_visible_ = false;
     lesson_page = 0;
     show_page(0);
     prev_next_->setPreviousActive(false);
@@ -121,7 +122,7 @@ void Ctrl_HazardHelp::play(const QString& name, const QString&)
     if (path.isEmpty())
         say_not_heard(extract_media_problem());
     player_->setURL(path);
-    global_state.answer_visible = false;
+    answer_visible_ = false;
     // Stop notices of the recording before it are handled while the flag
     // still describes that one.
     QPointer<Ctrl_HazardHelp> self(this);
@@ -163,7 +164,7 @@ void Ctrl_HazardHelp::recording_ended()
         answer_audio = false;
     }
     if (lesson_page > 0 && !answer_audio)
-        global_state.answer_visible = true;
+        answer_visible_ = true;
 }
 
 void Ctrl_HazardHelp::Ctrl_prev_next1_nclick()
@@ -193,7 +194,7 @@ void Ctrl_HazardHelp::Ctrl_prev_next1_nclick()
         break;
     case 3:
         show_page(3);
-        mark_done(QStringLiteral("hazardhelp"));
+        mark_done(profile_, QStringLiteral("hazardhelp"));
         break;
     default:
         break;

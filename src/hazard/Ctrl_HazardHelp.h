@@ -6,6 +6,8 @@
 
 #include <array>
 
+struct SignedInProfile;
+
 class Ctrl_prev_next;
 class HazardHelpPage;
 class MediaPlayer;
@@ -18,7 +20,8 @@ class QLabel;
 class Ctrl_HazardHelp : public QWidget, public HazardLessonHost {
     Q_OBJECT
 public:
-    explicit Ctrl_HazardHelp(QWidget* parent = nullptr);
+    // The lesson for the signed-in profile, which it marks done at its end.
+    explicit Ctrl_HazardHelp(SignedInProfile& profile, QWidget* parent = nullptr);
 
     int lesson_page = 0;
     // The recording started last is an answer.
@@ -30,6 +33,8 @@ public:
     // Starts the recording of that name; one that cannot be played counts as
     // heard at once.
     void play(const QString& name, const QString& text = QString()) override;
+    bool answer_visible() const override { return answer_visible_; }
+    void set_answer_visible(bool visible) override { answer_visible_ = visible; }
     void mstop();
 
     void Ctrl_prev_next1_nclick();
@@ -43,6 +48,7 @@ public:
     static constexpr int kPlayWaitMs = 1000;
 
 private:
+    SignedInProfile& profile_;
     void show_page(int index);
     void recording_ended();
     // Once per lesson: why the recordings cannot be heard.
@@ -54,4 +60,5 @@ private:
     QLabel* sound_note_ = nullptr;
     int play_serial_ = 0;
     bool started_ = false;
+    bool answer_visible_ = false;
 };

@@ -5,14 +5,15 @@
 #include "content/extract_media.h"
 #include "content/media_player.h"
 #include "hazard/click_scoring.h"
+#include "hazard/hazard_run.h"
+#include "profile/signed_in_profile.h"
 #include "shell/EventWait.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 
 #include <QPointer>
 #include <QTimer>
 
-Ctrl_Hazard_Assessment::Ctrl_Hazard_Assessment(QWidget* parent) : QWidget(parent)
+Ctrl_Hazard_Assessment::Ctrl_Hazard_Assessment(HazardRun& run, QWidget* parent) : QWidget(parent), run_(run)
 {
     setObjectName(QStringLiteral("Ctrl_Hazard_Assessment"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -40,11 +41,12 @@ QString Ctrl_Hazard_Assessment::loadmovie(const QString& movie)
     duration_ = 0;
     points_ = 0;
     QString name = movie;
-    if (extract_media(name).isEmpty())
+    const QString path = extract_media(name);
+    if (path.isEmpty())
         return {};
     if (QWidget* picture = media_picture(player_))
         picture->setGeometry(rect());
-    player_->setURL(global_state.media_path);
+    player_->setURL(path);
     QPointer<Ctrl_Hazard_Assessment> self(this);
     // A moment for the clip to open, then until its length is known; a clip
     // that never opens is given up rather than waited for.
@@ -90,6 +92,6 @@ void Ctrl_Hazard_Assessment::Timer1_Timer()
 
 void Ctrl_Hazard_Assessment::Timer3_Timer()
 {
-    if (global_state.hazard_clip)
-        points_ = evaluate_points(player_->currentPosition());
+    if (run_.hazard_clip)
+        points_ = evaluate_points(run_, player_->currentPosition());
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+struct HazardRun;
+
 class AssessmentHost;
 class MediaPlayer;
 class QTimer;
@@ -13,7 +15,8 @@ class Ctrl_Hazard_Assessment : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int points READ points)
 public:
-    explicit Ctrl_Hazard_Assessment(QWidget* parent = nullptr);
+    // Scores clicks into `run` while its clip counts.
+    explicit Ctrl_Hazard_Assessment(HazardRun& run, QWidget* parent = nullptr);
 
     void set_host(AssessmentHost* host) { host_ = host; }
 
@@ -40,6 +43,7 @@ public:
     static constexpr double kNotPlaying = 9999;
 
 private:
+    HazardRun& run_;
     AssessmentHost* host_ = nullptr;
     MediaPlayer* player_ = nullptr;
     QTimer* timer1_ = nullptr;

@@ -4,13 +4,14 @@
 #include "content/MediaPlayers.h"
 #include "content/extract_media.h"
 #include "content/media_player.h"
+#include "hazard/hazard_run.h"
 #include "profile/profile_settings.h"
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"
+#include "profile/signed_in_profile.h"
 #include "shell/CaptionStrip.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 
 #include <QEvent>
@@ -76,7 +77,8 @@ QPixmap control_picture(Symbol symbol, bool highlighted)
 }
 } // namespace
 
-Ctrl_Video::Ctrl_Video(QWidget* parent) : QWidget(parent)
+Ctrl_Video::Ctrl_Video(SignedInProfile& profile, HazardRun& run, QWidget* parent)
+    : QWidget(parent), profile_(profile), run_(run)
 {
     setObjectName(QStringLiteral("Ctrl_Video"));
     resize(twips_size(9735, 8550));
@@ -144,10 +146,9 @@ Ctrl_Video::Ctrl_Video(QWidget* parent) : QWidget(parent)
     auto* caption_strip = new CaptionStrip(player_, this);
     caption_strip->setGeometry(
         design_rect(QRect(kPicture.left(), kPicture.bottom() + 5, kPicture.width() + 46, 22)));
-    caption_strip->set_profile(
-        default_profile_settings_path(),
-        profile_key(global_state.profile_type,
-                    global_state.profile_label)); // the signed-in profile, from global_state
+    caption_strip->set_profile(default_profile_settings_path(),
+                               profile_key(profile_.profile_type,
+                                           profile_.profile_label)); // the signed-in profile
 
     rewind_timer_ = new QTimer(this);
     rewind_timer_->setObjectName(QStringLiteral("Timer_rewind"));
@@ -194,7 +195,7 @@ void Ctrl_Video::playvideo()
     end_armed_ = false;
     rewind_timer_->stop();
     show_play_pause(false);
-    QString name = global_state.video_name;
+    QString name = run_.video_name;
     const QString path = extract_media(name);
     if (path.isEmpty()) {
         const QString why = extract_media_problem();
@@ -205,7 +206,7 @@ void Ctrl_Video::playvideo()
     problem_->hide();
     controls_[1]->setEnabled(true);
     controls_[2]->setEnabled(true);
-    player_->setURL(global_state.media_path);
+    player_->setURL(path);
     player_->play();
     setFocus();
 }
@@ -272,7 +273,7 @@ void Ctrl_Video::WindowsMediaPlayer1_PlayStateChange(int new_state)
         return;
     end_armed_ = false;
     hide();
-    mark_done(QStringLiteral("hazardtrain"));
+    mark_done(profile_, QStringLiteral("hazardtrain"), run_.hazard_stage);
     if (host_)
         host_->Image_nav_Click(1);
 }

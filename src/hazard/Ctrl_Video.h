@@ -5,6 +5,9 @@
 
 #include <array>
 
+struct HazardRun;
+struct SignedInProfile;
+
 class HazardSectionHost;
 class MediaPlayer;
 class PictureButton;
@@ -17,7 +20,8 @@ class QTimer;
 class Ctrl_Video : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_Video(QWidget* parent = nullptr);
+    // Plays and marks the training videos of the run's stage for the profile.
+    Ctrl_Video(SignedInProfile& profile, HazardRun& run, QWidget* parent = nullptr);
     ~Ctrl_Video() override;
 
     void set_host(HazardSectionHost* host) { host_ = host; }
@@ -53,6 +57,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    SignedInProfile& profile_;
+    HazardRun& run_;
     void show_play_pause(bool highlighted);
     void show_problem(const QString& text);
 

@@ -3,8 +3,9 @@
 #include "HazardTimeline.h"
 #include "content/random_between.h"
 #include "hazard/click_scoring.h"
+#include "hazard/hazard_run.h"
+#include "profile/signed_in_profile.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ constexpr int kHeight = 236;
 constexpr int kTextHeight = 84;
 } // namespace
 
-Ctrl_hazard_result::Ctrl_hazard_result(QWidget* parent) : QWidget(parent)
+Ctrl_hazard_result::Ctrl_hazard_result(HazardRun& run, QWidget* parent) : QWidget(parent), run_(run)
 {
     setObjectName(QStringLiteral("Ctrl_hazard_result"));
     // Drawn up in pixels at scale 1; placed through the twips helper.
@@ -61,15 +62,14 @@ QString Ctrl_hazard_result::text() const
 
 void Ctrl_hazard_result::points(double clip_length)
 {
-    const GlobalState& g = global_state;
-    if (clip_is_void(random_between(0, 4)))
+    if (clip_is_void(run_, random_between(0, 4)))
         label_->setText(QStringLiteral("You failed to score in that clip because you either clicked "
                                        "rhythmically or too many times."));
     else
         label_->setText(QStringLiteral("You have scored %1 out of %2 for that clip")
-                            .arg(g.hazard_window_points[0] + g.hazard_window_points[1])
-                            .arg(g.score_count));
-    HazardClipRecord record = current_clip_record();
+                            .arg(run_.hazard_window_points[0] + run_.hazard_window_points[1])
+                            .arg(run_.clip_max_points));
+    HazardClipRecord record = current_clip_record(run_);
     record.clip_length = clip_length;
     timeline_->set_record(record);
     strip_->show();

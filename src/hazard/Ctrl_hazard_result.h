@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+struct HazardRun;
+
 class HazardTimeline;
 class QLabel;
 
@@ -11,7 +13,8 @@ class QLabel;
 class Ctrl_hazard_result : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_hazard_result(QWidget* parent = nullptr);
+    // Shows the score of the run's clip that just ended.
+    explicit Ctrl_hazard_result(HazardRun& run, QWidget* parent = nullptr);
 
     // The verdict of the clip just ended, with its timeline; the clip's
     // length in seconds sets the timeline's span (0: not known).
@@ -26,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    HazardRun& run_;
     void resize_about_centre(int height);
 
     QLabel* label_ = nullptr;

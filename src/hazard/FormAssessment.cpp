@@ -9,15 +9,17 @@
 #include "content/extract_media.h"
 #include "content/media_player.h"
 #include "hazard/hazard_links.h"
+#include "hazard/hazard_run.h"
 #include "hazard/hazard_windows.h"
 #include "history/hazard_history.h"
 #include "profile/profile_settings.h"
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"
+#include "profile/signed_in_profile.h"
 #include "shell/CaptionStrip.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 #include <QKeyEvent>
@@ -63,10 +65,11 @@ private:
 };
 } // namespace
 
-FormAssessment::FormAssessment() : SectionWindow(QStringLiteral("FormAssessment"))
+FormAssessment::FormAssessment(SignedInProfile& profile, HazardRun& run)
+    : SectionWindow(QStringLiteral("FormAssessment")), profile_(profile), run_(run), steps_(run)
 {
     fit_form(this);
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     // The history opens now, before any clip plays: its first opening writes
     // to disk, which must not hold up the picture.
     history_recorder().store().open();
@@ -105,13 +108,13 @@ FormAssessment::FormAssessment() : SectionWindow(QStringLiteral("FormAssessment"
     connect(player_, &MediaPlayer::Failed, this, [this](const QString& why) {
         if (!sound_note_->isHidden())
             return;
-        sound_note_->setText(
-            QStringLiteral("Nothing is heard: %1. The assessment goes on without the spoken parts.")
-                .arg(why));
+        sound_note_->setText(QStringLiteral("Nothing is heard: %1. The assessment "
+                                            "goes on without the spoken parts.")
+                                 .arg(why));
         sound_note_->show();
     });
 
-    clip_ = new Ctrl_Hazard_Assessment(this);
+    clip_ = new Ctrl_Hazard_Assessment(run_, this);
     clip_->setObjectName(QStringLiteral("Ctrl_Hazard_Assessment1"));
     clip_->setGeometry(picture);
     clip_->set_host(this);
@@ -121,12 +124,11 @@ FormAssessment::FormAssessment() : SectionWindow(QStringLiteral("FormAssessment"
     auto* caption_strip = new CaptionStrip(player_, this);
     caption_strip->follow(clip_->player());
     caption_strip->setGeometry(picture.left(), picture.bottom() + twips(15), picture.width(), twips(360));
-    caption_strip->set_profile(
-        default_profile_settings_path(),
-        profile_key(global_state.profile_type,
-                    global_state.profile_label)); // the signed-in profile, from global_state
+    caption_strip->set_profile(default_profile_settings_path(),
+                               profile_key(profile_.profile_type,
+                                           profile_.profile_label)); // the signed-in profile
 
-    result_ = new Ctrl_hazard_result(this);
+    result_ = new Ctrl_hazard_result(run_, this);
     result_->setObjectName(QStringLiteral("Ctrl_hazard_result1"));
     result_->move(picture.center() - result_->rect().center());
     result_->hide();
@@ -141,7 +143,7 @@ FormAssessment::FormAssessment() : SectionWindow(QStringLiteral("FormAssessment"
         timer2_->stop();
         QWidget* replay = hazard_links().assessment_replay
                               ? hazard_links().assessment_replay(this, result_->timeline()->record(),
-                                                                 global_state.hazard_assess_clip)
+                                                                 run_.hazard_assess_clip)
                               : nullptr;
         if (replay && waiting)
             connect(replay, &QObject::destroyed, timer2_, [timer = timer2_] { timer->start(); });
@@ -193,7 +195,7 @@ QTimer* FormAssessment::timer(int number) const
 
 void FormAssessment::start_assessment()
 {
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     clickarea_->setFocus();
     carry_out(steps_.start());
     show_progress();
@@ -209,8 +211,8 @@ void FormAssessment::show_result()
 
 void FormAssessment::show_progress()
 {
-    const int stage = global_state.hazard_stage;
-    const int clip = qBound(1, global_state.hazard_assess_clip - 3 * stage + 3, kAssessmentClipLimit);
+    const int stage = run_.hazard_stage;
+    const int clip = qBound(1, run_.hazard_assess_clip - 3 * stage + 3, kAssessmentClipLimit);
     caption_->setText(
         QStringLiteral("Stage %1 assessment\nClip %2 of %3").arg(stage).arg(clip).arg(kAssessmentClipLimit));
 }
@@ -283,7 +285,7 @@ void FormAssessment::carry_out(const AssessmentActions& actions)
             clickarea_->setFocus();
             break;
         case AssessmentOrder::StartScoring:
-            global_state.hazard_clip = true;
+            run_.hazard_clip = true;
             break;
         case AssessmentOrder::HideClip:
             clip_->hide();
@@ -291,10 +293,10 @@ void FormAssessment::carry_out(const AssessmentActions& actions)
         case AssessmentOrder::EndClip:
             clip_->stopvideo();
             clip_->hide();
-            global_state.hazard_clip = false;
+            run_.hazard_clip = false;
             result_->points(clip_length_);
-            history_recorder().clip(history_profile(global_state),
-                                    assessment_attempt(global_state, clip_length_)); // History
+            history_recorder().clip(history_profile(profile_),
+                                    assessment_attempt(run_, clip_length_)); // History
             show_result();
             break;
         case AssessmentOrder::ShowMissing:
@@ -309,7 +311,7 @@ void FormAssessment::carry_out(const AssessmentActions& actions)
             timer2_->start();
             break;
         case AssessmentOrder::MarkDone:
-            mark_done(QStringLiteral("hazardass"));
+            mark_done(profile_, QStringLiteral("hazardass"), run_.hazard_stage);
             break;
         case AssessmentOrder::Close:
             leave();
@@ -322,12 +324,12 @@ void FormAssessment::load_clip(const QString& name, bool scored)
 {
     if (scored) {
         QString problem;
-        load_hazard_windows(QStringLiteral("alist.txt"), global_state.hazard_assess_clip, &problem);
+        load_hazard_windows(run_, QStringLiteral("alist.txt"), run_.hazard_assess_clip, &problem);
         if (!problem.isEmpty()) {
             carry_out(steps_.clip_loaded(QString()));
             return;
         }
-        prepare_clip(ring_);
+        prepare_clip(run_, ring_);
     }
     QPointer<FormAssessment> self(this);
     const QString length = clip_->loadmovie(name);
@@ -338,7 +340,8 @@ void FormAssessment::load_clip(const QString& name, bool scored)
         clip_length_ = length.toDouble();
         announce(clickarea_,
                  QString(caption_->text()).replace(QLatin1Char('\n'), QStringLiteral(". ")) +
-                     QStringLiteral(" starting. Click, or press Space, when you see a developing hazard"),
+                     QStringLiteral(" starting. Click, or press Space, when you "
+                                    "see a developing hazard"),
                  false);
     }
     carry_out(steps_.clip_loaded(length));
@@ -346,9 +349,9 @@ void FormAssessment::load_clip(const QString& name, bool scored)
 
 void FormAssessment::Image_clickarea_MouseDown()
 {
-    if (!global_state.hazard_clip)
+    if (!run_.hazard_clip)
         return;
-    register_click(ring_, clip_->points(), clip_->Getpos(), kRhythmClicksAssessment);
+    register_click(run_, ring_, clip_->points(), clip_->Getpos(), kRhythmClicksAssessment);
 }
 
 void FormAssessment::stop_everything()
@@ -356,7 +359,7 @@ void FormAssessment::stop_everything()
     timer1_->stop();
     timer2_->stop();
     timer4_->stop();
-    global_state.hazard_clip = false;
+    run_.hazard_clip = false;
     clip_->stopvideo();
     player_->setURL(QString());
 }
@@ -364,7 +367,7 @@ void FormAssessment::stop_everything()
 void FormAssessment::leave()
 {
     stop_everything();
-    open_hazard_host(this);
+    open_hazard_host(profile_, run_, this);
 }
 
 void FormAssessment::close_requested_by_user()

@@ -7,6 +7,9 @@
 
 #include <array>
 
+struct HazardRun;
+struct SignedInProfile;
+
 class Ctrl_Hazard_Assessment;
 class Ctrl_hazard_result;
 class MediaPlayer;
@@ -21,7 +24,8 @@ class QTimer;
 class FormAssessment : public SectionWindow, public AssessmentHost {
     Q_OBJECT
 public:
-    FormAssessment();
+    // The assessment of the run's stage, marked for the signed-in profile.
+    FormAssessment(SignedInProfile& profile, HazardRun& run);
 
     // Begins with the stage introduction of hazard_stage.
     void start_assessment();
@@ -50,6 +54,8 @@ protected:
     void close_requested_by_user() override;
 
 private:
+    SignedInProfile& profile_;
+    HazardRun& run_;
     void carry_out(const AssessmentActions& actions);
     void load_clip(const QString& name, bool scored);
     // Back to the hazard section's training menu.

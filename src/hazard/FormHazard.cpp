@@ -6,9 +6,12 @@
 #include "assessment_steps.h"
 #include "hazard/Ctrl_HazardGuide.h"
 #include "hazard/hazard_links.h"
+#include "hazard/hazard_run.h"
+#include "profile/progress_flags.h"
+#include "profile/signed_in_profile.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 #include <QEvent>
@@ -20,10 +23,11 @@ constexpr int kWorkWidth = 9735;
 constexpr int kWorkHeight = 8550;
 } // namespace
 
-FormHazard::FormHazard() : SectionWindow(QStringLiteral("FormHazard"))
+FormHazard::FormHazard(SignedInProfile& profile, HazardRun& run)
+    : SectionWindow(QStringLiteral("FormHazard")), profile_(profile), run_(run)
 {
     fit_form(this);
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     paint_background(this, Qt::white);
     build_nav({ColumnLook::Painted, QStringLiteral("Image_strip"), kStripWidth, QStringLiteral("Image_nav")},
               {{0, "Home", 1335, [this] { go_home(); }},
@@ -39,7 +43,7 @@ FormHazard::FormHazard() : SectionWindow(QStringLiteral("FormHazard"))
     menu_->setObjectName(QStringLiteral("Ctrl_Driving_Wheel_Hazard_Training1"));
     menu_->set_host(this);
     place(menu_, kWorkLeft, 0, kWorkWidth, kWorkHeight);
-    video_ = new Ctrl_Video(this);
+    video_ = new Ctrl_Video(profile_, run_, this);
     video_->setObjectName(QStringLiteral("Ctrl_Video1"));
     video_->set_host(this);
     place(video_, kWorkLeft, 0, kWorkWidth, kWorkHeight);
@@ -48,6 +52,8 @@ FormHazard::FormHazard() : SectionWindow(QStringLiteral("FormHazard"))
     paint_background(guide, Qt::white);
     place(guide, kWorkLeft, 0, kWorkWidth, kWorkHeight);
     guide->installEventFilter(this);
+    connect(guide, &HelpSequence::part_done, this,
+            [this](const QString& key_word) { mark_done(profile_, key_word); });
     // The pointer over the pages returns the back and quit buttons to normal.
     connect(guide, &HelpSequence::pointer_moved, this, [this] {
         for (int i : {1, 2})
@@ -113,8 +119,8 @@ void FormHazard::Image_nav_Click(int index)
 
 void FormHazard::play_training_video(int stage)
 {
-    global_state.hazard_stage = stage;
-    global_state.video_name = training_video_name(stage);
+    run_.hazard_stage = stage;
+    run_.video_name = training_video_name(stage);
     show_video_panel(true);
     video_->playvideo();
 }
@@ -128,7 +134,7 @@ void FormHazard::open_clip_library()
 
 void FormHazard::open_assessment(int stage)
 {
-    open_hazard_assessment(this, stage);
+    open_hazard_assessment(profile_, run_, this, stage);
 }
 
 void FormHazard::show_guidelines()
@@ -138,7 +144,7 @@ void FormHazard::show_guidelines()
 
 void FormHazard::open_hazard_help()
 {
-    ::open_hazard_help(this);
+    ::open_hazard_help(profile_, run_, this);
 }
 
 bool FormHazard::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,9 @@
 #include "HazardHosts.h"
 #include "shell/SectionWindow.h"
 
+struct HazardRun;
+struct SignedInProfile;
+
 class Ctrl_Driving_Wheel_Hazard_Training;
 class Ctrl_Video;
 
@@ -12,7 +15,8 @@ class Ctrl_Video;
 class FormHazard : public SectionWindow, public HazardSectionHost {
     Q_OBJECT
 public:
-    FormHazard();
+    // The section is handed the signed-in profile and the hazard run.
+    FormHazard(SignedInProfile& profile, HazardRun& run);
 
     // 0 main menu, 1 back to the training menu, 2 quit confirmation, 4 the
     // brand's web page.
@@ -39,6 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    SignedInProfile& profile_;
+    HazardRun& run_;
     void stop_video_if_shown();
     void open_clip_library();
 

@@ -2,8 +2,10 @@
 
 #include "Ctrl_HazardHelp.h"
 #include "HazardEntries.h"
+#include "hazard/hazard_run.h"
+#include "profile/signed_in_profile.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 #include <QTimer>
@@ -12,21 +14,22 @@ namespace {
 constexpr int kColumnWidth = 2280;
 } // namespace
 
-Form_HazardHelp::Form_HazardHelp() : SectionWindow(QStringLiteral("Form_HazardHelp"))
+Form_HazardHelp::Form_HazardHelp(SignedInProfile& profile, HazardRun& run)
+    : SectionWindow(QStringLiteral("Form_HazardHelp")), profile_(profile), run_(run)
 {
     fit_form(this);
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     paint_background(this, Qt::white);
     set_quits_on_close(true);
     build_nav(
         {ColumnLook::Painted, QStringLiteral("Image4"), kColumnWidth, QStringLiteral("Image_navbuttons")},
         {{0, "Home", 1305, [this] { go_home(); }},
-         {2, "Menu", 1935, [this] { open_hazard_host(this); }},
+         {2, "Menu", 1935, [this] { open_hazard_host(profile_, run_, this); }},
          {3, "Orvan Online", -2, [this] { open_brand_page(); }},
          {4, "Quit", -1, [this] { show_quit_card(); }}},
         [this](int index) { Image_navbuttons_Click(index); });
 
-    lesson_ = new Ctrl_HazardHelp(this);
+    lesson_ = new Ctrl_HazardHelp(profile_, this);
     lesson_->setObjectName(QStringLiteral("Ctrl_HazardHelp1"));
     place(lesson_, 2430, 525, 9315, 7845);
 
@@ -54,7 +57,7 @@ void Form_HazardHelp::Image_navbuttons_Click(int index)
     if (!nav_button(index))
         return;
     lesson_->mstop();
-    if (global_state.profile_label.isEmpty())
+    if (profile_.profile_label.isEmpty())
         return;
     run_nav_action(index);
 }

@@ -2,6 +2,9 @@
 
 #include "shell/SectionWindow.h"
 
+struct HazardRun;
+struct SignedInProfile;
+
 class Ctrl_HazardHelp;
 
 // The hazard help lesson's window: the lesson panel beside a navigation
@@ -10,7 +13,8 @@ class Ctrl_HazardHelp;
 class Form_HazardHelp : public SectionWindow {
     Q_OBJECT
 public:
-    Form_HazardHelp();
+    // The lesson of the signed-in profile; the run goes on to the section's menu.
+    Form_HazardHelp(SignedInProfile& profile, HazardRun& run);
 
     // 0 main menu, 2 hazard section, 3 the brand's web page, 4 quit confirmation.
     void Image_navbuttons_Click(int index);
@@ -21,6 +25,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    SignedInProfile& profile_;
+    HazardRun& run_;
     Ctrl_HazardHelp* lesson_ = nullptr;
     bool started_ = false;
 };

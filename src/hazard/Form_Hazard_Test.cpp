@@ -6,10 +6,12 @@
 #include "content/MediaPlayers.h"
 #include "content/QtMediaPlayer.h"
 #include "content/extract_media.h"
+#include "hazard/hazard_run.h"
 #include "hazard/hazard_windows.h"
 #include "history/hazard_history.h"
+#include "profile/signed_in_profile.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/final_test_flags.h"
 #include "shell/twips.h"
 
 #include <QCursor>
@@ -42,12 +44,13 @@ constexpr int kMarkerGapTwips = 15;
 constexpr int kMarkerDropTwips = 20;
 constexpr double kStartSeek = 0.1;
 
-const QString kBreakOnOwn = QStringLiteral(
-    "This is the Hazard Perception part of the Theory Test. You may take a break of up to 3 minutes before "
-    "you start. To skip this, please click the mouse.");
-const QString kBreakAfterTheory = QStringLiteral(
-    "You have completed the question section of the theory test. You may take a break of up to 3 minutes "
-    "before continuing to the hazard section. You can continue at any time by clicking the mouse.");
+const QString kBreakOnOwn = QStringLiteral("This is the Hazard Perception part of the Theory Test. You "
+                                           "may take a break of up to 3 minutes before "
+                                           "you start. To skip this, please click the mouse.");
+const QString kBreakAfterTheory = QStringLiteral("You have completed the question section of the theory "
+                                                 "test. You may take a break of up to 3 minutes "
+                                                 "before continuing to the hazard section. You can continue "
+                                                 "at any time by clicking the mouse.");
 
 QPixmap flag_picture(const QSize& size)
 {
@@ -82,9 +85,10 @@ QLabel* screen_label(QWidget* parent, const QString& name, const QString& text, 
 }
 } // namespace
 
-Form_Hazard_Test::Form_Hazard_Test(MediaPlayer* player)
+Form_Hazard_Test::Form_Hazard_Test(SignedInProfile& profile, HazardRun& run,
+                                   const FinalTestFlags& final_flags, MediaPlayer* player)
     : KForm(QStringLiteral("Form_Hazard_Test"), nullptr, Qt::Window | Qt::FramelessWindowHint),
-      steps_(draw_hazard_test())
+      profile_(profile), run_(run), final_flags_(final_flags), steps_(run, draw_hazard_test())
 {
     setWindowTitle(QStringLiteral("Kerbo! with Orvan Hazard Perception Test"));
     // The history opens now, before any clip plays: its first opening writes
@@ -112,10 +116,9 @@ Form_Hazard_Test::Form_Hazard_Test(MediaPlayer* player)
             [this] { carry_out(steps_.media_ended(player_->duration())); });
     build();
 
-    GlobalState& g = global_state;
-    label_start_->setText(g.hazard_only ? kBreakOnOwn : kBreakAfterTheory);
-    g.hazard_clip = false;
-    clear_hazard_report();
+    label_start_->setText(final_flags_.hazard_only ? kBreakOnOwn : kBreakAfterTheory);
+    run_.hazard_clip = false;
+    clear_hazard_report(run_);
     lay_out();
     carry_out({});
 }
@@ -306,8 +309,8 @@ void Form_Hazard_Test::carry_out(const MockActions& actions)
                     timer->stop();
             if (!player_->URL().isEmpty())
                 player_->setURL(QString());
-            history_recorder().hazard_total(history_profile(global_state),
-                                            mock_hazard_total(global_state)); // History
+            history_recorder().hazard_total(history_profile(profile_),
+                                            mock_hazard_total(profile_, run_)); // History
             if (results_opener())
                 results_opener()();
             unload();
@@ -339,7 +342,7 @@ void Form_Hazard_Test::open_clip(const QString& file_name)
             steps_.clip_opened(why.isEmpty() ? QStringLiteral("its video is not in this program") : why));
         return;
     }
-    player_->setURL(global_state.media_path);
+    player_->setURL(path);
     // Opened but held still: the clip is heard only once it is seen.
     player_->pause();
     carry_out(steps_.clip_opened(QString()));
@@ -421,10 +424,9 @@ void Form_Hazard_Test::pause_over()
     const int clip = steps_.clip_number();
     const MockActions actions = steps_.pause_over();
     if (steps_.booked_clips() > booked) // History
-        history_recorder().clip(history_profile(global_state),
+        history_recorder().clip(history_profile(profile_),
                                 {steps_.test_clips()[size_t(clip)].file_name, ClipContext::MockTest,
-                                 global_state.hazard_report_clips[size_t(booked + 1)],
-                                 QDateTime::currentDateTime()});
+                                 run_.hazard_report_clips[size_t(booked + 1)], QDateTime::currentDateTime()});
     carry_out(actions);
 }
 

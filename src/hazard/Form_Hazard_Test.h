@@ -12,6 +12,10 @@
 
 #include <array>
 
+struct FinalTestFlags;
+struct HazardRun;
+struct SignedInProfile;
+
 class Ctrl_EndHazardTest;
 class MediaPlayer;
 class QLabel;
@@ -27,7 +31,10 @@ class Form_Hazard_Test : public KForm {
     Q_OBJECT
 public:
     // Without a player the form makes its own on Qt Multimedia.
-    explicit Form_Hazard_Test(MediaPlayer* player = nullptr);
+    // The test of the signed-in profile; it fills the run's report. `final_flags`
+    // say whether it follows a theory part.
+    Form_Hazard_Test(SignedInProfile& profile, HazardRun& run, const FinalTestFlags& final_flags,
+                     MediaPlayer* player = nullptr);
     // What the end of a test opens: the results live above this section.
     static void set_results_opener(std::function<void()> open);
 
@@ -62,6 +69,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    SignedInProfile& profile_;
+    HazardRun& run_;
+    const FinalTestFlags& final_flags_;
     void build();
     void lay_out();
     void carry_out(const MockActions& actions);

@@ -2,10 +2,11 @@
 
 #include "hazard/HazardTimeline.h"
 #include "hazard/hazard_links.h"
+#include "hazard/hazard_run.h"
 #include "hazard/mock_test_rules.h"
+#include "profile/signed_in_profile.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 
 #include <QLabel>
@@ -30,10 +31,11 @@ QLabel* row_label(QWidget* parent, const QString& name, const QString& text, boo
 }
 } // namespace
 
-Form_results::Form_results()
+Form_results::Form_results(const HazardRun& run)
     : KForm(QStringLiteral("Form_results"), nullptr,
             Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                Qt::MSWindowsFixedSizeDialogHint)
+                Qt::MSWindowsFixedSizeDialogHint),
+      run_(run)
 {
     setWindowTitle(QStringLiteral("Hazard Report"));
     paint_background(this, Qt::white);
@@ -70,7 +72,7 @@ Form_results::Form_results()
         again->setGeometry(design_rect(QRect(left + 62, top + 1, 84, kLabelHeight - 2)));
         connect(again, &QPushButton::clicked, this, [this, i] {
             if (hazard_links().report_replay)
-                hazard_links().report_replay(this, global_state.hazard_report_clips, i);
+                hazard_links().report_replay(this, run_.hazard_report_clips, i);
         });
         replay_[size_t(i)] = again;
     }
@@ -95,14 +97,13 @@ Form_results::Form_results()
 
 void Form_results::fill()
 {
-    const GlobalState& g = global_state;
     for (int i = 0; i < kHazardTestClips; ++i) {
-        const HazardClipRecord& record = g.hazard_report_clips[size_t(i + 1)];
+        const HazardClipRecord& record = run_.hazard_report_clips[size_t(i + 1)];
         // A clip this test did not reach has no score, not an old one.
         const bool played = record.played;
         results_[size_t(i)]->setText(played ? QStringLiteral("%1/%2")
-                                                  .arg(g.hazard_report_scores[size_t(i + 1)])
-                                                  .arg(g.hazard_report_max[size_t(i + 1)])
+                                                  .arg(run_.hazard_report_scores[size_t(i + 1)])
+                                                  .arg(run_.hazard_report_max[size_t(i + 1)])
                                             : QStringLiteral("\u2013"));
         timelines_[size_t(i)]->set_record(record);
         replay_[size_t(i)]->setVisible(played && record.problem.isEmpty() && hazard_links().report_replay);

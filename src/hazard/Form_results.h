@@ -4,6 +4,8 @@
 
 #include <array>
 
+struct HazardRun;
+
 class HazardTimeline;
 class QLabel;
 class QPushButton;
@@ -14,13 +16,15 @@ class QPushButton;
 class Form_results : public KForm {
     Q_OBJECT
 public:
-    Form_results();
+    // The report of the run's mock test.
+    explicit Form_results(const HazardRun& run);
 
     // Reads the report of the last test into the rows.
     void fill();
     void Command1_Click();
 
 private:
+    const HazardRun& run_;
     std::array<QLabel*, 14> results_{};
     std::array<HazardTimeline*, 14> timelines_{};
     std::array<QPushButton*, 14> replay_{};

@@ -3,10 +3,11 @@
 #include "HazardHosts.h"
 #include "shell/Ctrl_Answer.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -73,7 +74,7 @@ HazardHelpPage::HazardHelpPage(const Content& content, HazardLessonHost* lesson,
 void HazardHelpPage::Timer1_Timer()
 {
     if (answer_button_)
-        answer_button_->setVisible(global_state.answer_visible);
+        answer_button_->setVisible(lesson_->answer_visible());
 }
 
 void HazardHelpPage::Ctrl_Answer1_answer_click()
@@ -82,5 +83,9 @@ void HazardHelpPage::Ctrl_Answer1_answer_click()
     timer_->stop();
     answer_->show();
     answer_button_->show();
+    QPointer<HazardHelpPage> self(this);
     lesson_->play(content_.answer_audio);
+    // The answer is out: the lesson shows Answer buttons again.
+    if (self)
+        lesson_->set_answer_visible(true);
 }

@@ -26,7 +26,7 @@ public:
 
     bool is_question() const { return answer_ != nullptr; }
     // Every 100 ms until the Answer button has been used: the button shows
-    // while answer_visible.
+    // while the lesson's answer_visible().
     void Timer1_Timer();
     void Ctrl_Answer1_answer_click();
 

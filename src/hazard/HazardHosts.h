@@ -32,4 +32,7 @@ class HazardLessonHost {
 public:
     virtual ~HazardLessonHost() = default;
     virtual void play(const QString& name, const QString& text = QString()) = 0;
+    // Whether a question page shows its Answer button now.
+    virtual bool answer_visible() const = 0;
+    virtual void set_answer_visible(bool visible) = 0;
 };

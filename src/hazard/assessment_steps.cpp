@@ -1,7 +1,7 @@
 #include "assessment_steps.h"
 
 #include "content/resource_store.h"
-#include "shell/global_state.h"
+#include "hazard/hazard_run.h"
 
 #include <array>
 
@@ -66,7 +66,8 @@ QString missing_clip_text(int clip_in_stage)
         .arg(clip_in_stage);
 }
 
-AssessmentSteps::AssessmentSteps(MediaCheck has_media) : has_media_(std::move(has_media))
+AssessmentSteps::AssessmentSteps(HazardRun& run, MediaCheck has_media)
+    : run_(run), has_media_(std::move(has_media))
 {
     if (!has_media_)
         has_media_ = [](const QString& name) { return resource_exists(name); };
@@ -74,11 +75,10 @@ AssessmentSteps::AssessmentSteps(MediaCheck has_media) : has_media_(std::move(ha
 
 AssessmentActions AssessmentSteps::start()
 {
-    GlobalState& g = global_state;
-    g.hazard_stage = assessment_stage(g.hazard_stage);
-    g.hazard_assess_clip = 3 * g.hazard_stage - 2;
+    run_.hazard_stage = assessment_stage(run_.hazard_stage);
+    run_.hazard_assess_clip = 3 * run_.hazard_stage - 2;
     clips_done = 0;
-    AssessmentActions actions = play_sound(stage_intro_sound(g.hazard_stage));
+    AssessmentActions actions = play_sound(stage_intro_sound(run_.hazard_stage));
     itempos = 1;
     return actions;
 }
@@ -118,8 +118,7 @@ AssessmentActions AssessmentSteps::tick(const SoundNow& sound, double clip_posit
 {
     if (waiting || loading_)
         return {};
-    const GlobalState& g = global_state;
-    const AssessmentClipNames names = assessment_clip_names(g.hazard_assess_clip);
+    const AssessmentClipNames names = assessment_clip_names(run_.hazard_assess_clip);
     switch (itempos) {
     case 1: {
         if (!sound_ended(sound))
@@ -181,7 +180,7 @@ AssessmentActions AssessmentSteps::clip_loaded(const QString& length)
 
 AssessmentActions AssessmentSteps::skip_clip()
 {
-    const int in_stage = global_state.hazard_assess_clip - 3 * global_state.hazard_stage + 3;
+    const int in_stage = run_.hazard_assess_clip - 3 * run_.hazard_stage + 3;
     skipping_ = true;
     itempos = kSteps;
     return {{AssessmentOrder::ShowMissing, missing_clip_text(in_stage)},
@@ -203,14 +202,13 @@ AssessmentActions AssessmentSteps::score_shown()
 
 AssessmentActions AssessmentSteps::next_clip()
 {
-    GlobalState& g = global_state;
-    g.hazard_assess_clip += 1;
+    run_.hazard_assess_clip += 1;
     clips_done += 1;
     // Nothing left to wait for: the next lead-in (or the closing) follows.
     slen = QStringLiteral("0");
     if (clips_done >= kAssessmentClipLimit) {
         itempos = 6;
-        return play_sound(stage_closing_sound(g.hazard_stage));
+        return play_sound(stage_closing_sound(run_.hazard_stage));
     }
     itempos = 1;
     return {};

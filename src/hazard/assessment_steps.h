@@ -5,6 +5,8 @@
 
 #include <functional>
 
+struct HazardRun;
+
 // The running order of a stage assessment: the stage introduction, then per
 // clip its lead-in, the clip scored by clicks, the score for 5 seconds,
 // "LetsWatchAgain.mp3" and the clip again with its commentary, and finally
@@ -65,7 +67,8 @@ struct SoundNow {
 
 class AssessmentSteps {
 public:
-    explicit AssessmentSteps(MediaCheck has_media = {});
+    // `run` holds the stage and the clip of the stage being assessed.
+    explicit AssessmentSteps(HazardRun& run, MediaCheck has_media = {});
 
     // Step of the assessment: 1 stage introduction, 2 lead-in, 3 clip scored,
     // 99 score on show, 4 "LetsWatchAgain.mp3", 5 clip with commentary,
@@ -77,8 +80,8 @@ public:
     bool waiting = true;
     int clips_done = 0;
 
-    // Sets hazard_stage (at least 1) and hazard_assess_clip in the global
-    // state and plays the stage introduction.
+    // Sets hazard_stage (at least 1) and hazard_assess_clip of the run and
+    // plays the stage introduction.
     AssessmentActions start();
     // The 750 ms step timer. `clip_position` is Getpos: 9999 once the clip
     // has stopped or been unloaded.
@@ -103,6 +106,7 @@ private:
     AssessmentActions skip_clip();
     bool sound_ended(const SoundNow& sound) const;
 
+    HazardRun& run_;
     MediaCheck has_media_;
     bool loading_ = false;
     bool skipping_ = false; // the score panel shows a missing clip's message

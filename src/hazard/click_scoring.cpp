@@ -1,7 +1,6 @@
 #include "click_scoring.h"
 
 #include "hazard/hazard_windows.h"
-#include "shell/global_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,31 +31,29 @@ int window_slot(int index)
 }
 } // namespace
 
-void prepare_clip(ClickRing& ring)
+void prepare_clip(HazardRun& run, ClickRing& ring)
 {
-    GlobalState& g = global_state;
     for (int i = 0; i <= 1; ++i)
-        g.hazard_band_width[size_t(i)] =
-            (g.hazard_window_end[size_t(i)] - g.hazard_window_start[size_t(i)]) / 5;
+        run.hazard_band_width[size_t(i)] =
+            (run.hazard_window_end[size_t(i)] - run.hazard_window_start[size_t(i)]) / 5;
     ring.click_times.fill(0);
     ring.ring_pos = 0;
-    g.hazard_window_points = {};
-    g.hazard_click_count = 0;
-    g.hazard_rhythm_detected = false;
-    g.score_count = has_second_window() ? 10 : 5;
-    g.hazard_click_log.clear();
-    g.hazard_scoring_click = {-1, -1};
-    g.hazard_void = HazardVoid{};
+    run.hazard_window_points = {};
+    run.hazard_click_count = 0;
+    run.hazard_rhythm_detected = false;
+    run.clip_max_points = has_second_window(run) ? 10 : 5;
+    run.hazard_click_log.clear();
+    run.hazard_scoring_click = {-1, -1};
+    run.hazard_void = HazardVoid{};
 }
 
-int evaluate_points(double position)
+int evaluate_points(HazardRun& run, double position)
 {
-    GlobalState& g = global_state;
     const qint64 t = hundredths_truncated(position);
-    const int w = t > hundredths_rounded(g.hazard_window_end[0]) ? 1 : 0;
-    g.hazard_window_index = w;
-    const qint64 start = hundredths_rounded(g.hazard_window_start[size_t(w)]);
-    const qint64 end = hundredths_rounded(g.hazard_window_end[size_t(w)]);
+    const int w = t > hundredths_rounded(run.hazard_window_end[0]) ? 1 : 0;
+    run.hazard_window_index = w;
+    const qint64 start = hundredths_rounded(run.hazard_window_start[size_t(w)]);
+    const qint64 end = hundredths_rounded(run.hazard_window_end[size_t(w)]);
     if (t < start || t >= end)
         return 0;
     // Five equal bands of (end - start) / 5; with d the offset into the
@@ -66,18 +63,17 @@ int evaluate_points(double position)
     return int(5 - band);
 }
 
-void register_click(ClickRing& ring, int points_now, double click_time, int rhythm_clicks)
+void register_click(HazardRun& run, ClickRing& ring, int points_now, double click_time, int rhythm_clicks)
 {
-    GlobalState& g = global_state;
-    g.hazard_click_count += 1;
-    const int w = window_slot(g.hazard_window_index);
-    const bool scores = points_now > 0 && g.hazard_window_points[size_t(w)] == 0;
+    run.hazard_click_count += 1;
+    const int w = window_slot(run.hazard_window_index);
+    const bool scores = points_now > 0 && run.hazard_window_points[size_t(w)] == 0;
     if (scores)
-        g.hazard_window_points[size_t(w)] = std::clamp(points_now, 0, 5);
-    if (g.hazard_click_log.size() < kClickLogLimit) {
+        run.hazard_window_points[size_t(w)] = std::clamp(points_now, 0, 5);
+    if (run.hazard_click_log.size() < kClickLogLimit) {
         if (scores)
-            g.hazard_scoring_click[size_t(w)] = int(g.hazard_click_log.size());
-        g.hazard_click_log.append(click_time);
+            run.hazard_scoring_click[size_t(w)] = int(run.hazard_click_log.size());
+        run.hazard_click_log.append(click_time);
     }
 
     const int pos = std::clamp(ring.ring_pos, 0, 5);
@@ -97,45 +93,43 @@ void register_click(ClickRing& ring, int points_now, double click_time, int rhyt
     }
     // Compared in whole milliseconds: 12.1 - 10.1 is a hair over 2.0 in binary.
     const bool close = std::llround((hi - lo) * 1000.0) <= std::llround(kRhythmSpanSeconds * 1000.0);
-    if (close && n == rhythm_clicks && !g.hazard_rhythm_detected) {
-        g.hazard_rhythm_detected = true;
-        g.hazard_void.clicks = n;
-        g.hazard_void.span = std::max(0.0, hi - lo);
+    if (close && n == rhythm_clicks && !run.hazard_rhythm_detected) {
+        run.hazard_rhythm_detected = true;
+        run.hazard_void.clicks = n;
+        run.hazard_void.span = std::max(0.0, hi - lo);
     }
 }
 
-bool clip_is_void(int r)
+bool clip_is_void(HazardRun& run, int r)
 {
-    GlobalState& g = global_state;
-    const bool too_many = g.hazard_click_count > kClicksNeverVoid + r;
-    if (g.hazard_rhythm_detected) {
-        g.hazard_void.reason = HazardVoidReason::Rhythm;
+    const bool too_many = run.hazard_click_count > kClicksNeverVoid + r;
+    if (run.hazard_rhythm_detected) {
+        run.hazard_void.reason = HazardVoidReason::Rhythm;
         return true;
     }
     if (too_many) {
-        g.hazard_void.reason = HazardVoidReason::TooManyClicks;
-        g.hazard_void.clicks = g.hazard_click_count;
-        g.hazard_void.span = 0;
+        run.hazard_void.reason = HazardVoidReason::TooManyClicks;
+        run.hazard_void.clicks = run.hazard_click_count;
+        run.hazard_void.span = 0;
         return true;
     }
-    g.hazard_void = HazardVoid{};
+    run.hazard_void = HazardVoid{};
     return false;
 }
 
-HazardClipRecord current_clip_record()
+HazardClipRecord current_clip_record(const HazardRun& run)
 {
-    const GlobalState& g = global_state;
     HazardClipRecord record;
     record.played = true;
     for (int i = 0; i <= 1; ++i) {
-        record.window_start[size_t(i)] = g.hazard_window_start[size_t(i)];
-        record.window_end[size_t(i)] = g.hazard_window_end[size_t(i)];
-        record.window_points[size_t(i)] = g.hazard_window_points[size_t(i)];
+        record.window_start[size_t(i)] = run.hazard_window_start[size_t(i)];
+        record.window_end[size_t(i)] = run.hazard_window_end[size_t(i)];
+        record.window_points[size_t(i)] = run.hazard_window_points[size_t(i)];
     }
-    record.click_times = g.hazard_click_log;
-    record.scoring_click = g.hazard_scoring_click;
-    record.max_points = has_second_window() ? 10 : 5;
-    record.void_info = g.hazard_void;
+    record.click_times = run.hazard_click_log;
+    record.scoring_click = run.hazard_scoring_click;
+    record.max_points = has_second_window(run) ? 10 : 5;
+    record.void_info = run.hazard_void;
     record.points = record.void_info.reason == HazardVoidReason::None
                         ? record.window_points[0] + record.window_points[1]
                         : 0;

@@ -2,7 +2,7 @@
 
 #include "content/resource_store.h"
 #include "content/text_codec.h"
-#include "shell/global_state.h"
+#include "hazard/hazard_run.h"
 
 #include <QFile>
 
@@ -59,7 +59,7 @@ double frames_to_seconds(const QString& time_text)
     return double(result_scaled) / double(scale);
 }
 
-void read_hazard_windows(const QByteArray& list, int clip_number, QString* problem)
+void read_hazard_windows(HazardRun& run, const QByteArray& list, int clip_number, QString* problem)
 {
     if (problem)
         problem->clear();
@@ -100,14 +100,13 @@ void read_hazard_windows(const QByteArray& list, int clip_number, QString* probl
         }
         times[size_t(k)] = seconds;
     }
-    GlobalState& g = global_state;
-    g.hazard_window_start[0] = times[0];
-    g.hazard_window_end[0] = times[1];
-    g.hazard_window_start[1] = times[2];
-    g.hazard_window_end[1] = times[3];
+    run.hazard_window_start[0] = times[0];
+    run.hazard_window_end[0] = times[1];
+    run.hazard_window_start[1] = times[2];
+    run.hazard_window_end[1] = times[3];
 }
 
-void load_hazard_windows(const QString& list_name, int clip_number, QString* problem)
+void load_hazard_windows(HazardRun& run, const QString& list_name, int clip_number, QString* problem)
 {
     const std::optional<QByteArray> bytes = read_resource(list_name);
     if (!bytes) {
@@ -130,10 +129,10 @@ void load_hazard_windows(const QString& list_name, int clip_number, QString* pro
         file.close();
         QFile::remove(path);
     }
-    read_hazard_windows(text, clip_number, problem);
+    read_hazard_windows(run, text, clip_number, problem);
 }
 
-bool has_second_window()
+bool has_second_window(const HazardRun& run)
 {
-    return global_state.hazard_window_start[1] > 0;
+    return run.hazard_window_start[1] > 0;
 }

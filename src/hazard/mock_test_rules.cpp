@@ -2,8 +2,8 @@
 
 #include "content/random_between.h"
 #include "content/resource_store.h"
+#include "hazard/hazard_run.h"
 #include "hazard/hazard_windows.h"
-#include "shell/global_state.h"
 
 #include <QVector>
 
@@ -14,17 +14,15 @@ constexpr int kSeventeen = 17;
 
 std::array<int, 15> draw_hazard_test()
 {
-    GlobalState& g = global_state;
     // Which entries have two windows, from one reading of the list. Each entry
     // is read from cleared arrays: an entry the list lacks must not inherit
     // the two windows of the entry before and stall the draw.
     const QByteArray list = read_resource(kHazardListName).value_or(QByteArray());
     std::array<bool, kHazardPoolSize + 1> two_windows{};
     for (int e = 1; e <= kHazardPoolSize; ++e) {
-        g.hazard_window_start = {};
-        g.hazard_window_end = {};
-        read_hazard_windows(list, e);
-        two_windows[size_t(e)] = has_second_window();
+        HazardRun windows;
+        read_hazard_windows(windows, list, e);
+        two_windows[size_t(e)] = has_second_window(windows);
     }
 
     std::array<int, 15> drawn{};
@@ -62,12 +60,12 @@ int hazard_pass_mark(const QString& profile_type)
     return profile_type == QLatin1String("ADI") ? kAdiHazardPassMark : kHazardPassMark;
 }
 
-QString hazard_not_taken_reason()
+QString hazard_not_taken_reason(const HazardRun& run)
 {
     int unplayed = 0;
     QString why;
     for (int clip = 1; clip <= kHazardTestClips; ++clip) {
-        const QString& problem = global_state.hazard_report_clips[size_t(clip)].problem;
+        const QString& problem = run.hazard_report_clips[size_t(clip)].problem;
         if (problem.isEmpty())
             continue;
         ++unplayed;
@@ -82,11 +80,10 @@ QString hazard_not_taken_reason()
         .arg(why);
 }
 
-void clear_hazard_report()
+void clear_hazard_report(HazardRun& run)
 {
-    GlobalState& g = global_state;
-    g.hazard_report_scores = {};
-    g.hazard_report_max = {};
-    g.hazard_report_clips = {};
-    g.hazard_total = 0;
+    run.hazard_report_scores = {};
+    run.hazard_report_max = {};
+    run.hazard_report_clips = {};
+    run.hazard_total = 0;
 }

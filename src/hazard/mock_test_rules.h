@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct HazardRun;
+
 #include <array>
 
 constexpr int kHazardTestClips = 14;
@@ -29,8 +31,8 @@ int hazard_pass_mark(const QString& profile_type);
 // Why the last hazard test cannot be marked: clips of it could not be played
 // (the report holds why). Empty when every clip it reached played; a test
 // with such clips is not taken, neither passed nor failed.
-QString hazard_not_taken_reason();
+QString hazard_not_taken_reason(const HazardRun& run);
 
 // A new test begins: the report of the last one is gone, so nothing of it can
 // read as this test's.
-void clear_hazard_report();
+void clear_hazard_report(HazardRun& run);

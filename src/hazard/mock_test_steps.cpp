@@ -2,7 +2,6 @@
 
 #include "content/random_between.h"
 #include "hazard/hazard_windows.h"
-#include "shell/global_state.h"
 
 namespace {
 constexpr double kUnplayedTail = 0.5;
@@ -25,8 +24,9 @@ QString mock_void_message()
         "You failed to score in that clip because you either clicked rhythmically or too many times.");
 }
 
-MockTestSteps::MockTestSteps(const std::array<int, 15>& entries, std::function<int()> void_draw)
-    : void_draw_(std::move(void_draw))
+MockTestSteps::MockTestSteps(HazardRun& run, const std::array<int, 15>& entries,
+                             std::function<int()> void_draw)
+    : run_(run), void_draw_(std::move(void_draw))
 {
     if (!void_draw_)
         void_draw_ = [] { return random_between(0, 4); };
@@ -87,7 +87,7 @@ MockActions MockTestSteps::click(double position)
         return actions;
     flag_index_ += 1;
     actions += order(MockOrder::ShowMarker, QString(), flag_index_);
-    register_click(ring_, current_points_, position, kRhythmClicksTest);
+    register_click(run_, ring_, current_points_, position, kRhythmClicksTest);
     return actions;
 }
 
@@ -101,15 +101,14 @@ MockActions MockTestSteps::next_clip()
 {
     if (ended())
         return {};
-    GlobalState& g = global_state;
     clip_number_ += 1;
     if (clip_number_ > kHazardTestClips) {
         phase_ = Phase::Ended;
-        g.hazard_clip = false;
+        run_.hazard_clip = false;
         int total = 0;
         for (int k = 1; k <= kHazardTestClips; ++k)
             total += test_clips_[size_t(k)].points;
-        g.hazard_total = total;
+        run_.hazard_total = total;
         return {order(MockOrder::Finish)};
     }
     phase_ = Phase::Countdown;
@@ -121,12 +120,12 @@ MockActions MockTestSteps::next_clip()
     still_ticks_ = 0;
     last_position_ = -1;
     // Cleared first: a window the list cannot give must not be the last clip's.
-    g.hazard_window_start = {};
-    g.hazard_window_end = {};
+    run_.hazard_window_start = {};
+    run_.hazard_window_end = {};
     QString problem;
-    load_hazard_windows(QStringLiteral("Hazardlist.txt"), clip.pool_entry, &problem);
-    prepare_clip(ring_);
-    g.hazard_report_max[size_t(report_index_)] = g.score_count;
+    load_hazard_windows(run_, QStringLiteral("Hazardlist.txt"), clip.pool_entry, &problem);
+    prepare_clip(run_, ring_);
+    run_.hazard_report_max[size_t(report_index_)] = run_.clip_max_points;
     if (!problem.isEmpty())
         return actions + skip_clip(problem);
     actions += order(MockOrder::OpenClip, clip.file_name);
@@ -152,16 +151,16 @@ MockActions MockTestSteps::countdown_tick()
     if (countdown_ > 0)
         return actions;
     phase_ = Phase::Clip;
-    global_state.hazard_clip = true;
+    run_.hazard_clip = true;
     actions += order(MockOrder::StartClip);
     return actions;
 }
 
 void MockTestSteps::evaluate(double position)
 {
-    if (phase_ != Phase::Clip || !global_state.hazard_clip)
+    if (phase_ != Phase::Clip || !run_.hazard_clip)
         return;
-    current_points_ = evaluate_points(position);
+    current_points_ = evaluate_points(run_, position);
 }
 
 MockActions MockTestSteps::watch_tick(const MockPlayerNow& player)
@@ -200,17 +199,16 @@ MockActions MockTestSteps::end_clip()
 {
     if (phase_ != Phase::Countdown && phase_ != Phase::Clip)
         return {};
-    GlobalState& g = global_state;
-    g.hazard_clip = false;
+    run_.hazard_clip = false;
     phase_ = Phase::Pause;
     flag_index_ = -1;
     MockActions actions{order(MockOrder::RemoveMarkers)};
-    const bool void_clip = clip_is_void(void_draw_());
-    pending_record_ = current_clip_record();
+    const bool void_clip = clip_is_void(run_, void_draw_());
+    pending_record_ = current_clip_record(run_);
     if (void_clip) {
-        g.hazard_window_points = {};
+        run_.hazard_window_points = {};
         actions += order(MockOrder::ShowMessage,
-                         mock_void_message() + QStringLiteral("\n(") + hazard_void_text(g.hazard_void) +
+                         mock_void_message() + QStringLiteral("\n(") + hazard_void_text(run_.hazard_void) +
                              QStringLiteral(")"),
                          0, true);
     }
@@ -220,23 +218,22 @@ MockActions MockTestSteps::end_clip()
 
 MockActions MockTestSteps::skip_clip(const QString& why)
 {
-    GlobalState& g = global_state;
-    g.hazard_clip = false;
+    run_.hazard_clip = false;
     phase_ = Phase::Pause;
     flag_index_ = -1;
     MockActions actions{order(MockOrder::HideDigit), order(MockOrder::StopMedia, QString(), 0, true),
                         order(MockOrder::RemoveMarkers)};
     clip_problem_ = why.isEmpty() ? QStringLiteral("it could not be played") : why;
     // It scores nothing; its clicks and windows do not count either.
-    g.hazard_window_points = {};
-    g.hazard_void = HazardVoid{};
-    pending_record_ = current_clip_record();
+    run_.hazard_window_points = {};
+    run_.hazard_void = HazardVoid{};
+    pending_record_ = current_clip_record(run_);
     actions +=
         order(MockOrder::ShowMessage,
               QStringLiteral("Clip %1 could not be played (%2), so it scores 0 of %3. The test goes on.")
                   .arg(clip_number_)
                   .arg(clip_problem_)
-                  .arg(g.hazard_report_max[size_t(qBound(1, report_index_, kHazardTestClips))]));
+                  .arg(run_.hazard_report_max[size_t(qBound(1, report_index_, kHazardTestClips))]));
     actions += order(MockOrder::HidePicture);
     return actions;
 }
@@ -245,9 +242,9 @@ MockActions MockTestSteps::pause_over()
 {
     if (phase_ != Phase::Pause)
         return {};
-    GlobalState& g = global_state;
     MockActions actions{order(MockOrder::HideMessage)};
-    const int points = g.hazard_window_points[0] + g.hazard_window_points[1] + g.hazard_window_points[2];
+    const int points =
+        run_.hazard_window_points[0] + run_.hazard_window_points[1] + run_.hazard_window_points[2];
     test_clips_[size_t(clip_number_)].points = points;
     countdown_ = 6;
     if (report_index_ >= 1 && report_index_ <= kHazardTestClips) {
@@ -255,10 +252,11 @@ MockActions MockTestSteps::pause_over()
         record.pool_entry = test_clips_[size_t(clip_number_)].pool_entry;
         record.clip_length = clip_length_;
         record.points = points;
-        record.max_points = g.hazard_report_max[size_t(report_index_)];
+        record.max_points = run_.hazard_report_max[size_t(report_index_)];
         record.problem = clip_problem_;
-        g.hazard_report_scores[size_t(report_index_)] = g.hazard_window_points[0] + g.hazard_window_points[1];
-        g.hazard_report_clips[size_t(report_index_)] = record;
+        run_.hazard_report_scores[size_t(report_index_)] =
+            run_.hazard_window_points[0] + run_.hazard_window_points[1];
+        run_.hazard_report_clips[size_t(report_index_)] = record;
         report_index_ += 1;
     }
     return actions + next_clip();
@@ -269,7 +267,7 @@ MockActions MockTestSteps::end_pressed()
     if (ended())
         return {};
     MockActions actions{order(MockOrder::StopIfPlaying)};
-    global_state.hazard_clip = false;
+    run_.hazard_clip = false;
     clip_number_ = kHazardTestClips + 1;
     return actions + next_clip();
 }

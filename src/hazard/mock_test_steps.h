@@ -73,7 +73,8 @@ public:
 
     // `entries` 1..14: the pool entries drawn (draw_hazard_test). `void_draw`
     // gives r for clip_is_void; random_between(0, 4) unless a test says.
-    explicit MockTestSteps(const std::array<int, 15>& entries, std::function<int()> void_draw = {});
+    // `run` holds the clip being scored and the report the test fills.
+    MockTestSteps(HazardRun& run, const std::array<int, 15>& entries, std::function<int()> void_draw = {});
 
     // The break's 1 s tick; its time-out acts as a click.
     MockActions break_tick(double position);
@@ -113,6 +114,7 @@ private:
     MockActions clip_over(double duration);
     MockActions skip_clip(const QString& why);
 
+    HazardRun& run_;
     std::function<int()> void_draw_;
     Phase phase_ = Phase::Break;
     std::array<MockTestClip, 15> test_clips_{};

@@ -1,25 +1,26 @@
 #pragma once
 
 // How the sections hand what just happened to the history. Each takes the
-// program's shared state as it is passed in (its field names are the only
-// thing read), so the call sites stay one line each and this is the one
-// place to change when that state is split up.
+// signed-in profile, the loaded bank and the theory test in progress.
 
+#include "content/question_bank.h"
 #include "history_recorder.h"
+#include "profile/signed_in_profile.h"
 #include "theory/test_model.h"
 #include "theory/test_scoring.h"
+#include "theory/theory_run.h"
 #include "theory/topic_table.h"
 
 #include <cmath>
 
 // A theory test has started (its slots are drawn). A "Practise your
 // mistakes" test puts the questions due into the slots.
-template <typename State> void history_theory_test_started(HistoryRecorder& r, State& g)
+inline void history_theory_test_started(HistoryRecorder& r, const QuestionBank& bank, TheoryRun& g)
 {
     const QList<qint64> due = r.take_mistakes_to_practise();
     QList<int> numbers;
     if (!due.isEmpty() && !g.random_test)
-        numbers = question_numbers_of(due, g.question_table, g.question_count);
+        numbers = question_numbers_of(due, bank.question_table, bank.question_count);
     for (int n = 0; n < numbers.size() && n + 1 < int(g.test_slots.size()); ++n)
         g.test_slots[size_t(n + 1)] = {numbers.at(n), false, {}};
     if (!numbers.isEmpty()) {
@@ -30,31 +31,32 @@ template <typename State> void history_theory_test_started(HistoryRecorder& r, S
 }
 
 // The slot's answer has just been marked.
-template <typename State>
-void history_answer_marked(HistoryRecorder& r, const State& g, int slot, bool correct)
+inline void history_answer_marked(HistoryRecorder& r, const SignedInProfile& p, const QuestionBank& bank,
+                                  const TheoryRun& g, int slot, bool correct)
 {
     if (slot < 1 || slot >= int(g.test_slots.size()))
         return;
     const auto& s = g.test_slots[size_t(slot)];
-    if (s.question < 1 || s.question >= int(g.question_table.size()))
+    if (s.question < 1 || s.question >= int(bank.question_table.size()))
         return;
-    const auto& q = g.question_table[size_t(s.question)];
-    r.answer(history_profile(g), theory_answer(q, s.selected, correct, g.profile_type, r.theory_kind(),
-                                               topic_name_of(q.section)));
+    const auto& q = bank.question_table[size_t(s.question)];
+    r.answer(history_profile(p), theory_answer(q, s.selected, correct, p.profile_type, r.theory_kind(),
+                                               topic_name_of(p.profile_type, q.section)));
 }
 
 // The test is over: marked at its end (`finished`), or left before it.
-template <typename State> void history_theory_test_ended(HistoryRecorder& r, const State& g, bool finished)
+inline void history_theory_test_ended(HistoryRecorder& r, const SignedInProfile& p, const QuestionBank& bank,
+                                      TheoryRun& g, bool finished)
 {
     if (g.test_length <= 0 || r.theory_kind().isEmpty())
         return;
-    const bool adi = adi_random_test();
+    const bool adi = adi_random_test(p.profile_type, g);
     // A random test's answers are marked only now.
     if (finished && g.random_test)
         for (int n = 1; n <= g.test_length && n < int(g.test_slots.size()); ++n)
-            history_answer_marked(r, g, n, mark_slot(n));
+            history_answer_marked(r, p, bank, g, n, mark_slot(bank, g, n));
     TestRecord t;
-    t.bank = g.profile_type;
+    t.bank = p.profile_type;
     t.kind = r.theory_kind();
     t.topic = t.kind == test_kind::kTopic ? g.topic_name : QString();
     if (adi && finished)
@@ -69,6 +71,6 @@ template <typename State> void history_theory_test_ended(HistoryRecorder& r, con
     const double percent = adi ? kAdiPassPercent : kPassPercent;
     t.pass_mark = int(std::ceil(percent * t.length / 100.0 - 1e-9));
     t.passed = finished && theory_test_passed(t.score, t.length, adi, g.section_scores);
-    r.test(history_profile(g), t);
+    r.test(history_profile(p), t);
     r.theory_test_over();
 }

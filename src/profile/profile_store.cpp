@@ -1,7 +1,7 @@
 #include "profile_store.h"
 
 #include "ini_file.h"
-#include "shell/global_state.h"
+#include "signed_in_profile.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,9 +130,9 @@ QString merge_progress(const QString& stored, const QString& ours)
     return merged;
 }
 
-bool save_progress(const QString& key, QString& progress)
+bool save_progress(const QString& profile_path, const QString& key, QString& progress)
 {
-    const QString& path = global_state.profile_path;
+    const QString& path = profile_path;
     QString merged;
     // Another copy of the program may have saved passes of its own since this
     // one read the profile: both are kept.
@@ -164,19 +164,19 @@ bool progress_unsaved()
     return !g_unsaved_key.isEmpty();
 }
 
-bool retry_unsaved_progress()
+bool retry_unsaved_progress(SignedInProfile& profile)
 {
     if (g_unsaved_key.isEmpty())
         return true;
     // The profile is the one in use; its letters in memory are the newest.
-    const QString key = profile_key(global_state.profile_type, global_state.profile_label);
+    const QString key = profile_key(profile.profile_type, profile.profile_label);
     if (key != g_unsaved_key) {
         g_unsaved_key.clear();
         return true;
     }
     // A retry that fails again is not news: the caller says so itself.
     g_failure_reported = true;
-    return save_progress(key, global_state.progress_string);
+    return save_progress(profile.profile_path, key, profile.progress_string);
 }
 
 void set_profile_problem_handler(std::function<void(const QString&)> handler)

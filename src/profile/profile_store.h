@@ -5,6 +5,8 @@
 
 #include <functional>
 
+struct SignedInProfile;
+
 // Every profile is one line of the file's only section: the type letter and
 // the user name as key, the 33 progress letters as value.
 constexpr int kProgressLength = 33;
@@ -50,10 +52,10 @@ QString merge_progress(const QString& stored, const QString& ours);
 // and on success leaves the merged letters in `progress`. A failed save is
 // reported once through the handler until a later one succeeds; the caller
 // keeps its letters in memory.
-bool save_progress(const QString& key, QString& progress);
+bool save_progress(const QString& profile_path, const QString& key, QString& progress);
 // Whether the current profile's last save failed.
 bool progress_unsaved();
-// Saves the current profile again if its last save failed (what quitting
+// Saves the signed-in profile again if its last save failed (what quitting
 // does); true when nothing is left unsaved.
-bool retry_unsaved_progress();
+bool retry_unsaved_progress(SignedInProfile& profile);
 void set_profile_problem_handler(std::function<void(const QString& text)> handler);

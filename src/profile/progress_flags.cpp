@@ -1,7 +1,7 @@
 #include "progress_flags.h"
 
 #include "profile_store.h"
-#include "shell/global_state.h"
+#include "signed_in_profile.h"
 
 namespace {
 struct Row {
@@ -17,42 +17,41 @@ constexpr Row kRows[] = {
     {"howtouse", 29, 29},   {"showme", 30, 30},      {"signs", 31, 31},       {"theoryguide", 33, 33},
 };
 
-int computed_position(const Row& row)
+int computed_position(const Row& row, int place)
 {
     const QLatin1String word(row.key_word);
     if (word == QLatin1String("theory"))
-        return global_state.current_topic + 3;
+        return place + 3;
     if (word == QLatin1String("hazardtrain"))
-        return global_state.hazard_stage + 20;
+        return place + 20;
     if (word == QLatin1String("hazardass"))
-        return global_state.hazard_stage + 24;
+        return place + 24;
     return row.first;
 }
 } // namespace
 
-void set_progress_letter(int position)
+void set_progress_letter(QString& progress, int position)
 {
     if (position < 1 || position > kProgressLength)
         return;
-    QString& progress = global_state.progress_string;
     progress = complete_progress(progress);
     progress[position - 1] = QLatin1Char('t');
 }
 
-void mark_done(const QString& key_word)
+void mark_done(SignedInProfile& profile, const QString& key_word, int place)
 {
-    if (global_state.profile_label.isEmpty() || global_state.profile_type.isEmpty())
+    if (profile.profile_label.isEmpty() || profile.profile_type.isEmpty())
         return;
-    global_state.progress_string = complete_progress(global_state.progress_string);
+    profile.progress_string = complete_progress(profile.progress_string);
     for (const Row& row : kRows) {
         if (key_word != QLatin1String(row.key_word))
             continue;
         // A topic or stage out of its row's range would land on another
         // section's letter; such a mark is dropped.
-        const int position = computed_position(row);
+        const int position = computed_position(row, place);
         if (position >= row.first && position <= row.last)
-            set_progress_letter(position);
+            set_progress_letter(profile.progress_string, position);
     }
-    save_progress(profile_key(global_state.profile_type, global_state.profile_label),
-                  global_state.progress_string);
+    save_progress(profile.profile_path, profile_key(profile.profile_type, profile.profile_label),
+                  profile.progress_string);
 }

@@ -117,8 +117,8 @@ void LibraryDrive::play(const ClipInfo& drive)
     record_ = HazardClipRecord{};
     points_now_ = 0;
     QString problem;
-    load_hazard_windows(drive.list, drive.entry, &problem);
-    prepare_clip(ring_);
+    load_hazard_windows(run_, drive.list, drive.entry, &problem);
+    prepare_clip(run_, ring_);
     QString name = drive.clip;
     const QString path = problem.isEmpty() ? extract_media(name) : QString();
     if (path.isEmpty()) {
@@ -137,14 +137,14 @@ void LibraryDrive::play(const ClipInfo& drive)
 void LibraryDrive::tick()
 {
     if (scoring_ && player_->playState() == MediaPlayer::Playing)
-        points_now_ = evaluate_points(player_->currentPosition());
+        points_now_ = evaluate_points(run_, player_->currentPosition());
 }
 
 void LibraryDrive::click()
 {
     if (!scoring_ || player_->playState() != MediaPlayer::Playing)
         return;
-    register_click(ring_, points_now_, player_->currentPosition(), kRhythmClicksTest);
+    register_click(run_, ring_, points_now_, player_->currentPosition(), kRhythmClicksTest);
 }
 
 void LibraryDrive::clip_ended()
@@ -153,8 +153,8 @@ void LibraryDrive::clip_ended()
         return;
     scoring_ = false;
     timer_->stop();
-    clip_is_void(random_between(0, 4));
-    record_ = current_clip_record();
+    clip_is_void(run_, random_between(0, 4));
+    record_ = current_clip_record(run_);
     record_.pool_entry = drive_.entry;
     record_.clip_length = player_->duration();
     if (history_)

@@ -46,6 +46,7 @@ private:
     QString profile_key_;
     MediaPlayer* player_ = nullptr;
     ClipInfo drive_;
+    HazardRun run_; // this drive's own scoring, apart from any test
     ClickRing ring_;
     HazardClipRecord record_;
     int points_now_ = 0;

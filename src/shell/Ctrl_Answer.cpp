@@ -2,7 +2,6 @@
 
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 
 Ctrl_Answer::Ctrl_Answer(QWidget* parent) : QWidget(parent)
@@ -18,5 +17,4 @@ Ctrl_Answer::Ctrl_Answer(QWidget* parent) : QWidget(parent)
 void Ctrl_Answer::Image_Answer_Click()
 {
     emit answer_click();
-    global_state.answer_visible = true;
 }

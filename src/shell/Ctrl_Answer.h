@@ -5,8 +5,7 @@
 class PictureButton;
 
 // The Answer button of a hazard help question: an orange picture under the
-// pointer, grey otherwise. A click raises answer_click, then lets the Answer
-// buttons show (answer_visible).
+// pointer, grey otherwise. A click raises answer_click.
 class Ctrl_Answer : public QWidget {
     Q_OBJECT
 public:

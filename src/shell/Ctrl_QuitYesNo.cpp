@@ -2,7 +2,6 @@
 
 #include "FormRegistry.h"
 #include "UiHelpers.h"
-#include "profile/profile_store.h"
 
 #include <QLabel>
 
@@ -11,7 +10,18 @@ const QString kQuestion = QStringLiteral("Are you sure you want to exit?");
 const QString kUnsavedQuestion =
     QStringLiteral("Your progress could not be saved: the profile file cannot be written, so what you "
                    "completed this time will be lost. Are you sure you want to exit?");
+
+std::function<bool()>& progress_retry()
+{
+    static std::function<bool()> retry;
+    return retry;
+}
 } // namespace
+
+void Ctrl_QuitYesNo::set_progress_retry(std::function<bool()> retry)
+{
+    progress_retry() = std::move(retry);
+}
 
 // A dark card with an orange rim, standing out from the blue home sign and
 // the white pages alike.
@@ -37,7 +47,7 @@ void Ctrl_QuitYesNo::Image_cancel_Click()
 
 void Ctrl_QuitYesNo::showEvent(QShowEvent* event)
 {
-    const bool unsaved = !retry_unsaved_progress();
+    const bool unsaved = progress_retry() && !progress_retry()();
     question_->setText(unsaved ? kUnsavedQuestion : kQuestion);
     question_->setFont(arial(unsaved ? 10.5 : 18, true));
     ConfirmationCard::showEvent(event);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+
 // A top-level window of the program. Constructing one loads it (it joins the
 // registry); unloading hides it, takes it out and deletes it once the current
 // handler has returned.
@@ -42,12 +44,13 @@ template <class T> T* find_form()
     return nullptr;
 }
 
-// Loads a form of that class unless one is loaded already.
-template <class T> T* load_form()
+// Loads a form of that class unless one is loaded already; a new one is
+// made with `args` (what its constructor is handed).
+template <class T, class... Args> T* load_form(Args&&... args)
 {
     if (T* existing = find_form<T>())
         return existing;
-    return new T;
+    return new T(std::forward<Args>(args)...);
 }
 
 void unload_form(const QString& name);

@@ -1,7 +1,6 @@
 #include "HelpSequence.h"
 
 #include "HelpPage.h"
-#include "profile/progress_flags.h"
 #include "shell/Ctrl_prev_next.h"
 #include "shell/twips.h"
 
@@ -83,7 +82,7 @@ void HelpSequence::apply(const QString& key_word)
     if (focus_inside && focus->isHidden())
         setFocus(Qt::OtherFocusReason);
     if (!key_word.isEmpty())
-        mark_done(key_word);
+        emit part_done(key_word);
 }
 
 void HelpSequence::showEvent(QShowEvent* event)

@@ -10,7 +10,8 @@ class HelpPage;
 
 // A paged help sequence: its pages stacked at the top left, one on show,
 // and Previous/Next below them. Left/Right and Page Up/Page Down step,
-// Home/End jump. Reaching the marking page records its progress key word.
+// Home/End jump. Reaching the marking page raises its progress key word;
+// the host marks it done for the signed-in profile.
 class HelpSequence : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
 signals:
     // The pointer moved over the sequence; hosts restore their buttons.
     void pointer_moved();
+    // The marking page was reached: the sequence's part is done.
+    void part_done(const QString& key_word);
 
 protected:
     // A page control of that objectName; the core decides when it shows.

@@ -1,7 +1,7 @@
 #include "InstructionPage.h"
 
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 #include <QLabel>

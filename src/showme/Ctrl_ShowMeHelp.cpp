@@ -1,14 +1,14 @@
 #include "Ctrl_ShowMeHelp.h"
 
+#include "profile/signed_in_profile.h"
 #include "shell/HelpPage.h"
-#include "shell/global_state.h"
 #include "showme_questions.h"
 
-Ctrl_ShowMeHelp::Ctrl_ShowMeHelp(QWidget* parent)
+Ctrl_ShowMeHelp::Ctrl_ShowMeHelp(const SignedInProfile& profile, QWidget* parent)
     : HelpSequence(HelpSequenceKind::ShowmeGuide, QStringLiteral("Ctrl_ShowMeHelp"), parent)
 {
     const QStringList names = help_sequence_rules(HelpSequenceKind::ShowmeGuide).page_names;
-    const QList<QStringList>& texts = showme_guide_pages(global_state.profile_type);
+    const QList<QStringList>& texts = showme_guide_pages(profile.profile_type);
     for (int i = 0; i < texts.size() && i < names.size(); ++i) {
         HelpPage* page = add_page(names.at(i), showme_guide_heading(), showme_guide_sub_heading());
         // Section titles, the points under them, and plain paragraphs.

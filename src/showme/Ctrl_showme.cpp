@@ -2,10 +2,11 @@
 
 #include "ShowmeQuestionPage.h"
 #include "profile/progress_flags.h"
+#include "profile/signed_in_profile.h"
+#include "shell/Ctrl_Answer.h"
 #include "shell/Ctrl_prev_next.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 #include "showme_questions.h"
 
@@ -13,7 +14,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-Ctrl_showme::Ctrl_showme(QWidget* parent) : QWidget(parent)
+Ctrl_showme::Ctrl_showme(SignedInProfile& profile, QWidget* parent) : QWidget(parent), profile_(profile)
 {
     setObjectName(QStringLiteral("Ctrl_showme"));
     setMouseTracking(true);
@@ -41,7 +42,7 @@ void Ctrl_showme::build_pages()
 {
     // The profile's test type decides the set; it cannot change while the
     // form is open, but a rebuild keeps the pages right if it ever does.
-    const bool bike = showme_is_bike(global_state.profile_type);
+    const bool bike = showme_is_bike(profile_.profile_type);
     if (!pages_.isEmpty() && bike == pages_for_bike_)
         return;
     qDeleteAll(pages_);
@@ -49,12 +50,13 @@ void Ctrl_showme::build_pages()
     pages_for_bike_ = bike;
     const QString stem =
         bike ? QStringLiteral("Ctrl_Help_Show_me_bike") : QStringLiteral("Ctrl_Help_Show_me_car");
-    const QList<ShowmeQuestion>& questions = showme_questions(global_state.profile_type);
+    const QList<ShowmeQuestion>& questions = showme_questions(profile_.profile_type);
     for (int i = 0; i < questions.size(); ++i) {
         auto* page = new ShowmeQuestionPage(stem + QString::number(i + 1) + QLatin1Char('1'), i + 1,
                                             questions.at(i), this);
         place(page, 0, 0, 9435, 6810);
         page->hide();
+        connect(page->answer_control(), &Ctrl_Answer::answer_click, this, [this] { answer_visible_ = true; });
         pages_.append(page);
     }
     prev_next_->raise();
@@ -68,7 +70,7 @@ ShowmeQuestionPage* Ctrl_showme::page_widget(int page) const
 void Ctrl_showme::UserControl_EnterFocus()
 {
     build_pages();
-    paging_.restart(global_state.profile_type);
+    paging_.restart(profile_.profile_type);
     show_current();
 }
 
@@ -86,7 +88,7 @@ void Ctrl_showme::Ctrl_prev_next1_pclick()
 
 void Ctrl_showme::Timer1_Timer()
 {
-    if (paging_.tick(global_state.answer_visible))
+    if (paging_.tick(answer_visible_))
         prev_next_->setNextActive(true);
 }
 
@@ -104,7 +106,7 @@ void Ctrl_showme::show_current()
     if (isVisible())
         page->answer_button()->setFocus();
     if (showme_page_marks_done(paging_.page))
-        mark_done(QStringLiteral("showme"));
+        mark_done(profile_, QStringLiteral("showme"));
 }
 
 void Ctrl_showme::keyPressEvent(QKeyEvent* event)

@@ -7,6 +7,7 @@
 
 class Ctrl_prev_next;
 class QTimer;
+struct SignedInProfile;
 class ShowmeQuestionPage;
 
 // The question pages: 13 for Car and ADI profiles, 10 motorcycle pages for
@@ -15,7 +16,9 @@ class ShowmeQuestionPage;
 class Ctrl_showme : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_showme(QWidget* parent = nullptr);
+    // `profile` is the signed-in learner: the test type picks the pages and
+    // the section is marked done for them.
+    explicit Ctrl_showme(SignedInProfile& profile, QWidget* parent = nullptr);
 
     // Back to page 1 with Previous and Next closed (Start, and the focus
     // coming in from outside).
@@ -30,6 +33,9 @@ public:
     ShowmeQuestionPage* page_widget(int page) const;
     Ctrl_prev_next* prev_next() const { return prev_next_; }
     QTimer* timer() const { return timer_; }
+    // An Answer button was used since the page opened; the next tick opens Next.
+    bool answer_visible() const { return answer_visible_; }
+    void set_answer_visible(bool visible) { answer_visible_ = visible; }
 
 signals:
     // The pointer over the pages' background.
@@ -43,6 +49,8 @@ private:
     void build_pages();
     void show_current();
 
+    SignedInProfile& profile_;
+    bool answer_visible_ = false;
     QuestionPaging paging_;
     QList<ShowmeQuestionPage*> pages_;
     bool pages_for_bike_ = false;

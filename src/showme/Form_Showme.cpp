@@ -2,19 +2,22 @@
 
 #include "Ctrl_ShowMeHelp.h"
 #include "Ctrl_showme.h"
+#include "profile/progress_flags.h"
+#include "profile/signed_in_profile.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 
 namespace {
 constexpr int kColumnWidth = 2280;
 } // namespace
 
-Form_Showme::Form_Showme() : SectionWindow(QStringLiteral("Form_Showme"))
+Form_Showme::Form_Showme(SignedInProfile& profile)
+    : SectionWindow(QStringLiteral("Form_Showme")), profile_(profile)
 {
     fit_form(this);
     set_quits_on_close(true);
-    setWindowTitle(global_state.app_title);
+    setWindowTitle(app_look().app_title);
     paint_background(this, Qt::white);
     build_nav({ColumnLook::Bars, QStringLiteral("Image1"), kColumnWidth, QStringLiteral("Image_navbuttons")},
               {{0, "Home", 1305, [this] { go_home(); }},
@@ -25,15 +28,17 @@ Form_Showme::Form_Showme() : SectionWindow(QStringLiteral("Form_Showme"))
               [this](int index) { Image_navbuttons_Click(index); });
 
     // Both page sets share the work area; the guide starts in front.
-    questions_ = new Ctrl_showme(this);
+    questions_ = new Ctrl_showme(profile_, this);
     questions_->setObjectName(QStringLiteral("Ctrl_ShowMe1"));
     place(questions_, 2430, 525, 9435, 8025);
-    guide_ = new Ctrl_ShowMeHelp(this);
+    guide_ = new Ctrl_ShowMeHelp(profile_, this);
     guide_->setObjectName(QStringLiteral("Ctrl_ShowMeHelp1"));
     place(guide_, 2430, 525, 9435, 8025);
     questions_->hide();
     connect(questions_, &Ctrl_showme::pointer_moved, this, [this] { highlight_nav(); });
     connect(guide_, &Ctrl_ShowMeHelp::pointer_moved, this, [this] { highlight_nav(); });
+    connect(guide_, &HelpSequence::part_done, this,
+            [this](const QString& key_word) { mark_done(profile_, key_word); });
 
     place(add_quit_card(), 4770, 3405, 4965, 2190);
 }
@@ -51,7 +56,7 @@ void Form_Showme::showEvent(QShowEvent* event)
 void Form_Showme::Image_navbuttons_Click(int index)
 {
     // Nothing but Quit answers before a profile is chosen.
-    if (index != 4 && global_state.profile_label.isEmpty())
+    if (index != 4 && profile_.profile_label.isEmpty())
         return;
     run_nav_action(index);
 }
@@ -60,7 +65,7 @@ void Form_Showme::show_questions()
 {
     guide_->hide();
     questions_->show();
-    global_state.answer_visible = false;
+    questions_->set_answer_visible(false);
     questions_->UserControl_EnterFocus();
 }
 

@@ -5,7 +5,7 @@
 #include "shell/Ctrl_Answer.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 #include "showme_questions.h"
 

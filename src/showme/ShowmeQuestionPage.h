@@ -21,10 +21,11 @@ public:
     // Shows the page with its answer hidden: every visit asks again.
     void present();
     // A press of the page's Answer button (Ctrl_Answer1): shows the answer
-    // and sets answer_visible.
+    // and raises the button's answer_click.
     void answer_click();
     bool answer_shown() const;
     PictureButton* answer_button() const;
+    Ctrl_Answer* answer_control() const { return answer_; }
 
 private:
     void show_answer(bool shown);

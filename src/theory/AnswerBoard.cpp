@@ -3,8 +3,8 @@
 #include "TheoryArt.h"
 #include "access/AccessibleWidgets.h"
 #include "answer_review.h"
+#include "content/question_bank.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "Ctrl_ADI_result.h"
+#include "theory/theory_run.h"
 
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 #include "test_model.h"
 #include "test_scoring.h"
@@ -33,7 +33,7 @@ QLabel* column_label(QWidget* parent, const QString& name, const QString& text, 
 }
 } // namespace
 
-Ctrl_ADI_result::Ctrl_ADI_result(QWidget* parent) : QWidget(parent)
+Ctrl_ADI_result::Ctrl_ADI_result(const TheoryRun& run, QWidget* parent) : QWidget(parent), run_(run)
 {
     setObjectName(QStringLiteral("Ctrl_ADI_result1"));
     resize(twips_size(kColumnWidth * 4, kHeight));
@@ -63,7 +63,7 @@ Ctrl_ADI_result::Ctrl_ADI_result(QWidget* parent) : QWidget(parent)
 void Ctrl_ADI_result::setstats()
 {
     for (int band = 1; band <= kAdiBandCount; ++band) {
-        const int score = global_state.section_scores[size_t(band)];
+        const int score = run_.section_scores[size_t(band)];
         QLabel* label = scores_[size_t(band - 1)];
         label->setText(QString::number(score));
         set_text_colour(label, band_passed(score) ? kDarkBlue : kRed);

@@ -1,17 +1,18 @@
 #include "Ctrl_EndTest.h"
+#include "theory/theory_run.h"
 
 #include "FormTheoryTest2.h"
 #include "shell/FormRegistry.h"
-#include "shell/global_state.h"
 
 namespace {
 constexpr int kWidth = 7200;
 constexpr int kHeight = 3075;
 } // namespace
 
-Ctrl_EndTest::Ctrl_EndTest(QWidget* parent)
+Ctrl_EndTest::Ctrl_EndTest(TheoryRun& run, QWidget* parent)
     : ConfirmationCard(parent, kWidth, kHeight, QStringLiteral("Image1"),
-                       {QColor(28, 86, 178), QColor(12, 56, 136), Qt::white})
+                       {QColor(28, 86, 178), QColor(12, 56, 136), Qt::white}),
+      run_(run)
 {
     setObjectName(QStringLiteral("Ctrl_EndTest1"));
     add_line(QStringLiteral("Label1"), QStringLiteral("If you change sections now you'll lose your score! "),
@@ -23,7 +24,7 @@ Ctrl_EndTest::Ctrl_EndTest(QWidget* parent)
 
 void Ctrl_EndTest::Image_yes_Click()
 {
-    global_state.end_confirmed = true;
+    run_.end_confirmed = true;
     if (FormTheoryTest2* host = theory_host(this))
         host->Image_nav_Click(host->navto);
 }

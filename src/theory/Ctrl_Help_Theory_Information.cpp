@@ -1,7 +1,7 @@
 #include "Ctrl_Help_Theory_Information.h"
+#include "profile/signed_in_profile.h"
 
 #include "shell/HelpPage.h"
-#include "shell/global_state.h"
 #include "theory/topic_table.h"
 
 namespace {
@@ -188,18 +188,18 @@ constexpr Band kBands[] = {
      "Publications and Instruction"},
 };
 
-bool adi_profile_shown()
+bool adi_profile_shown(const SignedInProfile& profile)
 {
-    return global_state.profile_type == QLatin1String("ADI");
+    return profile.profile_type == QLatin1String("ADI");
 }
 } // namespace
 
-Ctrl_Help_Theory_Information::Ctrl_Help_Theory_Information(QWidget* parent)
-    : HelpSequence(adi_profile_shown() ? HelpSequenceKind::AdiInformation
-                                       : HelpSequenceKind::TheoryInformation,
+Ctrl_Help_Theory_Information::Ctrl_Help_Theory_Information(const SignedInProfile& profile, QWidget* parent)
+    : HelpSequence(adi_profile_shown(profile) ? HelpSequenceKind::AdiInformation
+                                              : HelpSequenceKind::TheoryInformation,
                    QStringLiteral("Ctrl_Help_Theory_Information"), parent)
 {
-    if (adi_profile_shown()) {
+    if (adi_profile_shown(profile)) {
         add_adi_pages();
         return;
     }

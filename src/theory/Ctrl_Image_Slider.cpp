@@ -2,7 +2,6 @@
 #include "access/AccessibleWidgets.h"
 
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 
 #include <QKeyEvent>
@@ -58,7 +57,8 @@ QLabel* number_label(const QString& name, QWidget* parent, double points, const 
 }
 } // namespace
 
-Ctrl_Image_Slider::Ctrl_Image_Slider(QWidget* parent) : QWidget(parent)
+Ctrl_Image_Slider::Ctrl_Image_Slider(const TheoryValues& values, QWidget* parent)
+    : QWidget(parent), values_(values)
 {
     setObjectName(QStringLiteral("Ctrl_Image_Slider"));
     setToolTip(
@@ -93,10 +93,10 @@ Ctrl_Image_Slider::Ctrl_Image_Slider(QWidget* parent) : QWidget(parent)
 
 void Ctrl_Image_Slider::init()
 {
-    if (global_state.random_test) {
+    if (values_.theory.random_test) {
         // Never more than the bank holds: the number shown is the number asked.
         min = 10;
-        max = std::min(100, global_state.question_count);
+        max = std::min(100, values_.bank.question_count);
     }
     // A topic with fewer than ten questions would otherwise run backwards.
     asked_min_ = min;
@@ -152,7 +152,7 @@ bool Ctrl_Image_Slider::eventFilter(QObject* watched, QEvent* event)
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton && press->modifiers().testFlag(Qt::ShiftModifier)) {
             min = asked_min_;
-            max = global_state.question_count;
+            max = values_.bank.question_count;
             init();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "access/AccessibleWidgets.h"
 #include "slider_mapping.h"
+#include "theory/theory_values.h"
 
 #include <QWidget>
 
@@ -13,7 +14,7 @@ class QLabel;
 class Ctrl_Image_Slider : public QWidget, public AccessibleRange {
     Q_OBJECT
 public:
-    explicit Ctrl_Image_Slider(QWidget* parent = nullptr);
+    explicit Ctrl_Image_Slider(const TheoryValues& values, QWidget* parent = nullptr);
 
     int min = 1;
     int max = 10;
@@ -35,6 +36,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    TheoryValues values_;
     void relayout();
     void place_handle(int left);
     void step_to_value(int value);

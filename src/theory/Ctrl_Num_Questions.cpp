@@ -14,7 +14,6 @@
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 #include "test_model.h"
 
@@ -29,7 +28,8 @@ constexpr int kNextLeft = 7305;
 constexpr int kNextTop = 7695;
 } // namespace
 
-Ctrl_Num_Questions::Ctrl_Num_Questions(QWidget* parent) : QWidget(parent)
+Ctrl_Num_Questions::Ctrl_Num_Questions(const TheoryValues& values, QWidget* parent)
+    : QWidget(parent), values_(values)
 {
     setObjectName(QStringLiteral("Ctrl_Num_Questions"));
     resize(twips_size(FormTheoryTest2::kWorkWidth, FormTheoryTest2::kWorkHeight));
@@ -39,7 +39,7 @@ Ctrl_Num_Questions::Ctrl_Num_Questions(QWidget* parent) : QWidget(parent)
     adi_ = new Ctrl_ADIRandom(this);
     adi_->setObjectName(QStringLiteral("Ctrl_ADIRandom1"));
     place(adi_, 0, 0, FormTheoryTest2::kWorkWidth, kInstructionsHeight + 900);
-    slider_ = new Ctrl_Image_Slider(this);
+    slider_ = new Ctrl_Image_Slider(values_, this);
     slider_->setObjectName(QStringLiteral("Ctrl_Image_Slider1"));
     place(slider_, kSliderLeft, kSliderTop, kSliderPlacedWidth, 1020);
     random_ = new Ctrl_Help_Take_a_Test_random(this);
@@ -92,16 +92,17 @@ void Ctrl_Num_Questions::show_real_conditions(bool on)
 void Ctrl_Num_Questions::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    random_->setVisible(global_state.random_test && !adi_random_test());
+    random_->setVisible(values_.theory.random_test &&
+                        !adi_random_test(values_.profile.profile_type, values_.theory));
     if (window()->isActiveWindow())
         (slider_->isHidden() ? static_cast<QWidget*>(next_) : slider_)->setFocus(Qt::OtherFocusReason);
 }
 
 void Ctrl_Num_Questions::init()
 {
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     bytopic_->hide();
-    if (adi_random_test()) {
+    if (adi_random_test(values_.profile.profile_type, values_.theory)) {
         // The ADI random test is always 100 questions.
         real_->hide();
         real_summary_->hide();
@@ -113,38 +114,42 @@ void Ctrl_Num_Questions::init()
     adi_->hide();
     real_->setChecked(false);
     show_real_conditions(false);
-    real_->setVisible(real_conditions_offered());
+    real_->setVisible(
+        real_conditions_offered(values_.profile.profile_type, values_.theory, values_.final_flags));
     slider_->show();
     slider_->min = 10;
     // Only a random test has instructions of its own here; the sign checker's
     // help page covers this area.
-    random_->setVisible(g.random_test);
-    if (g.random_test) {
+    random_->setVisible(g.theory.random_test);
+    if (g.theory.random_test) {
         slider_->max = 100;
-    } else if (g.signs_mode) {
-        slider_->max = g.question_count;
+    } else if (g.theory.signs_mode) {
+        slider_->max = g.bank.question_count;
     } else {
-        const int topic = g.current_topic;
-        slider_->max = topic >= 0 && topic < kTopicCount ? g.topic_counts[size_t(topic)] : 0;
+        const int topic = g.theory.current_topic;
+        slider_->max = topic >= 0 && topic < kTopicCount ? g.bank.topic_counts[size_t(topic)] : 0;
         bytopic_->show();
-        bytopic_->setsubject(g.topic_name);
+        bytopic_->setsubject(g.theory.topic_name);
     }
     slider_->init();
 }
 
 void Ctrl_Num_Questions::Image_next_Click()
 {
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     int requested = slider_->val;
-    if (adi_random_test())
+    if (adi_random_test(values_.profile.profile_type, values_.theory))
         requested = kAdiRandomTestLength;
-    g.real_conditions = real_->isVisibleTo(this) && real_->isChecked() && real_conditions_offered();
-    if (g.real_conditions)
+    g.theory.real_conditions =
+        real_->isVisibleTo(this) && real_->isChecked() &&
+        real_conditions_offered(values_.profile.profile_type, values_.theory, values_.final_flags);
+    if (g.theory.real_conditions)
         requested = kRealTestLength;
-    if (g.chart_question_test)
+    if (g.theory.chart_question_test)
         requested = 10;
     // Nothing to draw from (an empty topic, or a bank that did not load): stay here.
-    if (requested <= 0 || draw_range(1).size() == 0) {
+    if (requested <= 0 ||
+        draw_range(values_.bank, values_.theory, values_.profile.profile_type, 1).size() == 0) {
         report_problem(this, QStringLiteral("There are no questions to answer in this section."));
         return;
     }
@@ -156,7 +161,7 @@ void Ctrl_Num_Questions::Image_next_Click()
     hide();
     panels.question->show();
     panels.review->hide();
-    g.requested_test_length = requested;
+    g.theory.requested_test_length = requested;
     host->start_test();
     panels.information->hide();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theory/theory_values.h"
 #include <QWidget>
 
 class Ctrl_ADIRandom;
@@ -15,7 +16,7 @@ class QLabel;
 class Ctrl_Num_Questions : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_Num_Questions(QWidget* parent = nullptr);
+    explicit Ctrl_Num_Questions(const TheoryValues& values, QWidget* parent = nullptr);
 
     void init();
     void Image_next_Click();
@@ -29,6 +30,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TheoryValues values_;
     Ctrl_bytopic* bytopic_;
     Ctrl_Help_Take_a_Test_random* random_;
     Ctrl_Image_Slider* slider_;

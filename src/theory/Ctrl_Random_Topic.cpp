@@ -7,13 +7,13 @@
 #include "VehicleArt.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 
 #include <QEvent>
 #include <QLabel>
 
-Ctrl_Random_Topic::Ctrl_Random_Topic(QWidget* parent) : QWidget(parent)
+Ctrl_Random_Topic::Ctrl_Random_Topic(const TheoryValues& values, QWidget* parent)
+    : QWidget(parent), values_(values)
 {
     setObjectName(QStringLiteral("Ctrl_Random_Topic"));
     resize(twips_size(FormTheoryTest2::kWorkWidth, FormTheoryTest2::kWorkHeight));
@@ -27,7 +27,7 @@ Ctrl_Random_Topic::Ctrl_Random_Topic(QWidget* parent) : QWidget(parent)
     heading->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(heading, 0, 420, FormTheoryTest2::kWorkWidth, 700);
 
-    auto* drawing = new ProfileVehiclePicture(QStringLiteral("Image1"), this, 0.22);
+    auto* drawing = new ProfileVehiclePicture(values_.profile, QStringLiteral("Image1"), this, 0.22);
     place(drawing, 600, 1350, 8535, 5100);
     drawing->setMouseTracking(true);
     drawing->installEventFilter(this);
@@ -53,7 +53,7 @@ void Ctrl_Random_Topic::showEvent(QShowEvent* event)
 
 void Ctrl_Random_Topic::Image_random_Click(int)
 {
-    global_state.random_test = true;
+    values_.theory.random_test = true;
     hide();
     FormTheoryTest2* host = theory_host(this);
     if (!host)
@@ -65,7 +65,7 @@ void Ctrl_Random_Topic::Image_random_Click(int)
 
 void Ctrl_Random_Topic::Image_topic_Click(int)
 {
-    global_state.random_test = false;
+    values_.theory.random_test = false;
     hide();
     if (FormTheoryTest2* host = theory_host(this))
         host->panels().topics->show();

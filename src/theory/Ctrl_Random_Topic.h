@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theory/theory_values.h"
 #include <QWidget>
 
 class PictureButton;
@@ -8,7 +9,7 @@ class PictureButton;
 class Ctrl_Random_Topic : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_Random_Topic(QWidget* parent = nullptr);
+    explicit Ctrl_Random_Topic(const TheoryValues& values, QWidget* parent = nullptr);
 
     void Image_random_Click(int index = 0);
     void Image_topic_Click(int index = 0);
@@ -19,6 +20,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TheoryValues values_;
     void pointer_on_background();
 
     QWidget* drawing_;

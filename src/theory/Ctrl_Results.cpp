@@ -11,7 +11,7 @@
 #include "shell/Ctrl_prev_next.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 #include "test_model.h"
 #include "test_scoring.h"
@@ -39,14 +39,14 @@ QString verdict_colour(const QString& verdict)
 }
 } // namespace
 
-Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
+Ctrl_Results::Ctrl_Results(const TheoryValues& values, QWidget* parent) : QWidget(parent), values_(values)
 {
     setObjectName(QStringLiteral("Ctrl_Results1"));
     setMouseTracking(true);
     paint_background(this, Qt::white);
     resize(twips_size(kPanelWidth, kPanelHeight));
 
-    auto* picture = new ProfileVehiclePicture(QStringLiteral("Image1"), this);
+    auto* picture = new ProfileVehiclePicture(values_.profile, QStringLiteral("Image1"), this);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(picture, 5250, 1800, 4260, 3300);
 
@@ -68,7 +68,7 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
     label_real_->setWordWrap(true);
     label_real_->hide();
 
-    adi_result_ = new Ctrl_ADI_result(this);
+    adi_result_ = new Ctrl_ADI_result(values_.theory, this);
     place(adi_result_, 300, 5640, 7680, 1725);
     adi_result_->hide();
 
@@ -95,10 +95,10 @@ Ctrl_Results::Ctrl_Results(QWidget* parent) : QWidget(parent)
 
 void Ctrl_Results::init()
 {
-    const TestResult result = current_test_result();
+    const TestResult result = current_test_result(values_.theory, values_.profile.profile_type);
     // The panel outlives a test; what belongs to one kind of test must not
     // stay up for the next.
-    prev_next_->setVisible(global_state.signs_mode);
+    prev_next_->setVisible(values_.theory.signs_mode);
     adi_result_->setVisible(result.show_bands);
     if (result.show_bands)
         adi_result_->setstats();
@@ -115,7 +115,7 @@ void Ctrl_Results::init()
     label_fail_->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(verdict_colour(result.verdict)));
     if (result.pass)
-        mark_done(result.progress_word);
+        mark_done(values_.profile, result.progress_word, values_.theory.current_topic);
     read_aloud_->set_text(lines_speech({QStringLiteral("You scored %1 out of %2, the equivalent of a %3")
                                             .arg(result.score)
                                             .arg(result.length)
@@ -146,7 +146,7 @@ void Ctrl_Results::focus_main_action()
 
 void Ctrl_Results::Image_review_Click()
 {
-    global_state.review_mode = kReviewIncorrect;
+    values_.theory.review_mode = kReviewIncorrect;
     // Hidden first: a review that runs off at once shows this panel again.
     hide();
     if (FormTheoryTest2* host = theory_host(this)) {
@@ -158,7 +158,7 @@ void Ctrl_Results::Image_review_Click()
 void Ctrl_Results::Image_again_Click()
 {
     // The same topic and length, drawn afresh.
-    global_state.review_mode = kReviewAll;
+    values_.theory.review_mode = kReviewAll;
     hide();
     if (FormTheoryTest2* host = theory_host(this)) {
         host->hide_review();

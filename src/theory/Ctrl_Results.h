@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theory/theory_values.h"
 #include <QWidget>
 
 class Ctrl_ADI_result;
@@ -13,7 +14,7 @@ class ReadAloudButton;
 class Ctrl_Results : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_Results(QWidget* parent = nullptr);
+    explicit Ctrl_Results(const TheoryValues& values, QWidget* parent = nullptr);
 
     // Fills the panel for the test just scored.
     void init();
@@ -31,6 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TheoryValues values_;
     QLabel* label_score_ = nullptr;
     QLabel* label_qcount_ = nullptr;
     QLabel* label_fail_ = nullptr;

@@ -6,7 +6,7 @@
 #include "VehicleArt.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 #include "test_model.h"
 #include "topic_table.h"
@@ -14,7 +14,8 @@
 #include <QEvent>
 #include <QLabel>
 
-Ctrl_Test_Topics::Ctrl_Test_Topics(QWidget* parent) : QWidget(parent)
+Ctrl_Test_Topics::Ctrl_Test_Topics(const TheoryValues& values, QWidget* parent)
+    : QWidget(parent), values_(values)
 {
     setObjectName(QStringLiteral("Ctrl_Test_Topics"));
     resize(twips_size(FormTheoryTest2::kWorkWidth, FormTheoryTest2::kWorkHeight));
@@ -59,9 +60,9 @@ PictureButton* Ctrl_Test_Topics::tile(int index) const
 
 void Ctrl_Test_Topics::refresh_tiles()
 {
-    const int offered = topic_count_for_profile();
+    const int offered = topic_count_for_profile(values_.profile.profile_type);
     for (int i = 0; i < kTiles; ++i) {
-        tiles_[size_t(i)]->set_caption(topic_name_of(i + 1));
+        tiles_[size_t(i)]->set_caption(topic_name_of(values_.profile.profile_type, i + 1));
         tiles_[size_t(i)]->setVisible(i < offered);
     }
 }
@@ -70,7 +71,7 @@ void Ctrl_Test_Topics::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     refresh_tiles();
-    drawing_->setPixmap(draw_profile_vehicle(drawing_->size(), 0.16));
+    drawing_->setPixmap(draw_profile_vehicle(values_.profile, drawing_->size(), 0.16));
     if (window()->isActiveWindow())
         tiles_[0]->setFocus(Qt::OtherFocusReason);
 }
@@ -83,25 +84,25 @@ void Ctrl_Test_Topics::highlight_only(int index)
 
 void Ctrl_Test_Topics::loldoods(int index)
 {
-    if (adi_profile())
+    if (adi_profile(values_.profile.profile_type))
         for (int i = kAdiTopicCount; i < kTiles; ++i)
             tiles_[size_t(i)]->hide();
     highlight_only(index);
-    global_state.current_topic = index + 1;
+    values_.theory.current_topic = index + 1;
 }
 
 void Ctrl_Test_Topics::Imgtestbytopic_Click(int index)
 {
-    if (index < 0 || index >= topic_count_for_profile())
+    if (index < 0 || index >= topic_count_for_profile(values_.profile.profile_type))
         return;
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     FormTheoryTest2* host = theory_host(this);
     Ctrl_Num_Questions* count = host ? host->panels().count : nullptr;
     if (count)
         count->show();
     hide();
-    g.current_topic = index + 1;
-    g.topic_name = topic_name_of(index + 1);
+    g.theory.current_topic = index + 1;
+    g.theory.topic_name = topic_name_of(values_.profile.profile_type, index + 1);
     if (count)
         count->init();
     if (host)

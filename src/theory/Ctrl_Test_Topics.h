@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theory/theory_values.h"
 #include <QWidget>
 
 #include <array>
@@ -11,7 +12,7 @@ class QLabel;
 class Ctrl_Test_Topics : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_Test_Topics(QWidget* parent = nullptr);
+    explicit Ctrl_Test_Topics(const TheoryValues& values, QWidget* parent = nullptr);
 
     static constexpr int kTiles = 14;
 
@@ -26,6 +27,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TheoryValues values_;
     void refresh_tiles();
     void highlight_only(int index);
     void pointer_on_background();

@@ -20,7 +20,6 @@
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 #include "speech/ReadAloudButton.h"
 #include "speech/speech_text.h"
@@ -45,14 +44,15 @@ bool Ctrl_Theory_Questions::flashing() const
 void Ctrl_Theory_Questions::init()
 {
     // Real conditions belong to the random Car and Bike test alone.
-    if (!real_conditions_offered())
-        global_state.real_conditions = false;
-    draw_test();
-    history_theory_test_started(history_recorder(), global_state); // History: kind, clock, mistakes' slots
+    if (!real_conditions_offered(values_.profile.profile_type, values_.theory, values_.final_flags))
+        values_.theory.real_conditions = false;
+    draw_test(values_.bank, values_.theory, values_.profile.profile_type);
+    history_theory_test_started(history_recorder(), values_.bank,
+                                values_.theory); // History: kind, clock, mistakes' slots
     clock_->start();
-    if (global_state.test_length == 0)
+    if (values_.theory.test_length == 0)
         report_problem(this, QStringLiteral("The question bank holds no questions for this choice."));
-    if (!global_state.random_test) {
+    if (!values_.theory.random_test) {
         flag_->hide();
         review_->hide();
         previous_->hide();
@@ -67,7 +67,7 @@ void Ctrl_Theory_Questions::next_question()
     // A new question ends a flash left over from the last one.
     if (flashing())
         finish_flash();
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     // The mark had the focus: it stays on this screen, not on the side bar.
     if (image_right_->hasFocus() || image_wrong_->hasFocus())
         setFocus(Qt::OtherFocusReason);
@@ -77,8 +77,8 @@ void Ctrl_Theory_Questions::next_question()
     image_wrong_->hide();
     flag_->hide();
 
-    const bool in_test = choose_slot();
-    if (g.review_mode == kReviewIncorrect) {
+    const bool in_test = choose_slot(values_.bank, values_.theory);
+    if (g.theory.review_mode == kReviewIncorrect) {
         label_markanswer_->hide();
         label_info_->show();
     }
@@ -86,25 +86,25 @@ void Ctrl_Theory_Questions::next_question()
         call_end_test();
         return;
     }
-    show_slot(g.current_slot);
+    show_slot(g.theory.current_slot);
 }
 
 int Ctrl_Theory_Questions::shown_question() const
 {
-    const int slot = std::clamp(global_state.current_slot, 0, kQuestionCapacity - 1);
-    return std::clamp(global_state.test_slots[size_t(slot)].question, 0, kQuestionCapacity - 1);
+    const int slot = std::clamp(values_.theory.current_slot, 0, kQuestionCapacity - 1);
+    return std::clamp(values_.theory.test_slots[size_t(slot)].question, 0, kQuestionCapacity - 1);
 }
 
 void Ctrl_Theory_Questions::show_slot(int slot)
 {
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     const int question = shown_question();
-    const QuestionRecord& q = g.question_table[size_t(question)];
-    const TestSlot& s = g.test_slots[size_t(slot)];
+    const QuestionRecord& q = g.bank.question_table[size_t(question)];
+    const TestSlot& s = g.theory.test_slots[size_t(slot)];
 
-    std::copy_n(s.selected.begin(), 6, g.answer_selection.begin());
-    const bool reviewing = g.review_mode == kReviewIncorrect;
-    previous_->setVisible(slot != 1 && (g.random_test || reviewing));
+    std::copy_n(s.selected.begin(), 6, g.theory.answer_selection.begin());
+    const bool reviewing = g.theory.review_mode == kReviewIncorrect;
+    previous_->setVisible(slot != 1 && (g.theory.random_test || reviewing));
 
     const QuestionPictures pictures = question_pictures(q);
     image_qpic_->set_picture(load_picture(pictures.question));
@@ -114,17 +114,17 @@ void Ctrl_Theory_Questions::show_slot(int slot)
     label_question_->setText(question_display_text(q.text));
     fit_label_font(label_question_, kQuestionPoints, kSmallestPoints);
     label_markanswer_->setText(answer_prompt(q.correct_count));
-    label_qnum_->setText(question_heading(slot));
+    label_qnum_->setText(question_heading(values_.bank, values_.theory, slot));
     show_flag_state();
-    const QString band = adi_band_line(q);
+    const QString band = adi_band_line(adi_random_test(values_.profile.profile_type, values_.theory), q);
     label_band_->setText(band);
     label_band_->setVisible(!band.isEmpty());
     const int info_top = kBandTop + 45 + (band.isEmpty() ? 0 : kBandLine);
     place(label_info_, 180, info_top, 8370, kScreenHeight - 45 - info_top);
-    label_keys_->setText(question_keys_line(g.random_test, g.review_mode));
+    label_keys_->setText(question_keys_line(g.theory.random_test, g.theory.review_mode));
     show_explanation(q.explanation);
 
-    board_->show_answers(q, g.answer_selection);
+    board_->show_answers(q, g.theory.answer_selection);
     for (int i = 0; i < 4; ++i) {
         QPixmap picture;
         if (board_->picture_answers() && i < pictures.answers.size())
@@ -138,7 +138,7 @@ void Ctrl_Theory_Questions::show_slot(int slot)
 
     // A scored test is not flagged or marked any more; Review goes back to the results.
     review_->set_caption(reviewing ? QStringLiteral("Results") : QStringLiteral("Review"));
-    if (g.random_test) {
+    if (g.theory.random_test) {
         flag_->setVisible(!reviewing);
         review_->show();
         enter_->hide();
@@ -148,7 +148,7 @@ void Ctrl_Theory_Questions::show_slot(int slot)
         review_->setVisible(reviewing);
     }
 
-    if (g.review_mode == kReviewIncorrect)
+    if (g.theory.review_mode == kReviewIncorrect)
         show_review_answers(question);
     read_question_aloud();
 }
@@ -171,7 +171,7 @@ void Ctrl_Theory_Questions::read_question_aloud()
 
 void Ctrl_Theory_Questions::show_review_answers(int question)
 {
-    QuestionRecord& q = global_state.question_table[size_t(question)];
+    QuestionRecord& q = values_.bank.question_table[size_t(question)];
     board_->set_click_areas_enabled(false);
     const QStringList letters = reveal_correct_letters(q);
     board_->show_correct(correct_answer_cells(q));
@@ -202,9 +202,9 @@ void Ctrl_Theory_Questions::run_out_of_time()
     const bool on_question = isVisibleTo(host);
     // Nothing to end when the user has left the test or it was scored already.
     if (!review || (!on_question && !review->isVisibleTo(host)) ||
-        global_state.review_mode == kReviewIncorrect)
+        values_.theory.review_mode == kReviewIncorrect)
         return;
-    if (on_question && slot_in_test(global_state.current_slot))
+    if (on_question && slot_in_test(values_.theory, values_.theory.current_slot))
         save_selection();
     theory->panels().end_test->hide();
     QPointer<Ctrl_Theory_Questions> self(this);
@@ -238,9 +238,9 @@ void Ctrl_Theory_Questions::call_end_test()
 
 void Ctrl_Theory_Questions::save_selection()
 {
-    GlobalState& g = global_state;
-    const int slot = std::clamp(g.current_slot, 0, kQuestionCapacity - 1);
-    g.test_slots[size_t(slot)].selected = g.answer_selection;
+    const TheoryValues& g = values_;
+    const int slot = std::clamp(g.theory.current_slot, 0, kQuestionCapacity - 1);
+    g.theory.test_slots[size_t(slot)].selected = g.theory.answer_selection;
 }
 
 void Ctrl_Theory_Questions::Image_q_Click(int index)
@@ -265,7 +265,7 @@ void Ctrl_Theory_Questions::select_text_answer(int index)
         return;
     if (shown != shown_count_ || marked_on_screen())
         return;
-    bool& selected = global_state.answer_selection[size_t(index)];
+    bool& selected = values_.theory.answer_selection[size_t(index)];
     selected = !selected;
     board_->set_text_selected(index, selected);
 }
@@ -284,10 +284,10 @@ void Ctrl_Theory_Questions::choose_picture_answer(int index)
 {
     if (index < 0 || index >= 4)
         return;
-    if (global_state.review_mode == kReviewIncorrect || marked_on_screen())
+    if (values_.theory.review_mode == kReviewIncorrect || marked_on_screen())
         return;
-    std::fill_n(global_state.answer_selection.begin(), 4, false);
-    global_state.answer_selection[size_t(index)] = true;
+    std::fill_n(values_.theory.answer_selection.begin(), 4, false);
+    values_.theory.answer_selection[size_t(index)] = true;
     board_->choose_picture(index);
 }
 
@@ -299,7 +299,7 @@ void Ctrl_Theory_Questions::Image_enter_Click()
     if (!guard.entered())
         return;
     enter_->hide();
-    carry_out(plan_press(QuestionPress::Enter, entered_));
+    carry_out(plan_press(values_.bank, values_.theory, QuestionPress::Enter, entered_));
 }
 
 bool Ctrl_Theory_Questions::take_return()
@@ -309,7 +309,7 @@ bool Ctrl_Theory_Questions::take_return()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return true;
-    const PressPlan plan = plan_press(QuestionPress::Return, entered_);
+    const PressPlan plan = plan_press(values_.bank, values_.theory, QuestionPress::Return, entered_);
     if (plan.then == AfterPress::PassOn)
         return false;
     enter_->hide();
@@ -324,7 +324,7 @@ void Ctrl_Theory_Questions::Image_next_Click()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
-    carry_out(plan_press(QuestionPress::Next, entered_));
+    carry_out(plan_press(values_.bank, values_.theory, QuestionPress::Next, entered_));
 }
 
 void Ctrl_Theory_Questions::Image_previous_Click()
@@ -332,7 +332,7 @@ void Ctrl_Theory_Questions::Image_previous_Click()
     ReentryGuard guard(this, moving_);
     if (!guard.entered())
         return;
-    carry_out(plan_press(QuestionPress::Previous, entered_));
+    carry_out(plan_press(values_.bank, values_.theory, QuestionPress::Previous, entered_));
 }
 
 void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
@@ -344,20 +344,22 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
         if (!run_flash(text == FlashText::Prompt ? prompt : practice_prompt(prompt)) || shown != shown_count_)
             return;
     }
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     switch (plan.then) {
     case AfterPress::Stay:
     case AfterPress::PassOn:
         return;
     case AfterPress::ShowRight:
-        history_answer_marked(history_recorder(), g, g.current_slot, true); // History
+        history_answer_marked(history_recorder(), g.profile, g.bank, g.theory, g.theory.current_slot,
+                              true); // History
         image_right_->show();
         board_->show_marked_right();
         announce(image_right_, QStringLiteral("Right"), true);
         break;
     case AfterPress::ShowWrong:
-        history_answer_marked(history_recorder(), g, g.current_slot, false); // History
-        show_practice_answers(g.question_table[size_t(shown_question())]);
+        history_answer_marked(history_recorder(), g.profile, g.bank, g.theory, g.theory.current_slot,
+                              false); // History
+        show_practice_answers(g.bank.question_table[size_t(shown_question())]);
         announce(image_wrong_, QStringLiteral("Wrong. ") + label_info_->text().simplified(), true);
         break;
     case AfterPress::ReopenEnter:
@@ -369,12 +371,12 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
             return;
         if (shown != shown_count_)
             return;
-        ++g.current_slot;
+        ++g.theory.current_slot;
         next_question();
         return;
     case AfterPress::MovePrevious:
-        g.answer_selection.fill(false);
-        --g.current_slot;
+        g.theory.answer_selection.fill(false);
+        --g.theory.current_slot;
         next_question();
         return;
     }
@@ -383,10 +385,10 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
 
 void Ctrl_Theory_Questions::Image_flag_Click()
 {
-    GlobalState& g = global_state;
-    if (g.review_mode == kReviewIncorrect || !slot_in_test(g.current_slot))
+    const TheoryValues& g = values_;
+    if (g.theory.review_mode == kReviewIncorrect || !slot_in_test(g.theory, g.theory.current_slot))
         return;
-    bool& flagged = g.test_slots[size_t(g.current_slot)].flagged;
+    bool& flagged = g.theory.test_slots[size_t(g.theory.current_slot)].flagged;
     flagged = !flagged;
     show_flag_state();
 }
@@ -401,8 +403,9 @@ void Ctrl_Theory_Questions::Image_review_Click()
 
 void Ctrl_Theory_Questions::show_flag_state()
 {
-    const GlobalState& g = global_state;
-    const bool flagged = slot_in_test(g.current_slot) && g.test_slots[size_t(g.current_slot)].flagged;
+    const TheoryValues& g = values_;
+    const bool flagged = slot_in_test(g.theory, g.theory.current_slot) &&
+                         g.theory.test_slots[size_t(g.theory.current_slot)].flagged;
     buttons_->set_flagged(flagged);
 }
 
@@ -439,7 +442,7 @@ void Ctrl_Theory_Questions::finish_flash()
 {
     timer1_->stop();
     label_markanswer_->setText(saved_prompt_);
-    label_markanswer_->setVisible(global_state.review_mode != kReviewIncorrect);
+    label_markanswer_->setVisible(values_.theory.review_mode != kReviewIncorrect);
     QFont font = label_markanswer_->font();
     font.setPointSizeF(font.pointSizeF() - kFlashGrowth);
     label_markanswer_->setFont(font);

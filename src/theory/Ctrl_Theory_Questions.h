@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theory/theory_values.h"
 #include <QWidget>
 
 #include <array>
@@ -23,7 +24,7 @@ struct QuestionRecord;
 class Ctrl_Theory_Questions : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_Theory_Questions(QWidget* parent = nullptr);
+    explicit Ctrl_Theory_Questions(const TheoryValues& values, QWidget* parent = nullptr);
 
     // Draws a new test from the global state and shows its first question.
     void init();
@@ -64,6 +65,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TheoryValues values_;
     void build();
     // Shows a press's flashes and then does what follows.
     void carry_out(const PressPlan& plan);

@@ -17,7 +17,7 @@
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
+#include "shell/app_look.h"
 #include "shell/twips.h"
 #include "speech/ReadAloudButton.h"
 #include "test_model.h"
@@ -36,7 +36,8 @@
 
 using namespace question_screen;
 
-Ctrl_Theory_Questions::Ctrl_Theory_Questions(QWidget* parent) : QWidget(parent)
+Ctrl_Theory_Questions::Ctrl_Theory_Questions(const TheoryValues& values, QWidget* parent)
+    : QWidget(parent), values_(values)
 {
     setObjectName(QStringLiteral("Ctrl_theory"));
     setFocusPolicy(Qt::StrongFocus);
@@ -141,7 +142,7 @@ void Ctrl_Theory_Questions::build()
     image_right_->hide();
     image_wrong_->hide();
 
-    clock_ = new RealTestClock(this);
+    clock_ = new RealTestClock(values_.theory, this);
     clock_->setFont(arial(12, true));
     clock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     clock_->setStyleSheet(QStringLiteral("color: #10469f;"));

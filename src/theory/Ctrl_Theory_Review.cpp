@@ -9,7 +9,6 @@
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 #include "test_model.h"
 #include "test_scoring.h"
@@ -64,14 +63,15 @@ private:
 
 } // namespace
 
-Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
+Ctrl_Theory_Review::Ctrl_Theory_Review(const TheoryValues& values, QWidget* parent)
+    : QWidget(parent), values_(values)
 {
     setObjectName(QStringLiteral("Ctrl_Review"));
     setMouseTracking(true);
     paint_background(this, Qt::white);
     resize(twips_size(kPanelWidth, kPanelHeight));
 
-    auto* picture = new ProfileVehiclePicture(QStringLiteral("Image1"), this);
+    auto* picture = new ProfileVehiclePicture(values_.profile, QStringLiteral("Image1"), this);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(picture, 3900, 1500, 5535, 3600);
 
@@ -118,13 +118,14 @@ Ctrl_Theory_Review::Ctrl_Theory_Review(QWidget* parent) : QWidget(parent)
 
 void Ctrl_Theory_Review::show_tally()
 {
-    const GlobalState& g = global_state;
-    tally_->setText(review_summary(test_tally(), g.real_clock_running, g.real_seconds_left));
+    const TheoryValues& g = values_;
+    tally_->setText(review_summary(test_tally(values_.bank, values_.theory), g.theory.real_clock_running,
+                                   g.theory.real_seconds_left));
 }
 
 void Ctrl_Theory_Review::Image_endtest_Ask()
 {
-    const QString question = end_test_question(test_tally());
+    const QString question = end_test_question(test_tally(values_.bank, values_.theory));
     if (question.isEmpty())
         Image_endtest_Click();
     else
@@ -138,7 +139,7 @@ void Ctrl_Theory_Review::set_final_test_handover(std::function<void()> handover)
 
 void Ctrl_Theory_Review::go_back_to_test(int review_mode)
 {
-    global_state.review_mode = review_mode;
+    values_.theory.review_mode = review_mode;
     if (FormTheoryTest2* host = theory_host(this)) {
         host->hide_review();
         host->goquestion();
@@ -168,10 +169,11 @@ void Ctrl_Theory_Review::Image_resume_Click()
 void Ctrl_Theory_Review::Image_endtest_Click()
 {
     ask_->hide();
-    score_test();
-    history_theory_test_ended(history_recorder(), global_state, true); // History: the marked test
-    if (scored_test_destination() == TheoryPanel::HazardTest) {
-        keep_final_theory_score();
+    score_test(values_.bank, values_.theory, values_.profile.profile_type);
+    history_theory_test_ended(history_recorder(), values_.profile, values_.bank, values_.theory,
+                              true); // History: the marked test
+    if (scored_test_destination(values_.final_flags) == TheoryPanel::HazardTest) {
+        keep_final_theory_score(values_.theory, values_.final_flags);
         if (final_test_handover()) {
             final_test_handover()();
             return;

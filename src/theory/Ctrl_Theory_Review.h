@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theory/theory_values.h"
 #include <QWidget>
 
 #include <functional>
@@ -14,7 +15,7 @@ class QTimer;
 class Ctrl_Theory_Review : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_Theory_Review(QWidget* parent = nullptr);
+    explicit Ctrl_Theory_Review(const TheoryValues& values, QWidget* parent = nullptr);
 
     void Image_reviewall_Click();
     void Image_reviewflagged_Click();
@@ -37,6 +38,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    TheoryValues values_;
     void show_tally();
     void go_back_to_test(int review_mode);
     void highlight_only(PictureButton* button);

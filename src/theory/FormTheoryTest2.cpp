@@ -9,13 +9,13 @@
 #include "Ctrl_Theory_Questions.h"
 #include "Ctrl_Theory_Review.h"
 #include "history/theory_history.h"
+#include "profile/progress_flags.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/HomeLink.h"
 #include "shell/PictureButton.h"
 #include "shell/SplashArt.h"
 #include "shell/UiHelpers.h"
 #include "shell/WebLinks.h"
-#include "shell/global_state.h"
 #include "shell/twips.h"
 #include "test_model.h"
 #include "test_routing.h"
@@ -94,14 +94,15 @@ private:
 
 } // namespace
 
-FormTheoryTest2::FormTheoryTest2()
+FormTheoryTest2::FormTheoryTest2(const TheoryValues& values)
     : KForm(QStringLiteral("FormTheoryTest2"), nullptr,
             Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      values_(values)
 {
     // Named like the hazard test's window: the program, then the section.
-    setWindowTitle(global_state.signs_mode ? QStringLiteral("Kerbo! with Orvan Sign Checker")
-                                           : QStringLiteral("Kerbo! with Orvan Theory Questions"));
+    setWindowTitle(values_.theory.signs_mode ? QStringLiteral("Kerbo! with Orvan Sign Checker")
+                                             : QStringLiteral("Kerbo! with Orvan Theory Questions"));
     paint_background(this, Qt::white);
     set_quits_on_close(true);
     build_strip();
@@ -160,27 +161,27 @@ void FormTheoryTest2::build_panels()
         place(panel, kWorkLeft, 0, kWorkWidth, height);
     };
     // Created back to front; the confirmations are raised when shown.
-    auto* results = new Ctrl_Results(this);
+    auto* results = new Ctrl_Results(values_, this);
     results->setObjectName(kResultsPanel);
     p_.results = results;
     in_work_area(results);
-    auto* review = new Ctrl_Theory_Review(this);
+    auto* review = new Ctrl_Theory_Review(values_, this);
     review->setObjectName(kReviewPanel);
     p_.review = review;
     in_work_area(review);
-    auto* question = new Ctrl_Theory_Questions(this);
+    auto* question = new Ctrl_Theory_Questions(values_, this);
     question->setObjectName(kQuestionScreen);
     p_.question = question;
     in_work_area(question);
-    auto* count = new Ctrl_Num_Questions(this);
+    auto* count = new Ctrl_Num_Questions(values_, this);
     count->setObjectName(kCountScreen);
     p_.count = count;
     in_work_area(count);
-    auto* topics = new Ctrl_Test_Topics(this);
+    auto* topics = new Ctrl_Test_Topics(values_, this);
     topics->setObjectName(kTopicList);
     p_.topics = topics;
     in_work_area(topics);
-    auto* choice = new Ctrl_Random_Topic(this);
+    auto* choice = new Ctrl_Random_Topic(values_, this);
     choice->setObjectName(kChoiceScreen);
     p_.choice = choice;
     in_work_area(choice);
@@ -189,10 +190,14 @@ void FormTheoryTest2::build_panels()
     training->setObjectName(kTrainingHelp);
     p_.training = training;
     in_work_area(training);
-    auto* information = new Ctrl_Help_Theory_Information(this);
+    auto* information = new Ctrl_Help_Theory_Information(values_.profile, this);
     information->setObjectName(kInformationHelp);
     p_.information = information;
     in_work_area(information);
+    for (HelpSequence* pages :
+         {static_cast<HelpSequence*>(training), static_cast<HelpSequence*>(information)})
+        connect(pages, &HelpSequence::part_done, this,
+                [this](const QString& key_word) { mark_done(values_.profile, key_word); });
     connect(information, &HelpSequence::pointer_moved, this, &FormTheoryTest2::reset);
     // The sign checker's page covers the instructions, not the slider and Next.
     auto* sign_help = new Ctrl_Help_Sign_Checker1(this);
@@ -200,7 +205,7 @@ void FormTheoryTest2::build_panels()
     p_.sign_help = sign_help;
     in_work_area(sign_help, 6330);
 
-    auto* end_test = new Ctrl_EndTest(this);
+    auto* end_test = new Ctrl_EndTest(values_.theory, this);
     end_test->setObjectName(kEndTestConfirmation);
     p_.end_test = end_test;
     end_test->move(twips(kWorkLeft) + (twips(kWorkWidth) - end_test->width()) / 2,
@@ -220,34 +225,35 @@ void FormTheoryTest2::build_panels()
 
 void FormTheoryTest2::load_state()
 {
-    GlobalState& g = global_state;
-    g.from_chart = false;
+    const TheoryValues& g = values_;
+    g.theory.from_chart = false;
     fit_form(this);
-    g.end_confirmed = false;
+    g.theory.end_confirmed = false;
     navto = -1;
     // A plain entry from the home screen opens on the test information alone;
     // one page at a time, or two would be drawn over each other.
-    const bool plain_entry =
-        g.topic_name.isEmpty() && !g.signs_mode && !g.hazard_only && g.current_topic == 0 && !g.random_test;
+    const bool plain_entry = g.theory.topic_name.isEmpty() && !g.theory.signs_mode &&
+                             !g.final_flags.hazard_only && g.theory.current_topic == 0 &&
+                             !g.theory.random_test;
     show_panel(p_.information, plain_entry);
 
-    g.review_mode = kReviewAll;
+    g.theory.review_mode = kReviewAll;
     show_panel(p_.topics, false);
     show_panel(p_.question, false);
     show_panel(p_.count, false);
-    if (!g.signs_mode && !plain_entry)
+    if (!g.theory.signs_mode && !plain_entry)
         show_panel(p_.choice, true);
     show_panel(p_.review, false);
     show_panel(p_.results, false);
 
     // Prime the hidden question screen.
-    g.test_length = g.question_count > 0 ? g.question_count : 10;
-    g.current_slot = 1;
+    g.theory.test_length = g.bank.question_count > 0 ? g.bank.question_count : 10;
+    g.theory.current_slot = 1;
     next_question();
 
     for (int i = 2; i <= 4; ++i)
         lines_[size_t(i)]->show();
-    if (g.signs_mode || g.hazard_only) {
+    if (g.theory.signs_mode || g.final_flags.hazard_only) {
         for (int i = kNavInformation; i <= kNavTakeTest; ++i) {
             nav_[size_t(i)]->hide();
             lines_[size_t(i + 1)]->hide();
@@ -255,7 +261,7 @@ void FormTheoryTest2::load_state()
         show_panel(p_.sign_help, true);
         show_panel(p_.choice, false);
         show_panel(p_.count, true);
-        g.current_topic = 1;
+        g.theory.current_topic = 1;
     }
     p_.count->init();
 }
@@ -290,11 +296,12 @@ void FormTheoryTest2::Image_nav_Click(int index)
 {
     if (!nav_button(index))
         return;
-    GlobalState& g = global_state;
-    g.final_test = false;
+    const TheoryValues& g = values_;
+    g.final_flags.final_test = false;
     navto = index;
     const bool test_on_screen = panel_shown(p_.question) || panel_shown(p_.review);
-    switch (strip_click_outcome(index, test_on_screen, panel_shown(p_.results), panel_shown(p_.quit))) {
+    switch (strip_click_outcome(values_.theory, index, test_on_screen, panel_shown(p_.results),
+                                panel_shown(p_.quit))) {
     case StripOutcome::AskToChangeSections:
         show_panel(p_.end_test, true);
         return;
@@ -303,7 +310,7 @@ void FormTheoryTest2::Image_nav_Click(int index)
     case StripOutcome::Run:
         break;
     }
-    g.end_confirmed = false;
+    g.theory.end_confirmed = false;
     show_panel(p_.end_test, false);
     if (test_on_screen && index < kNavQuit)
         record_test_left();
@@ -327,7 +334,7 @@ void FormTheoryTest2::Image_nav_Click(int index)
         break;
     case kNavTakeTest:
         show_panel(p_.choice, true);
-        g.review_mode = kReviewAll;
+        g.theory.review_mode = kReviewAll;
         break;
     case kNavQuit:
         show_panel(p_.quit, true);
@@ -345,7 +352,7 @@ void FormTheoryTest2::record_test_left()
     // History: the test on screen, left before its end; one already recorded
     // (marked, or left) is not recorded again.
     if (panel_shown(p_.question) || panel_shown(p_.review))
-        history_theory_test_ended(history_recorder(), global_state, false);
+        history_theory_test_ended(history_recorder(), values_.profile, values_.bank, values_.theory, false);
 }
 
 void FormTheoryTest2::start_test()
@@ -355,7 +362,7 @@ void FormTheoryTest2::start_test()
 
 void FormTheoryTest2::open_random_test()
 {
-    global_state.random_test = true;
+    values_.theory.random_test = true;
     p_.choice->Image_random_Click(0);
 }
 
@@ -367,13 +374,13 @@ void FormTheoryTest2::open_topic_test(int topic_index)
 
 void FormTheoryTest2::start_quick_test()
 {
-    GlobalState& g = global_state;
+    const TheoryValues& g = values_;
     // The flag goes once used, so a later random test from the strip gets
     // its slider back.
-    g.chart_question_test = true;
+    g.theory.chart_question_test = true;
     p_.choice->Image_random_Click(0);
     p_.count->Image_next_Click();
-    g.chart_question_test = false;
+    g.theory.chart_question_test = false;
 }
 
 void FormTheoryTest2::start_final_test_theory()
@@ -383,7 +390,7 @@ void FormTheoryTest2::start_final_test_theory()
     show();
     p_.count->hide();
     p_.question->show();
-    global_state.final_test = true;
+    values_.final_flags.final_test = true;
 }
 
 void FormTheoryTest2::next_question()
@@ -393,13 +400,13 @@ void FormTheoryTest2::next_question()
 
 void FormTheoryTest2::goquestion()
 {
-    restart_navigation();
+    restart_navigation(values_.theory);
     next_question();
 }
 
 void FormTheoryTest2::end_test()
 {
-    const EndTestRoute route = end_test_route();
+    const EndTestRoute route = end_test_route(values_.theory);
     if (route.score_first) {
         QPointer<FormTheoryTest2> self(this);
         p_.review->Image_endtest_Click();
@@ -464,8 +471,9 @@ void FormTheoryTest2::closeEvent(QCloseEvent* event)
 {
     // The close box during a test asks as Quit does, on the same card.
     const bool test_on_screen = panel_shown(p_.question) || panel_shown(p_.review);
-    if (!is_unloading() && strip_click_outcome(kNavHome, test_on_screen, panel_shown(p_.results),
-                                               panel_shown(p_.quit)) != StripOutcome::Run) {
+    if (!is_unloading() &&
+        strip_click_outcome(values_.theory, kNavHome, test_on_screen, panel_shown(p_.results),
+                            panel_shown(p_.quit)) != StripOutcome::Run) {
         event->ignore();
         show_panel(p_.end_test, false);
         show_panel(p_.quit, true);

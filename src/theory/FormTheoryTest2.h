@@ -3,6 +3,7 @@
 #include "shell/FormRegistry.h"
 #include "shell/HoverHost.h"
 #include "shell/layout.h"
+#include "theory/theory_values.h"
 
 #include <array>
 
@@ -43,7 +44,8 @@ struct TheoryPanels {
 class FormTheoryTest2 : public KForm, public HoverHost {
     Q_OBJECT
 public:
-    FormTheoryTest2();
+    // The theory section on the values the top of the program hands it.
+    explicit FormTheoryTest2(const TheoryValues& values);
 
     // The strip button whose action waits for the change-sections
     // confirmation; -1 when none.
@@ -99,6 +101,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TheoryValues values_;
     void build_strip();
     void build_panels();
     void load_state();

@@ -1,13 +1,13 @@
 #include "RealTestClock.h"
 #include "access/AccessibleWidgets.h"
 #include "access/time_announcement.h"
+#include "theory/theory_run.h"
 
 #include "real_test.h"
-#include "shell/global_state.h"
 
 #include <QTimer>
 
-RealTestClock::RealTestClock(QWidget* parent) : QLabel(parent)
+RealTestClock::RealTestClock(TheoryRun& run, QWidget* parent) : QLabel(parent), run_(run)
 {
     setObjectName(QStringLiteral("Label_clock"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -20,12 +20,12 @@ RealTestClock::RealTestClock(QWidget* parent) : QLabel(parent)
 
 void RealTestClock::start()
 {
-    start_real_clock();
-    if (!global_state.real_clock_running) {
+    start_real_clock(run_);
+    if (!run_.real_clock_running) {
         stop();
         return;
     }
-    setText(real_clock_text(global_state.real_seconds_left));
+    setText(real_clock_text(run_.real_seconds_left));
     show();
     timer_->start();
 }
@@ -33,7 +33,7 @@ void RealTestClock::start()
 void RealTestClock::stop()
 {
     timer_->stop();
-    global_state.real_clock_running = false;
+    run_.real_clock_running = false;
     hide();
 }
 
@@ -44,14 +44,14 @@ bool RealTestClock::running() const
 
 void RealTestClock::Timer_clock_Timer()
 {
-    if (!global_state.real_clock_running) {
+    if (!run_.real_clock_running) {
         // The test was scored some other way.
         stop();
         return;
     }
-    const bool up = tick_real_clock();
-    setText(real_clock_text(global_state.real_seconds_left));
-    const QString said = time_left_announcement(global_state.real_seconds_left);
+    const bool up = tick_real_clock(run_);
+    setText(real_clock_text(run_.real_seconds_left));
+    const QString said = time_left_announcement(run_.real_seconds_left);
     if (!said.isEmpty())
         announce(this, said, false);
     if (up)

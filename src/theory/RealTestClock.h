@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+struct TheoryRun;
+
 class QTimer;
 
 // The clock of a test under real test conditions (Label_clock): the time left,
@@ -9,7 +11,8 @@ class QTimer;
 class RealTestClock : public QLabel {
     Q_OBJECT
 public:
-    explicit RealTestClock(QWidget* parent = nullptr);
+    // The clock of `run`.
+    explicit RealTestClock(TheoryRun& run, QWidget* parent = nullptr);
 
     // Starts the full time when the test runs under real conditions; otherwise
     // stops and hides the clock.
@@ -24,5 +27,6 @@ signals:
     void time_up();
 
 private:
+    TheoryRun& run_;
     QTimer* timer_;
 };

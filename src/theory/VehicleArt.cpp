@@ -1,7 +1,7 @@
 #include "VehicleArt.h"
+#include "profile/signed_in_profile.h"
 
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -122,13 +122,14 @@ QPixmap draw_vehicle_picture(const QSize& size, bool motorcycle, qreal opacity)
     return pixmap;
 }
 
-QPixmap draw_profile_vehicle(const QSize& size, qreal opacity)
+QPixmap draw_profile_vehicle(const SignedInProfile& profile, const QSize& size, qreal opacity)
 {
-    return draw_vehicle_picture(size, global_state.profile_type == QLatin1String("Bike"), opacity);
+    return draw_vehicle_picture(size, profile.profile_type == QLatin1String("Bike"), opacity);
 }
 
-ProfileVehiclePicture::ProfileVehiclePicture(const QString& name, QWidget* parent, qreal opacity)
-    : QLabel(parent), opacity_(opacity)
+ProfileVehiclePicture::ProfileVehiclePicture(const SignedInProfile& profile, const QString& name,
+                                             QWidget* parent, qreal opacity)
+    : QLabel(parent), profile_(profile), opacity_(opacity)
 {
     setObjectName(name);
 }
@@ -136,5 +137,5 @@ ProfileVehiclePicture::ProfileVehiclePicture(const QString& name, QWidget* paren
 void ProfileVehiclePicture::showEvent(QShowEvent* event)
 {
     QLabel::showEvent(event);
-    setPixmap(draw_profile_vehicle(size(), opacity_));
+    setPixmap(draw_profile_vehicle(profile_, size(), opacity_));
 }

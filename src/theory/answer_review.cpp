@@ -1,6 +1,5 @@
 #include "answer_review.h"
 
-#include "shell/global_state.h"
 #include "test_model.h"
 #include "topic_table.h"
 
@@ -115,23 +114,22 @@ QString review_explanation(const QStringList& letters, const QString& explanatio
     return sentence + QStringLiteral(". ") + explanation;
 }
 
-QString question_heading(int slot)
+QString question_heading(const QuestionBank& bank, TheoryRun& run, int slot)
 {
-    GlobalState& g = global_state;
-    if (g.review_mode != kReviewIncorrect)
-        return QStringLiteral("Question %1 of %2").arg(slot).arg(g.test_length);
+    if (run.review_mode != kReviewIncorrect)
+        return QStringLiteral("Question %1 of %2").arg(slot).arg(run.test_length);
     // Counting marks every slot; the mismatch flag belongs to the slot on screen.
-    const bool mismatch = g.answer_count_mismatch;
+    const bool mismatch = run.answer_count_mismatch;
     int place = 0;
     int wrong = 0;
-    for (int n = 1; slot_in_test(n); ++n) {
-        if (mark_slot(n))
+    for (int n = 1; slot_in_test(run, n); ++n) {
+        if (mark_slot(bank, run, n))
             continue;
         ++wrong;
         if (n <= slot)
             place = wrong;
     }
-    g.answer_count_mismatch = mismatch;
+    run.answer_count_mismatch = mismatch;
     return QStringLiteral("Incorrect %1 of %2").arg(place).arg(wrong);
 }
 
@@ -145,9 +143,9 @@ QString question_keys_line(bool random_test, int review_mode)
                           "(Shift+F where there is an answer F)   R review");
 }
 
-QString adi_band_line(const QuestionRecord& q)
+QString adi_band_line(bool adi_random_test, const QuestionRecord& q)
 {
-    if (!adi_random_test())
+    if (!adi_random_test)
         return QString();
     const int band = adi_band_of_topic(q.section);
     if (band == 0)

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+struct QuestionBank;
 struct QuestionRecord;
+struct TheoryRun;
 
 // What the question screen shows of a question record: prompt, text,
 // pictures and, when reviewing incorrect answers, the correct answers.
@@ -42,10 +44,10 @@ QString review_explanation(const QStringList& letters, const QString& explanatio
 
 // The heading over a question: "Question 2 of 35"; in the review of
 // incorrect answers, which wrong answer it is: "Incorrect 1 of 4".
-QString question_heading(int slot);
+QString question_heading(const QuestionBank& bank, TheoryRun& run, int slot);
 // The screen's keys, once, for what the screen offers: a practice test is
 // marked with Return, a random test flagged and reviewed, and a review of
 // incorrect answers only moves.
 QString question_keys_line(bool random_test, int review_mode);
 // "Band 2 of 4: ..." for a question of the ADI random test; empty otherwise.
-QString adi_band_line(const QuestionRecord& q);
+QString adi_band_line(bool adi_random_test, const QuestionRecord& q);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theory/theory_run.h"
+
 #include <QList>
 
 // What a press of Enter, Next or Previous (or the Return key) on the question screen does, as
@@ -36,4 +38,4 @@ struct PressPlan {
 // Saves answer_selection into the current slot, sets nav_step and marks the
 // slot as the press needs; returns what the screen does next. `entered`:
 // Enter was already pressed on this practice question.
-PressPlan plan_press(QuestionPress press, bool entered);
+PressPlan plan_press(const QuestionBank& bank, TheoryRun& run, QuestionPress press, bool entered);

@@ -1,30 +1,26 @@
 #include "real_test.h"
 
-#include "shell/global_state.h"
-
-bool real_conditions_offered()
+bool real_conditions_offered(const QString& profile_type, const TheoryRun& run,
+                             const FinalTestFlags& final_flags)
 {
-    const GlobalState& g = global_state;
-    const bool learner = g.profile_type == QLatin1String("Car") || g.profile_type == QLatin1String("Bike");
-    return learner && g.random_test && !g.signs_mode && !g.final_test && !g.hazard_only &&
-           !g.chart_question_test;
+    const bool learner = profile_type == QLatin1String("Car") || profile_type == QLatin1String("Bike");
+    return learner && run.random_test && !run.signs_mode && !final_flags.final_test &&
+           !final_flags.hazard_only && !run.chart_question_test;
 }
 
-void start_real_clock()
+void start_real_clock(TheoryRun& run)
 {
-    GlobalState& g = global_state;
-    g.real_seconds_left = kRealTestSeconds;
-    g.real_clock_running = g.real_conditions;
+    run.real_seconds_left = kRealTestSeconds;
+    run.real_clock_running = run.real_conditions;
 }
 
-bool tick_real_clock()
+bool tick_real_clock(TheoryRun& run)
 {
-    GlobalState& g = global_state;
-    if (!g.real_clock_running)
+    if (!run.real_clock_running)
         return false;
-    if (g.real_seconds_left > 0)
-        --g.real_seconds_left;
-    return g.real_seconds_left <= 0;
+    if (run.real_seconds_left > 0)
+        --run.real_seconds_left;
+    return run.real_seconds_left <= 0;
 }
 
 QString real_clock_text(int seconds_left)

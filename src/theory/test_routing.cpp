@@ -1,23 +1,21 @@
 #include "test_routing.h"
 
-#include "shell/global_state.h"
 #include "test_model.h"
 
-EndTestRoute end_test_route()
+EndTestRoute end_test_route(const TheoryRun& run)
 {
-    const GlobalState& g = global_state;
-    if (g.signs_mode || (g.review_mode != kReviewIncorrect && !g.random_test))
+    if (run.signs_mode || (run.review_mode != kReviewIncorrect && !run.random_test))
         return {true, TheoryPanel::Results};
-    if (g.review_mode == kReviewIncorrect)
+    if (run.review_mode == kReviewIncorrect)
         return {false, TheoryPanel::Results};
     return {false, TheoryPanel::Review};
 }
 
-StripOutcome strip_click_outcome(int button, bool test_on_screen, bool results_visible, bool quit_visible)
+StripOutcome strip_click_outcome(const TheoryRun& run, int button, bool test_on_screen, bool results_visible,
+                                 bool quit_visible)
 {
-    const GlobalState& g = global_state;
     if (test_on_screen && !results_visible && !quit_visible && button <= kNavTakeTest &&
-        g.review_mode != kReviewIncorrect && !g.end_confirmed)
+        run.review_mode != kReviewIncorrect && !run.end_confirmed)
         return StripOutcome::AskToChangeSections;
     if (quit_visible)
         return StripOutcome::Ignored;

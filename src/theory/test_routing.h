@@ -2,6 +2,8 @@
 
 // Where the theory host goes next, as data: the core decides, the host shows.
 
+struct TheoryRun;
+
 enum class TheoryPanel {
     None,
     Question,
@@ -15,7 +17,7 @@ struct EndTestRoute {
     bool score_first = false; // practice and sign-checker tests are scored now
     TheoryPanel show = TheoryPanel::Review;
 };
-EndTestRoute end_test_route();
+EndTestRoute end_test_route(const TheoryRun& run);
 
 // What a click on navigation-strip button `button` does.
 enum class StripOutcome {
@@ -23,7 +25,8 @@ enum class StripOutcome {
     Ignored,             // the quit confirmation is up
     Run,
 };
-StripOutcome strip_click_outcome(int button, bool test_on_screen, bool results_visible, bool quit_visible);
+StripOutcome strip_click_outcome(const TheoryRun& run, int button, bool test_on_screen, bool results_visible,
+                                 bool quit_visible);
 
 // Strip button indexes.
 constexpr int kNavHome = 0;

@@ -1,43 +1,41 @@
 #include "test_scoring.h"
 
 #include "real_test.h"
-#include "shell/global_state.h"
 #include "test_model.h"
 #include "topic_table.h"
 
 #include <algorithm>
 
-void score_test()
+void score_test(const QuestionBank& bank, TheoryRun& run, const QString& profile_type)
 {
-    GlobalState& g = global_state;
     // A scored test is over: its clock stops.
-    g.real_clock_running = false;
-    g.score_count = 0;
+    run.real_clock_running = false;
+    run.score_count = 0;
     for (int band = 1; band <= kAdiBandCount; ++band)
-        g.section_scores[size_t(band)] = 0;
-    const bool adi = adi_random_test();
-    const int length = std::min(g.test_length, kQuestionCapacity - 1);
+        run.section_scores[size_t(band)] = 0;
+    const bool adi = adi_random_test(profile_type, run);
+    const int length = std::min(run.test_length, kQuestionCapacity - 1);
     for (int n = 1; n <= length; ++n) {
-        if (!mark_slot(n))
+        if (!mark_slot(bank, run, n))
             continue;
-        ++g.score_count;
+        ++run.score_count;
         if (adi) {
-            const int q = g.test_slots[size_t(n)].question;
-            const int topic = q >= 0 && q < kQuestionCapacity ? g.question_table[size_t(q)].section : 0;
+            const int q = run.test_slots[size_t(n)].question;
+            const int topic = q >= 0 && q < kQuestionCapacity ? bank.question_table[size_t(q)].section : 0;
             if (const int band = adi_band_of_topic(topic))
-                ++g.section_scores[size_t(band)];
+                ++run.section_scores[size_t(band)];
         }
     }
 }
 
-TheoryPanel scored_test_destination()
+TheoryPanel scored_test_destination(const FinalTestFlags& final_flags)
 {
-    return global_state.final_test ? TheoryPanel::HazardTest : TheoryPanel::Results;
+    return final_flags.final_test ? TheoryPanel::HazardTest : TheoryPanel::Results;
 }
 
-void keep_final_theory_score()
+void keep_final_theory_score(const TheoryRun& run, FinalTestFlags& final_flags)
 {
-    global_state.final_theory_score = global_state.score_count;
+    final_flags.final_theory_score = run.score_count;
 }
 
 bool score_percentage(int score, int length, double* percent)
@@ -72,34 +70,33 @@ bool theory_test_passed(int score, int length, bool adi_random, const std::array
     return at_least_percent(score, length, kAdiPassPercent);
 }
 
-TestResult current_test_result()
+TestResult current_test_result(const TheoryRun& run, const QString& profile_type)
 {
-    const GlobalState& g = global_state;
     TestResult r;
-    r.score = g.score_count;
-    r.length = g.test_length;
-    r.show_bands = adi_random_test();
-    r.pass = theory_test_passed(r.score, r.length, r.show_bands, g.section_scores);
+    r.score = run.score_count;
+    r.length = run.test_length;
+    r.show_bands = adi_random_test(profile_type, run);
+    r.pass = theory_test_passed(r.score, r.length, r.show_bands, run.section_scores);
     r.verdict = r.pass ? QStringLiteral("Pass") : QStringLiteral("Fail");
-    r.offer_review = !g.signs_mode && r.length > 0 && r.score < r.length;
-    r.offer_retry = !g.random_test && !g.signs_mode && r.length > 0;
-    if (g.real_conditions && g.random_test && !g.signs_mode)
+    r.offer_review = !run.signs_mode && r.length > 0 && r.score < r.length;
+    r.offer_retry = !run.random_test && !run.signs_mode && r.length > 0;
+    if (run.real_conditions && run.random_test && !run.signs_mode)
         r.real_verdict = real_test_verdict(r.score);
     if (r.pass)
-        r.progress_word = g.signs_mode    ? QStringLiteral("signs")
-                          : g.random_test ? QStringLiteral("random")
-                                          : QStringLiteral("theory");
+        r.progress_word = run.signs_mode    ? QStringLiteral("signs")
+                          : run.random_test ? QStringLiteral("random")
+                                            : QStringLiteral("theory");
     return r;
 }
 
-TestTally test_tally()
+TestTally test_tally(const QuestionBank& bank, const TheoryRun& run)
 {
     TestTally tally;
-    const int length = std::min(global_state.test_length, kQuestionCapacity - 1);
+    const int length = std::min(run.test_length, kQuestionCapacity - 1);
     for (int n = 1; n <= length; ++n) {
-        if (!slot_complete(n))
+        if (!slot_complete(bank, run, n))
             ++tally.incomplete;
-        if (global_state.test_slots[size_t(n)].flagged)
+        if (run.test_slots[size_t(n)].flagged)
             ++tally.flagged;
     }
     return tally;

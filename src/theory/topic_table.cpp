@@ -25,16 +25,17 @@ constexpr std::array<const char*, kAdiTopicCount> kAdiTopics{
     "Driving Test",   "Law",         "Mobility",   "Instruction", "Publications"};
 } // namespace
 
-int topic_count_for_profile()
+int topic_count_for_profile(const QString& profile_type)
 {
-    return adi_profile() ? kAdiTopicCount : kCarTopicCount;
+    return adi_profile(profile_type) ? kAdiTopicCount : kCarTopicCount;
 }
 
-QString topic_name_of(int topic)
+QString topic_name_of(const QString& profile_type, int topic)
 {
-    if (topic < 1 || topic > topic_count_for_profile())
+    if (topic < 1 || topic > topic_count_for_profile(profile_type))
         return {};
-    return QString::fromLatin1(adi_profile() ? kAdiTopics[size_t(topic - 1)] : kCarTopics[size_t(topic - 1)]);
+    return QString::fromLatin1(adi_profile(profile_type) ? kAdiTopics[size_t(topic - 1)]
+                                                         : kCarTopics[size_t(topic - 1)]);
 }
 
 int adi_band_of_topic(int topic)

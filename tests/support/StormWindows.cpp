@@ -3,13 +3,13 @@
 #include "app/FormMenu2.h"
 #include "app/FormSplash1.h"
 #include "app/SectionEntries.h"
+#include "app/app_state.h"
 #include "app/frmSplash.h"
 #include "content/Dialog1.h"
 #include "content/random_between.h"
 #include "profile/ini_file.h"
 #include "shell/FormRegistry.h"
 #include "shell/UiHelpers.h"
-#include "shell/global_state.h"
 #include "showme/Form_Showme.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/Ctrl_Random_Topic.h"
@@ -37,8 +37,8 @@ const char* const kTypes[] = {"Car", "Bike", "ADI"};
 
 void fresh_state(QRandomGenerator& random)
 {
-    global_state = GlobalState{};
-    initialise_global_state();
+    app_state() = AppState{};
+    initialise_app_state();
     seed_random(random.generate());
 }
 
@@ -58,14 +58,16 @@ bool menu_on(QRandomGenerator& random, int nav_index)
 bool theory_host(QRandomGenerator& random, bool signs)
 {
     // A profile whose bank this build holds.
-    for (int attempt = 0; attempt < 8 && global_state.question_count <= 0; ++attempt) {
+    for (int attempt = 0; attempt < 8 && app_state().bank.question_count <= 0; ++attempt) {
         choose_storm_profile(random);
-        global_state.signs_mode = signs;
-        global_state.random_test = false;
-        global_state.question_count = load_question_bank(nullptr);
+        app_state().theory.signs_mode = signs;
+        app_state().theory.random_test = false;
+        app_state().bank.question_count =
+            load_question_bank(app_state().bank, question_bank_name(app_state().profile.profile_type,
+                                                                    app_state().theory.signs_mode));
     }
     clear_reported_problem();
-    if (global_state.question_count <= 0)
+    if (app_state().bank.question_count <= 0)
         return false;
     if (signs)
         open_sign_checker();
@@ -99,15 +101,15 @@ bool theory_test(QRandomGenerator& random, bool mock)
 // The state a mock hazard test leaves behind: fourteen clips scored.
 void finished_hazard_test(QRandomGenerator& random)
 {
-    GlobalState& g = global_state;
-    g.hazard_only = random.bounded(2) == 0;
-    g.final_test = !g.hazard_only;
-    g.final_theory_score = int(random.bounded(51));
-    g.hazard_total = 0;
+    AppState& g = app_state();
+    g.final_flags.hazard_only = random.bounded(2) == 0;
+    g.final_flags.final_test = !g.final_flags.hazard_only;
+    g.final_flags.final_theory_score = int(random.bounded(51));
+    g.hazard.hazard_total = 0;
     for (int clip = 1; clip <= 14; ++clip) {
-        g.hazard_report_max[size_t(clip)] = 5;
-        g.hazard_report_scores[size_t(clip)] = int(random.bounded(6));
-        g.hazard_total += g.hazard_report_scores[size_t(clip)];
+        g.hazard.hazard_report_max[size_t(clip)] = 5;
+        g.hazard.hazard_report_scores[size_t(clip)] = int(random.bounded(6));
+        g.hazard.hazard_total += g.hazard.hazard_report_scores[size_t(clip)];
     }
 }
 
@@ -115,14 +117,14 @@ void finished_hazard_test(QRandomGenerator& random)
 bool your_progress(QRandomGenerator& random, bool mistakes)
 {
     choose_storm_profile(random);
-    const QString key = history_profile(global_state);
+    const QString key = history_profile(app_state().profile);
     HistoryStore& store = history_recorder().store();
     const QDateTime now = QDateTime::currentDateTime();
     const QStringList topics{QStringLiteral("Alertness"), QStringLiteral("Attitude"),
                              QStringLiteral("Road signs")};
     for (int i = 0; i < 12; ++i) {
         AnswerRecord a;
-        a.bank = global_state.profile_type;
+        a.bank = app_state().profile.profile_type;
         a.question = 1 + random.bounded(6);
         a.letters = QStringLiteral("b");
         a.correct = random.bounded(2) == 0;
@@ -133,7 +135,7 @@ bool your_progress(QRandomGenerator& random, bool mistakes)
         store.record_answer(key, a);
     }
     TestRecord t;
-    t.bank = global_state.profile_type;
+    t.bank = app_state().profile.profile_type;
     t.kind = test_kind::kMock;
     t.length = 35;
     t.score = 20 + int(random.bounded(16));
@@ -141,8 +143,8 @@ bool your_progress(QRandomGenerator& random, bool mistakes)
     t.passed = t.score >= t.pass_mark;
     t.when = now.addDays(-1);
     store.record_test(key, t);
-    FormProgress* form =
-        open_your_progress(nullptr, {key, global_state.profile_label, global_state.profile_type});
+    FormProgress* form = open_your_progress(
+        nullptr, {key, app_state().profile.profile_label, app_state().profile.profile_type});
     if (mistakes)
         form->show_mistakes();
     return find_form(QStringLiteral("FormProgress")) != nullptr;
@@ -154,7 +156,7 @@ bool your_progress(QRandomGenerator& random, bool mistakes)
 void replayable_report(QRandomGenerator& random)
 {
     for (int clip = 1; clip <= 14; ++clip) {
-        HazardClipRecord& r = global_state.hazard_report_clips[size_t(clip)];
+        HazardClipRecord& r = app_state().hazard.hazard_report_clips[size_t(clip)];
         r = HazardClipRecord{};
         r.played = true;
         r.pool_entry = clip + int(random.bounded(11));
@@ -180,22 +182,22 @@ void choose_storm_profile(QRandomGenerator& random)
     const QString type = QString::fromLatin1(kTypes[random.bounded(3)]);
     const QString name = QStringLiteral("Storm%1").arg(random.bounded(3));
     const QString key = type.left(1) + name;
-    QString progress = read_ini_value(global_state.profile_path, QStringLiteral("orvan"), key);
+    QString progress = read_ini_value(app_state().profile.profile_path, QStringLiteral("orvan"), key);
     if (progress.isEmpty()) {
         progress = QString(33, QLatin1Char('f'));
         for (int i = 0; i < 33; ++i)
             if (random.bounded(3) == 0)
                 progress[i] = QLatin1Char('t');
-        write_ini_value(global_state.profile_path, QStringLiteral("orvan"), key, progress);
+        write_ini_value(app_state().profile.profile_path, QStringLiteral("orvan"), key, progress);
     }
-    global_state.profile_type = type;
-    global_state.profile_label = name;
-    global_state.progress_string = progress;
+    app_state().profile.profile_type = type;
+    app_state().profile.profile_label = name;
+    app_state().profile.progress_string = progress;
 }
 
 void start_program_from_splash(QRandomGenerator& random)
 {
-    global_state = GlobalState{};
+    app_state() = AppState{};
     auto* splash = new frmSplash;
     seed_random(random.generate());
     splash->show();
@@ -257,33 +259,47 @@ QList<StormWindow> storm_windows()
                            [](QRandomGenerator& r) { return your_progress(r, true); }};
     windows << StormWindow{QStringLiteral("FormHazard training menu"), [](QRandomGenerator& r) {
                                return section(
-                                   r, [] { open_hazard_host(nullptr); }, QStringLiteral("FormHazard"));
+                                   r,
+                                   [] { open_hazard_host(app_state().profile, app_state().hazard, nullptr); },
+                                   QStringLiteral("FormHazard"));
                            }};
     windows << StormWindow{QStringLiteral("FormHazard introduction video"), [](QRandomGenerator& r) {
                                return section(
-                                   r, [] { open_hazard_host(nullptr, HazardPanel::IntroductionVideo); },
+                                   r,
+                                   [] {
+                                       open_hazard_host(app_state().profile, app_state().hazard, nullptr,
+                                                        HazardPanel::IntroductionVideo);
+                                   },
                                    QStringLiteral("FormHazard"));
                            }};
     windows << StormWindow{QStringLiteral("FormHazard guidelines"), [](QRandomGenerator& r) {
                                return section(
-                                   r, [] { open_hazard_host(nullptr, HazardPanel::Guidelines); },
+                                   r,
+                                   [] {
+                                       open_hazard_host(app_state().profile, app_state().hazard, nullptr,
+                                                        HazardPanel::Guidelines);
+                                   },
                                    QStringLiteral("FormHazard"));
                            }};
-    windows << StormWindow{QStringLiteral("FormAssessment"), [](QRandomGenerator& r) {
-                               const int stage = 1 + int(r.bounded(4));
-                               return section(
-                                   r, [stage] { open_hazard_assessment(nullptr, stage); },
-                                   QStringLiteral("FormAssessment"));
-                           }};
+    windows << StormWindow{
+        QStringLiteral("FormAssessment"), [](QRandomGenerator& r) {
+            const int stage = 1 + int(r.bounded(4));
+            return section(
+                r,
+                [stage] { open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, stage); },
+                QStringLiteral("FormAssessment"));
+        }};
     windows << StormWindow{QStringLiteral("Form_HazardHelp"), [](QRandomGenerator& r) {
                                return section(
-                                   r, [] { open_hazard_help(nullptr); }, QStringLiteral("Form_HazardHelp"));
+                                   r,
+                                   [] { open_hazard_help(app_state().profile, app_state().hazard, nullptr); },
+                                   QStringLiteral("Form_HazardHelp"));
                            }};
     windows << StormWindow{QStringLiteral("Form_Hazard_Test"), [](QRandomGenerator& r) {
                                return section(
                                    r,
                                    [] {
-                                       global_state.hazard_only = true;
+                                       app_state().final_flags.hazard_only = true;
                                        start_hazard_test();
                                    },
                                    QStringLiteral("Form_Hazard_Test"));
@@ -316,30 +332,31 @@ QList<StormWindow> storm_windows()
                                        show_hazard_results();
                                        show_hazard_report();
                                        if (QWidget* report = find_form(QStringLiteral("Form_results")))
-                                           open_report_replay(report, global_state.hazard_report_clips,
+                                           open_report_replay(report, app_state().hazard.hazard_report_clips,
                                                               int(r.bounded(14)));
                                    },
                                    QStringLiteral("Form_results"));
                            }};
-    windows << StormWindow{
-        QStringLiteral("ClipLibrary"), [](QRandomGenerator& r) {
-            return section(
-                r,
-                [] {
-                    FormHazard* host = open_hazard_host(nullptr);
-                    if (host)
-                        open_clip_library(host, session_clip_history(),
-                                          profile_key(global_state.profile_type, global_state.profile_label));
-                },
-                QStringLiteral("FormHazard"));
-        }};
+    windows << StormWindow{QStringLiteral("ClipLibrary"), [](QRandomGenerator& r) {
+                               return section(
+                                   r,
+                                   [] {
+                                       FormHazard* host =
+                                           open_hazard_host(app_state().profile, app_state().hazard, nullptr);
+                                       if (host)
+                                           open_clip_library(host, session_clip_history(),
+                                                             profile_key(app_state().profile.profile_type,
+                                                                         app_state().profile.profile_label));
+                                   },
+                                   QStringLiteral("FormHazard"));
+                           }};
     return windows;
 }
 
 QString storm_program_check()
 {
 
-    if (!global_state.profile_label.isEmpty())
+    if (!app_state().profile.profile_label.isEmpty())
         return {};
     for (KForm* form : loaded_forms()) {
         const QString name = form->objectName();

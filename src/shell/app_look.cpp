@@ -1,0 +1,7 @@
+#include "app_look.h"
+
+const AppLook& app_look()
+{
+    static const AppLook look;
+    return look;
+}
