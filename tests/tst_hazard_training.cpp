@@ -240,7 +240,7 @@ private slots:
 
     void the_library_opens_over_the_section_with_the_video_stopped()
     {
-        FormHazard* host = open_hazard_host(nullptr);
+        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
         host->training_menu()->Label_training_Click(0);
         FakeMediaPlayer* player = fake(host->video()->player());
         QCOMPARE(player->playState(), MediaPlayer::Playing);

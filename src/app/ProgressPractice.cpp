@@ -31,7 +31,7 @@ bool start_topic_practice(const QString& topic)
     FormTheoryTest2* host = enter_theory();
     if (!host)
         return false;
-    const QString bank = app_state().profile.type;
+    const QString bank = app_state().profile.profile_type;
     for (int i = 1; i <= topic_count_for_profile(bank); ++i)
         if (topic_name_of(bank, i) == topic) {
             host->open_topic_test(i - 1);
