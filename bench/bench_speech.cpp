@@ -2,7 +2,7 @@
 // the engine's own start-up. Needs a sound device (a null sink will do:
 // `pulseaudio -D --exit-idle-time=-1`); without one it says why and stops.
 #include "speech/QtSpeaker.h"
-#include "speech/ReadAloudButton.h"
+#include "shell/ReadAloudButton.h"
 #include "speech/Speakers.h"
 
 #include <QApplication>

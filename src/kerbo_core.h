@@ -35,7 +35,7 @@
 // running copy, quitting on termination signals, caption timing.
 #include "shell/caption_track.h"
 #include "shell/page_sequence.h"
-#include "shell/process_alive.h"
+#include "content/process_alive.h"
 #include "shell/quit_signals.h"
 #include "shell/single_instance.h"
 #include "shell/twips.h"
@@ -57,13 +57,36 @@
 // replay strip's geometry, and the links the app installs (replay, library).
 #include "hazard/assessment_steps.h"
 #include "hazard/click_scoring.h"
-#include "hazard/clip_history.h"
 #include "hazard/hazard_links.h"
-#include "hazard/hazard_record.h"
+#include "history/hazard_record.h"
 #include "hazard/hazard_windows.h"
 #include "hazard/mock_test_rules.h"
 #include "hazard/mock_test_steps.h"
 #include "hazard/replay_bar.h"
+
+// The learner's history: the SQLite store and its schema, what it keeps of
+// answers, tests and clips, the review schedule of mistakes, the key that
+// knows a question across bank editions, and the summary sentences.
+#include "history/clip_history.h"
+#include "history/history_records.h"
+#include "history/history_schema.h"
+#include "history/history_store.h"
+#include "history/history_summary.h"
+#include "history/question_key.h"
+#include "history/review_schedule.h"
+
+// Watching clips again: the catalogue of drives and their hazards, and the
+// clips of a report as a replay lists them.
+#include "replay/clip_catalogue.h"
+#include "replay/replay_clips.h"
+
+// Read aloud and screen readers: what is spoken for a screen, the stop rules,
+// the engine's choice, picture texts and time announcements.
+#include "access/picture_text.h"
+#include "access/time_announcement.h"
+#include "speech/read_aloud.h"
+#include "speech/speech_engine.h"
+#include "speech/speech_text.h"
 
 // Show me, Tell me: its questions and its paging.
 #include "showme/showme_pages.h"

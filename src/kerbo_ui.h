@@ -14,7 +14,7 @@
 #include "app/ProgressPractice.h"
 #include "app/SectionEntries.h"
 #include "app/frmSplash.h"
-#include "content/Dialog1.h"
+#include "shell/Dialog1.h"
 #include "content/MediaPlayers.h"
 #include "content/QtMediaPlayer.h"
 #include "hazard/Ctrl_Driving_Wheel_Hazard_Training.h"

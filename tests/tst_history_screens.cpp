@@ -1,7 +1,7 @@
 #include "app/HazardTestEntry.h"
 #include "app/ProgressPractice.h"
 #include "app/app_state.h"
-#include "content/Dialog1.h"
+#include "shell/Dialog1.h"
 #include "history/FormProgress.h"
 #include "history/ProgressEntry.h"
 #include "history/TopicBar.h"

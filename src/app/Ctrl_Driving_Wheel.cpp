@@ -5,7 +5,7 @@
 #include "MenuHost.h"
 #include "SectionEntries.h"
 #include "app/app_state.h"
-#include "content/Dialog1.h"
+#include "shell/Dialog1.h"
 #include "content/question_bank.h"
 #include "shell/FormRegistry.h"
 #include "shell/HomeSignArt.h"

@@ -5,7 +5,7 @@
 #include "app/HazardTestEntry.h"
 #include "app/SectionEntries.h"
 #include "app/app_state.h"
-#include "content/Dialog1.h"
+#include "shell/Dialog1.h"
 #include "hazard/FormHazard.h"
 #include "hazard/HazardEntries.h"
 #include "progress_chart.h"

@@ -1,7 +1,7 @@
 #include "SectionEntries.h"
 
 #include "app/app_state.h"
-#include "content/Dialog1.h"
+#include "shell/Dialog1.h"
 #include "hazard/HazardEntries.h"
 #include "shell/FormRegistry.h"
 #include "showme/Form_Showme.h"

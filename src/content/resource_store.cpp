@@ -1,6 +1,6 @@
 #include "resource_store.h"
 
-#include "shell/process_alive.h"
+#include "content/process_alive.h"
 
 #include <QCoreApplication>
 #include <QDir>

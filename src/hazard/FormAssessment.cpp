@@ -11,7 +11,7 @@
 #include "hazard/hazard_links.h"
 #include "hazard/hazard_run.h"
 #include "hazard/hazard_windows.h"
-#include "history/hazard_history.h"
+#include "hazard/hazard_history.h"
 #include "profile/profile_settings.h"
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"

@@ -8,7 +8,7 @@
 #include "content/extract_media.h"
 #include "hazard/hazard_run.h"
 #include "hazard/hazard_windows.h"
-#include "history/hazard_history.h"
+#include "hazard/hazard_history.h"
 #include "profile/signed_in_profile.h"
 #include "shell/UiHelpers.h"
 #include "shell/final_test_flags.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hazard/click_scoring.h"
-#include "hazard/hazard_record.h"
+#include "history/hazard_record.h"
 #include "hazard/mock_test_rules.h"
 
 #include <QString>

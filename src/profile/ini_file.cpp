@@ -1,7 +1,7 @@
 #include "ini_file.h"
 
 #include "content/text_codec.h"
-#include "shell/process_alive.h"
+#include "content/process_alive.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

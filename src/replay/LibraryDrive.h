@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hazard/click_scoring.h"
-#include "hazard/clip_history.h"
+#include "history/clip_history.h"
 #include "replay/clip_catalogue.h"
 
 #include <QWidget>

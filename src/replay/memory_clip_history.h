@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hazard/clip_history.h"
+#include "history/clip_history.h"
 
 #include <QHash>
 

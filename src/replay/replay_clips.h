@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hazard/hazard_record.h"
+#include "history/hazard_record.h"
 #include "replay/clip_catalogue.h"
 
 #include <QString>

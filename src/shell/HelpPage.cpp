@@ -1,6 +1,6 @@
 #include "HelpPage.h"
 #include "shell/twips.h"
-#include "speech/ReadAloudButton.h"
+#include "shell/ReadAloudButton.h"
 
 #include "shell/UiHelpers.h"
 #include "shell/WebLinks.h"

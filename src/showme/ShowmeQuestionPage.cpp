@@ -1,5 +1,5 @@
 #include "ShowmeQuestionPage.h"
-#include "speech/ReadAloudButton.h"
+#include "shell/ReadAloudButton.h"
 
 #include "content/extract_media.h"
 #include "shell/Ctrl_Answer.h"

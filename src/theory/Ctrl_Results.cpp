@@ -1,6 +1,6 @@
 #include "Ctrl_Results.h"
 #include "shell/layout.h"
-#include "speech/ReadAloudButton.h"
+#include "shell/ReadAloudButton.h"
 #include "speech/speech_text.h"
 
 #include "Ctrl_ADI_result.h"

@@ -13,7 +13,7 @@
 #include "access/picture_text.h"
 #include "answer_review.h"
 #include "content/extract_media.h"
-#include "history/theory_history.h"
+#include "theory/theory_history.h"
 #include "question_press.h"
 #include "real_test.h"
 #include "shell/EventWait.h"
@@ -21,7 +21,7 @@
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/twips.h"
-#include "speech/ReadAloudButton.h"
+#include "shell/ReadAloudButton.h"
 #include "speech/speech_text.h"
 #include "test_model.h"
 

@@ -19,7 +19,7 @@
 #include "shell/UiHelpers.h"
 #include "shell/app_look.h"
 #include "shell/twips.h"
-#include "speech/ReadAloudButton.h"
+#include "shell/ReadAloudButton.h"
 #include "test_model.h"
 
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "Ctrl_Results.h"
 #include "FormTheoryTest2.h"
 #include "VehicleArt.h"
-#include "history/theory_history.h"
+#include "theory/theory_history.h"
 #include "shell/ConfirmationCard.h"
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"

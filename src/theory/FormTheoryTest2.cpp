@@ -8,7 +8,7 @@
 #include "Ctrl_Test_Topics.h"
 #include "Ctrl_Theory_Questions.h"
 #include "Ctrl_Theory_Review.h"
-#include "history/theory_history.h"
+#include "theory/theory_history.h"
 #include "profile/progress_flags.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/HomeLink.h"

@@ -5,7 +5,7 @@
 #include "app/SectionEntries.h"
 #include "app/app_state.h"
 #include "app/frmSplash.h"
-#include "content/Dialog1.h"
+#include "shell/Dialog1.h"
 #include "content/random_between.h"
 #include "profile/ini_file.h"
 #include "shell/FormRegistry.h"

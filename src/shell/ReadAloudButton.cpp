@@ -1,15 +1,15 @@
 #include "ReadAloudButton.h"
 
-#include "QtSpeaker.h"
+#include "speech/QtSpeaker.h"
 
 #include "ReadAloudOptions.h"
-#include "Speakers.h"
 #include "profile/profile_settings.h"
-#include "read_aloud.h"
 #include "shell/UiHelpers.h"
 #include "shell/twips.h"
-#include "speaker.h"
-#include "speech_text.h"
+#include "speech/Speakers.h"
+#include "speech/read_aloud.h"
+#include "speech/speaker.h"
+#include "speech/speech_text.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>

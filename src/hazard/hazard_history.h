@@ -7,7 +7,7 @@
 #include "hazard/click_scoring.h"
 #include "hazard/hazard_run.h"
 #include "hazard/mock_test_rules.h"
-#include "history_recorder.h"
+#include "history/history_recorder.h"
 #include "profile/signed_in_profile.h"
 
 inline HazardTotalRecord mock_hazard_total(const SignedInProfile& p, const HazardRun& g)

@@ -4,7 +4,7 @@
 // signed-in profile, the loaded bank and the theory test in progress.
 
 #include "content/question_bank.h"
-#include "history_recorder.h"
+#include "history/history_recorder.h"
 #include "profile/signed_in_profile.h"
 #include "theory/test_model.h"
 #include "theory/test_scoring.h"
