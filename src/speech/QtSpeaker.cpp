@@ -71,6 +71,7 @@ void QtSpeaker::launch()
     }
     auto* voice = new QProcess(this);
     voice_ = voice;
+    engine_up_ = false;
     pending_.clear();
     // The engine's own complaints (no sound device) go where this program's go.
     voice->setProcessChannelMode(QProcess::ForwardedErrorChannel);
