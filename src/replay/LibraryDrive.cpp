@@ -76,18 +76,17 @@ LibraryDrive::LibraryDrive(ClipHistory* history, QString profile_key, MediaPlaye
     score_->setObjectName(QStringLiteral("Label_score"));
     score_->setFont(arial(13, true));
     end->addWidget(score_, 1);
-    const std::array<std::pair<const char*, const char*>, 2> buttons{
-        {{"Button_watch", "Watch again"}, {"Button_try", "Try again"}}};
-    for (const auto& [name, text] : buttons) {
-        auto* b = new QPushButton(QString::fromLatin1(text), end_panel_);
+    const auto add_button = [this, end](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, end_panel_);
         b->setObjectName(QString::fromLatin1(name));
-        b->setAccessibleName(b->text());
+        b->setAccessibleName(text);
         b->setFont(arial(10, true));
         end->addWidget(b);
-    }
-    connect(end_panel_->findChild<QPushButton*>(QStringLiteral("Button_watch")), &QPushButton::clicked, this,
+        return b;
+    };
+    connect(add_button("Button_watch", QStringLiteral("Watch again")), &QPushButton::clicked, this,
             &LibraryDrive::watch_again);
-    connect(end_panel_->findChild<QPushButton*>(QStringLiteral("Button_try")), &QPushButton::clicked, this,
+    connect(add_button("Button_try", QStringLiteral("Try again")), &QPushButton::clicked, this,
             [this] { play(drive_); });
     layout->addWidget(end_panel_);
     strip_ = new HazardTimeline(this);
