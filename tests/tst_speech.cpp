@@ -84,6 +84,7 @@ private slots:
     void clips_silence_speech();
     void button_key_and_hidden_screen();
     void no_voice_disables_button();
+    void missing_engine_is_known_before_the_first_press();
     void choices_kept_per_profile();
 
     void real_engine_smoke();
@@ -485,6 +486,30 @@ void TestSpeech::choices_kept_per_profile()
     quiet->set_text(QStringLiteral("Another question."));
     other.show();
     QCOMPARE(speaker_->said.size(), 1);
+}
+
+void TestSpeech::missing_engine_is_known_before_the_first_press()
+{
+    const QStringList paths = QCoreApplication::libraryPaths();
+    QTemporaryDir empty;
+    QCoreApplication::setLibraryPaths({empty.path()});
+    const QString without = QtSpeaker::missing_before_start();
+    QCoreApplication::setLibraryPaths(paths);
+    QCOMPARE(without, QStringLiteral("Read aloud is not available: no speech engine is installed."));
+    QDir(empty.path()).mkpath(QStringLiteral("texttospeech"));
+    QFile mock(empty.path() + QStringLiteral("/texttospeech/libqtexttospeech_mock.so"));
+    QVERIFY(mock.open(QIODevice::WriteOnly));
+    mock.close();
+    QCoreApplication::setLibraryPaths({empty.path()});
+    const QString only_mock = QtSpeaker::missing_before_start();
+    QFile engine(empty.path() + QStringLiteral("/texttospeech/libqtexttospeech_flite.so"));
+    QVERIFY(engine.open(QIODevice::WriteOnly));
+    engine.close();
+    const QString with_engine = QtSpeaker::missing_before_start();
+    QCoreApplication::setLibraryPaths(paths);
+    // Qt's test engine speaks to nobody.
+    QCOMPARE(only_mock, without);
+    QVERIFY2(with_engine.isEmpty(), qPrintable(with_engine));
 }
 
 void TestSpeech::real_engine_smoke()

@@ -181,16 +181,14 @@ void ReadAloudButton::load_choices()
 void ReadAloudButton::show_availability()
 {
     Speaker* speaker = existing_speaker();
-    // Before the first press only whether the voice program is there is known.
-    static const bool voice_installed = QtSpeaker::installed();
-    const bool ok = speaker ? speaker->available() : voice_installed;
+    // Before the first press only what is installed is known.
+    static const QString missing = QtSpeaker::missing_before_start();
+    const bool ok = speaker ? speaker->available() : missing.isEmpty();
     if (ok == isEnabled())
         return;
     setEnabled(ok);
     // Why, said once in the tooltip, never as a message in the way.
-    const QString why =
-        speaker ? speaker->unavailable_reason()
-                : QStringLiteral("Read aloud is not available: the voice program is not installed.");
+    const QString why = speaker ? speaker->unavailable_reason() : missing;
     setToolTip(ok ? key_hint() : why);
     setAccessibleDescription(ok ? key_hint() : why);
 }

@@ -2,8 +2,12 @@
 
 #include "content/private_files.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -36,9 +40,17 @@ QString voice_program()
 
 QtSpeaker::QtSpeaker(QObject* parent) : Speaker(parent) {}
 
-bool QtSpeaker::installed()
+QString QtSpeaker::missing_before_start()
 {
-    return !voice_program().isEmpty();
+    if (voice_program().isEmpty())
+        return unavailable(
+            QStringLiteral("the voice program (%1) is not installed").arg(QStringLiteral(KERBO_VOICE_FILE)));
+    // Qt's speech engines are plugins; looking for their files loads none.
+    for (const QString& folder : QCoreApplication::libraryPaths())
+        for (const QString& engine : QDir(folder + QStringLiteral("/texttospeech")).entryList(QDir::Files))
+            if (!engine.contains(QLatin1String("mock")))
+                return QString();
+    return unavailable(QStringLiteral("no speech engine is installed"));
 }
 
 QtSpeaker::~QtSpeaker()

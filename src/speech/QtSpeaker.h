@@ -15,8 +15,10 @@ public:
     explicit QtSpeaker(QObject* parent = nullptr);
     ~QtSpeaker() override;
 
-    // The voice program is where this program looks for it.
-    static bool installed();
+    // Why nothing could be read aloud, as far as can be told without starting
+    // the voice (the voice program or any speech engine missing); empty when
+    // both are installed.
+    static QString missing_before_start();
 
     // Starts the voice before the first press.
     void warm_up();
