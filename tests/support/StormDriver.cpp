@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -497,6 +498,13 @@ void StormDriver::act()
         return;
     }
     QWidget* window = top_window();
+    if (auto* files = qobject_cast<QFileDialog*>(window)) {
+        // Qt's own file dialog is not ours to storm, and driven at random it
+        // can climb out of the test's home and write anywhere: cancel it.
+        note(QStringLiteral("file dialog: cancelled"));
+        files->reject();
+        return;
+    }
     if (!window) {
         note(QStringLiteral("nothing on screen: time runs"));
         if (depth_ == 1 && ++blank_steps_ > 50)
