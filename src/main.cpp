@@ -1,6 +1,5 @@
 #include "access/AccessibleWidgets.h"
 #include "app/app_state.h"
-#include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "shell/ExitWhenShown.h"
 #include "speech/Speakers.h"
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 bool wants_terminal_only(int argc, char** argv)
@@ -113,11 +113,15 @@ int main(int argc, char** argv)
         break;
     }
     QObject::connect(&instance, &InstanceGuard::raise_requested, [] { bring_to_front(); });
+    // The program's values and the learner's history, whose database opens on
+    // the first record or look and closes before the application goes.
+    auto owner = std::make_unique<App>();
+    App& kerbo = *owner;
     // Progress a save could not store is tried once more on the way out.
     QObject::connect(&app, &QCoreApplication::aboutToQuit,
-                     [] { retry_unsaved_progress(app_state().profile); });
+                     [&kerbo] { retry_unsaved_progress(kerbo.state.profile); });
     // The quit card tries again first, and says so if it still cannot save.
-    Ctrl_QuitYesNo::set_progress_retry([] { return retry_unsaved_progress(app_state().profile); });
+    Ctrl_QuitYesNo::set_progress_retry([&kerbo] { return retry_unsaved_progress(kerbo.state.profile); });
     // Lets the desktop match the windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("uk.orvan.Kerbo"));
     init_content_resources();
@@ -134,20 +138,16 @@ int main(int argc, char** argv)
         unload_all_forms();
         QCoreApplication::quit();
     });
-    // The learner's history: its database opens on the first record or look,
-    // and closes before the application goes.
-    HistoryRecorder history;
-    connect_sections(history);
+    connect_sections(kerbo);
     init_window_scale();
     // Read aloud keeps the signed-in learner's choices.
-    set_read_aloud_profile_source([] {
-        const AppState& g = app_state();
-        return g.profile.profile_label.isEmpty()
-                   ? QString()
-                   : profile_key(g.profile.profile_type, g.profile.profile_label);
+    set_read_aloud_profile_source([&kerbo] {
+        const SignedInProfile& profile = kerbo.state.profile;
+        return profile.profile_label.isEmpty() ? QString()
+                                               : profile_key(profile.profile_type, profile.profile_label);
     });
 
-    auto* splash = new frmSplash;
+    auto* splash = new frmSplash(kerbo);
     splash->show();
     return app.exec();
 }

@@ -15,6 +15,7 @@
 #include "support/FakeMediaPlayer.h"
 #include "support/StormDriver.h"
 #include "support/StormWindows.h"
+#include "support/test_app.h"
 #include "theory/AnswerBoard.h"
 #include "theory/Ctrl_Image_Slider.h"
 #include "theory/Ctrl_Theory_Questions.h"
@@ -136,7 +137,7 @@ QList<int> right_answers(const QuestionRecord& q)
 // answers where the bank has them, one asking for two answers, the rest in order.
 QList<int> ten_questions()
 {
-    const AppState& g = app_state();
+    const AppState& g = test_state();
     QList<int> chosen;
     auto take_first = [&](const std::function<bool(const QuestionRecord&)>& wanted) {
         for (int i = 1; i <= g.bank.question_count && i < kQuestionCapacity; ++i)
@@ -172,8 +173,8 @@ public slots:
     void swallow_url(const QUrl&) {}
 
 private:
-    // The program's history recorder, as start-up hands it to the sections.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
@@ -188,8 +189,7 @@ private slots:
         init_content_resources();
         set_wait_time_scale(0);
         install_fake_players();
-        history_ = std::make_unique<HistoryRecorder>();
-        connect_sections(*history_);
+        app_ = std::make_unique<TestApp>();
         install_accessibility();
         QAccessible::setActive(true);
     }
@@ -256,8 +256,8 @@ private slots:
             return QApplication::focusWidget() == next;
         };
         for (int n = 1; n <= 10; ++n) {
-            QCOMPARE(app_state().theory.current_slot, n);
-            const QuestionRecord& q = app_state().bank.question_table[size_t(questions[n - 1])];
+            QCOMPARE(test_state().theory.current_slot, n);
+            const QuestionRecord& q = test_state().bank.question_table[size_t(questions[n - 1])];
             if (by_key)
                 QVERIFY(focus_next());
             else
@@ -279,14 +279,14 @@ private slots:
                 QTest::keyClick(next, Qt::Key_Return);
             QVERIFY2(marked(screen),
                      qPrintable(QStringLiteral("Return marked nothing on question %1").arg(n)));
-            QCOMPARE(app_state().theory.current_slot, n);
+            QCOMPARE(test_state().theory.current_slot, n);
             // Marked: Return on Next now moves on.
             if (by_key)
                 QVERIFY(focus_next());
             else
                 next->setFocus(Qt::TabFocusReason);
             QTest::keyClick(window, Qt::Key_Return);
-            QTRY_VERIFY(app_state().theory.current_slot == n + 1 || !screen->isVisible());
+            QTRY_VERIFY(test_state().theory.current_slot == n + 1 || !screen->isVisible());
         }
     }
 
@@ -297,7 +297,7 @@ private slots:
         const QList<int> questions = start_practice();
         Ctrl_Theory_Questions* screen = question_screen();
         for (int n = 1; n <= 10; ++n) {
-            for (int r : right_answers(app_state().bank.question_table[size_t(questions[n - 1])]))
+            for (int r : right_answers(test_state().bank.question_table[size_t(questions[n - 1])]))
                 QTest::keyClick(screen, Qt::Key(Qt::Key_A + r));
             QTest::keyClick(screen, Qt::Key_Return);
             QTest::keyClick(screen, Qt::Key_Right);
@@ -362,13 +362,13 @@ private slots:
         Ctrl_Theory_Questions* screen = question_screen();
         // The third question asks for two answers.
         for (int n = 0; n < 2; ++n) {
-            for (int r : right_answers(app_state().bank.question_table[size_t(questions[n])]))
+            for (int r : right_answers(test_state().bank.question_table[size_t(questions[n])]))
                 QTest::keyClick(screen, Qt::Key(Qt::Key_A + r));
             QTest::keyClick(screen, Qt::Key_Return);
             QTest::keyClick(screen, Qt::Key_Right);
         }
-        QCOMPARE(app_state().theory.current_slot, 3);
-        const QuestionRecord& q = app_state().bank.question_table[size_t(questions[2])];
+        QCOMPARE(test_state().theory.current_slot, 3);
+        const QuestionRecord& q = test_state().bank.question_table[size_t(questions[2])];
         const QList<int> right = right_answers(q);
         QCOMPARE(right.size(), 2);
         int wrong = 0;
@@ -409,7 +409,7 @@ private slots:
     {
         const QList<int> questions = start_practice();
         Ctrl_Theory_Questions* screen = question_screen();
-        const QuestionRecord& q = app_state().bank.question_table[size_t(questions[0])];
+        const QuestionRecord& q = test_state().bank.question_table[size_t(questions[0])];
         QCOMPARE(q.correct_count, 1);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(answer_tile(screen, 0));
         QCOMPARE(iface->role(), QAccessible::RadioButton);
@@ -428,7 +428,7 @@ private slots:
     {
         const QList<int> questions = start_practice();
         Ctrl_Theory_Questions* screen = question_screen();
-        const QuestionRecord& q = app_state().bank.question_table[size_t(questions[0])];
+        const QuestionRecord& q = test_state().bank.question_table[size_t(questions[0])];
         int wrong = 0;
         while (right_answers(q).contains(wrong))
             ++wrong;
@@ -478,17 +478,17 @@ private slots:
     // that takes the focus after marking names the mark.
     void changes_are_announced()
     {
-        RealTestClock clock(app_state().theory);
-        app_state().theory.real_clock_running = true;
-        app_state().theory.real_seconds_left = 301;
+        RealTestClock clock(test_state().theory);
+        test_state().theory.real_clock_running = true;
+        test_state().theory.real_seconds_left = 301;
         clock.Timer_clock_Timer();
         QCOMPARE(QAccessible::queryAccessibleInterface(&clock)->text(QAccessible::Name),
                  QStringLiteral("5 minutes left"));
-        app_state().theory.real_clock_running = false;
+        test_state().theory.real_clock_running = false;
 
         const QList<int> questions = start_practice();
         Ctrl_Theory_Questions* screen = question_screen();
-        const QuestionRecord& q = app_state().bank.question_table[size_t(questions[0])];
+        const QuestionRecord& q = test_state().bank.question_table[size_t(questions[0])];
         for (int r : right_answers(q))
             QTest::keyClick(screen, Qt::Key(Qt::Key_A + r));
         QTest::keyClick(screen, Qt::Key_Return);
@@ -522,8 +522,8 @@ private slots:
     // The slider reports and takes its value.
     void slider_exposes_its_value()
     {
-        app_state().theory.random_test = false;
-        Ctrl_Image_Slider slider{TheoryValues(app_state())};
+        test_state().theory.random_test = false;
+        Ctrl_Image_Slider slider{test_app().theory_values()};
         slider.min = 5;
         slider.max = 30;
         slider.init();
@@ -544,15 +544,15 @@ private:
     {
         QRandomGenerator random(3);
         choose_storm_profile(random);
-        app_state().profile.profile_type = QStringLiteral("Car");
-        app_state().theory.signs_mode = false;
-        app_state().theory.random_test = false;
-        app_state().theory.real_conditions = false;
-        app_state().bank.question_count =
-            load_question_bank(app_state().bank, question_bank_name(app_state().profile.profile_type,
-                                                                    app_state().theory.signs_mode));
+        test_state().profile.profile_type = QStringLiteral("Car");
+        test_state().theory.signs_mode = false;
+        test_state().theory.random_test = false;
+        test_state().theory.real_conditions = false;
+        test_state().bank.question_count =
+            load_question_bank(test_state().bank, question_bank_name(test_state().profile.profile_type,
+                                                                     test_state().theory.signs_mode));
         clear_reported_problem();
-        open_theory_section(nullptr);
+        open_theory_section(test_app(), nullptr);
         auto* host = find_form<FormTheoryTest2>();
         if (!host)
             return {};
@@ -560,7 +560,7 @@ private:
         if (!QTest::qWaitForWindowActive(host))
             return {};
         const QList<int> questions = ten_questions();
-        AppState& g = app_state();
+        AppState& g = test_state();
         g.theory.test_length = int(questions.size());
         for (int i = 0; i < questions.size(); ++i)
             g.theory.test_slots[size_t(i + 1)] = TestSlot{questions[i], false, {}};

@@ -1,8 +1,8 @@
-#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "support/FakeMediaPlayer.h"
 #include "support/bank_fixture.h"
+#include "support/test_app.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -52,8 +52,7 @@ RunningTest start_with_fake(bool opens = true)
     auto* player = new FakeMediaPlayer;
     player->default_duration = 55.0;
     player->opens_at_once = opens;
-    auto* form =
-        new Form_Hazard_Test(app_state().profile, app_state().hazard, app_state().final_flags, player);
+    auto* form = new Form_Hazard_Test(test_app().hazard_values(), test_state().final_flags, player);
     form->resize(800, 600);
     return {form, player};
 }
@@ -87,8 +86,8 @@ QLabel* label_of(QWidget* form, const QString& name)
 std::array<double, 4> windows_of(const Form_Hazard_Test* form)
 {
     const int entry = form->test_clips()[size_t(form->clip_number())].pool_entry;
-    load_hazard_windows(app_state().hazard, kHazardListName, entry);
-    const AppState& g = app_state();
+    load_hazard_windows(test_state().hazard, kHazardListName, entry);
+    const AppState& g = test_state();
     return {g.hazard.hazard_window_start[0], g.hazard.hazard_window_end[0], g.hazard.hazard_window_start[1],
             g.hazard.hazard_window_end[1]};
 }
@@ -97,19 +96,18 @@ std::array<double, 4> windows_of(const Form_Hazard_Test* form)
 class TestHazardScreens : public QObject {
     Q_OBJECT
 private:
-    // The program's history recorder, as start-up hands it to the sections.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
-        history_ = std::make_unique<HistoryRecorder>();
-        connect_sections(*history_);
+        app_ = std::make_unique<TestApp>();
         set_wait_time_scale(0);
     }
-    void init() { app_state() = AppState{}; }
+    void init() { test_state() = AppState{}; }
     void cleanup() { unload_all_forms(); }
 
     void the_timeline_puts_each_click_where_it_fell();
@@ -176,7 +174,7 @@ void TestHazardScreens::the_break_ends_by_time_out_or_by_a_click()
 {
     QFETCH(bool, hazard_only);
     QFETCH(bool, by_click);
-    app_state().final_flags.hazard_only = hazard_only;
+    test_state().final_flags.hazard_only = hazard_only;
     RunningTest t = start_with_fake();
     QLabel* start = label_of(t.form, "Label_start");
     QLabel* time = label_of(t.form, "Label_time");
@@ -213,7 +211,7 @@ void TestHazardScreens::the_break_ends_by_time_out_or_by_a_click()
     t.form->Image1_MouseDown();
     QCOMPARE(t.form->clip_number(), 1);
     QCOMPARE(t.form->flag_index(), -1);
-    QCOMPARE(app_state().hazard.hazard_click_count, 0);
+    QCOMPARE(test_state().hazard.hazard_click_count, 0);
 }
 
 void TestHazardScreens::the_countdown_shows_five_to_one_then_the_clip()
@@ -229,7 +227,7 @@ void TestHazardScreens::the_countdown_shows_five_to_one_then_the_clip()
         digits << digit->text();
         if (i == 2)
             shoot(t.form, QStringLiteral("countdown"));
-        QVERIFY(!app_state().hazard.hazard_clip);
+        QVERIFY(!test_state().hazard.hazard_clip);
         QVERIFY(!picture->isVisible());
     }
     QCOMPARE(digits, (QStringList{"5", "4", "3", "2", "1"}));
@@ -239,7 +237,7 @@ void TestHazardScreens::the_countdown_shows_five_to_one_then_the_clip()
     QVERIFY(!digit->isVisible());
     QVERIFY(picture->isVisible());
     QCOMPARE(picture->y(), 0);
-    QVERIFY(app_state().hazard.hazard_clip);
+    QVERIFY(test_state().hazard.hazard_clip);
     QCOMPARE(t.player->playState(), MediaPlayer::Playing);
     QCOMPARE(t.player->currentPosition(), 0.1);
     QVERIFY(t.form->timer(4)->isActive());
@@ -263,14 +261,14 @@ void TestHazardScreens::clicks_show_markers_that_go_at_clip_end()
     QCOMPARE(first->x(), 0);
     QCOMPARE(second->x() - first->x(), twips(480));
     QCOMPARE(first->y(), t.form->height() - twips(500) + twips(20));
-    QCOMPARE(app_state().hazard.hazard_click_log, (QVector<double>{5.0, 9.0}));
+    QCOMPARE(test_state().hazard.hazard_click_log, (QVector<double>{5.0, 9.0}));
     shoot(t.form, QStringLiteral("clip_with_markers"));
 
     finish_clip(t);
     QVERIFY(!first->isVisible());
     QVERIFY(!t.form->findChild<QLabel*>("Shape3(1)"));
     QCOMPARE(t.form->flag_index(), -1);
-    QVERIFY(!app_state().hazard.hazard_click_log.isEmpty()); // kept for the report
+    QVERIFY(!test_state().hazard.hazard_click_log.isEmpty()); // kept for the report
     QVERIFY(t.form->timer(3)->isActive());
     QVERIFY(t.player->URL().isEmpty());
 }
@@ -290,7 +288,7 @@ void TestHazardScreens::a_scoring_click_reaches_the_report()
     finish_clip(t);
     t.form->pause_over();
 
-    const AppState& g = app_state();
+    const AppState& g = test_state();
     QCOMPARE(t.form->test_clips()[1].points, 3);
     QCOMPARE(g.hazard.hazard_report_scores[1], 3);
     QCOMPARE(g.hazard.hazard_report_max[1], w[2] > 0 ? 10 : 5);
@@ -325,13 +323,13 @@ void TestHazardScreens::a_void_clip_says_why_and_scores_nothing()
     QVERIFY2(message->text().contains(QLatin1String("6 clicks within 1.0 seconds")),
              qPrintable(message->text()));
     QCOMPARE(red_x->text(), QStringLiteral("X"));
-    QCOMPARE(app_state().hazard.hazard_window_points, (std::array<int, 3>{0, 0, 0}));
+    QCOMPARE(test_state().hazard.hazard_window_points, (std::array<int, 3>{0, 0, 0}));
     shoot(t.form, QStringLiteral("void"));
 
     t.form->pause_over();
     QVERIFY(!message->isVisible() && !red_x->isVisible());
-    QCOMPARE(app_state().hazard.hazard_report_scores[1], 0);
-    const HazardClipRecord& record = app_state().hazard.hazard_report_clips[1];
+    QCOMPARE(test_state().hazard.hazard_report_scores[1], 0);
+    const HazardClipRecord& record = test_state().hazard.hazard_report_clips[1];
     QCOMPARE(record.void_info.reason, HazardVoidReason::Rhythm);
     QCOMPARE(record.window_points[0], 5); // what the first click took before the void
     QCOMPARE(record.points, 0);
@@ -352,17 +350,17 @@ void TestHazardScreens::a_clip_that_will_not_open_is_skipped()
     t.form->Image1_MouseDown();
     run_countdown(t.form);
     play_to(t, 3.0);
-    for (int i = 0; i < 60 && app_state().hazard.hazard_clip; ++i)
+    for (int i = 0; i < 60 && test_state().hazard.hazard_clip; ++i)
         t.form->watch_tick();
-    QVERIFY(!app_state().hazard.hazard_clip);
+    QVERIFY(!test_state().hazard.hazard_clip);
     QLabel* message = label_of(t.form, "Label_error(0)");
     QVERIFY(message->isVisible());
     QVERIFY(message->text().startsWith(QLatin1String("Clip 1 could not be played")));
     QVERIFY(!label_of(t.form, "Label_error(1)")->isVisible());
     t.form->pause_over();
-    QCOMPARE(app_state().hazard.hazard_report_scores[1], 0);
-    QVERIFY(app_state().hazard.hazard_report_max[1] >= 5);
-    QVERIFY(!app_state().hazard.hazard_report_clips[1].problem.isEmpty());
+    QCOMPARE(test_state().hazard.hazard_report_scores[1], 0);
+    QVERIFY(test_state().hazard.hazard_report_max[1] >= 5);
+    QVERIFY(!test_state().hazard.hazard_report_clips[1].problem.isEmpty());
     QCOMPARE(t.form->clip_number(), 2); // the test goes on
     QVERIFY(t.form->timer(1)->isActive());
 }
@@ -385,7 +383,7 @@ void TestHazardScreens::x_ends_the_test()
 {
     QFETCH(QString, when);
     QFETCH(QString, how);
-    app_state().final_flags.hazard_only = true;
+    test_state().final_flags.hazard_only = true;
     RunningTest t = start_with_fake();
     QPointer<Form_Hazard_Test> form(t.form);
     t.form->show();
@@ -427,9 +425,9 @@ void TestHazardScreens::x_ends_the_test()
     QVERIFY(t.form->is_unloading());
     for (int n = 1; n <= 5; ++n)
         QVERIFY(!t.form->timer(n)->isActive());
-    QCOMPARE(app_state().hazard.hazard_total, 5);
-    QVERIFY(!app_state().hazard.hazard_clip);
-    QVERIFY(!app_state().hazard.hazard_report_clips[2].played);
+    QCOMPARE(test_state().hazard.hazard_total, 5);
+    QVERIFY(!test_state().hazard.hazard_clip);
+    QVERIFY(!test_state().hazard.hazard_report_clips[2].played);
     FormTheoryTest2* host = theory_host();
     QVERIFY(host);
     QWidget* results = child_named(host, "Ctrl_ResultsH1");
@@ -445,8 +443,8 @@ void TestHazardScreens::the_final_test_hands_over_to_the_hazard_test()
         lines += bank_question(i, 1, i);
     lines << QStringLiteral("END OF LINE") << QStringLiteral("01/01/05 XX");
     QString problem;
-    QCOMPARE(parse_question_bank(app_state().bank, bank_bytes(lines), {}, &problem), 10);
-    AppState& g = app_state();
+    QCOMPARE(parse_question_bank(test_state().bank, bank_bytes(lines), {}, &problem), 10);
+    AppState& g = test_state();
     g.profile.profile_type = QStringLiteral("Car");
     g.theory.random_test = true;
     g.final_flags.final_test = true;
@@ -457,7 +455,7 @@ void TestHazardScreens::the_final_test_hands_over_to_the_hazard_test()
         if (n <= 7)
             g.theory.test_slots[size_t(n)].selected[size_t(answer_position("a"))] = true;
     }
-    auto* host = new FormTheoryTest2(TheoryValues(app_state()));
+    auto* host = new FormTheoryTest2(test_app().theory_values());
     QPointer<FormTheoryTest2> old_host(host);
     host->show();
     child_named<Ctrl_Theory_Review>(host, "Ctrl_Review")->Image_endtest_Click();
@@ -490,8 +488,8 @@ void TestHazardScreens::a_test_started_without_a_player_takes_the_factorys()
         made.append(player);
         return player;
     });
-    app_state().final_flags.hazard_only = true;
-    Form_Hazard_Test* form = start_hazard_test();
+    test_state().final_flags.hazard_only = true;
+    Form_Hazard_Test* form = start_hazard_test(test_app());
     set_media_player_factory({});
     QVERIFY(form);
     QCOMPARE(made.size(), 1);
@@ -526,14 +524,14 @@ void TestHazardScreens::the_results_panel()
     QFETCH(int, hazard);
     QFETCH(QString, verdict);
     QFETCH(bool, bands_shown);
-    AppState& g = app_state();
+    AppState& g = test_state();
     g.profile.profile_type = profile;
     g.final_flags.hazard_only = hazard_only;
     g.theory.random_test = true;
     g.final_flags.final_theory_score = theory;
     g.theory.section_scores = {0, 22, 22, 23, 23};
     g.hazard.hazard_total = hazard;
-    show_hazard_results();
+    show_hazard_results(test_app());
     FormTheoryTest2* host = theory_host();
     QWidget* panel = child_named(host, "Ctrl_ResultsH1");
     QVERIFY(panel->isVisible());
@@ -553,11 +551,11 @@ void TestHazardScreens::the_results_panel()
 
 void TestHazardScreens::the_report_shows_each_clip_of_this_test()
 {
-    AppState& g = app_state();
+    AppState& g = test_state();
     // An earlier test's figures must not show as this test's.
     g.hazard.hazard_report_scores = {0, 9, 9, 9};
     g.hazard.hazard_report_max = {0, 9, 9, 9};
-    clear_hazard_report(app_state().hazard);
+    clear_hazard_report(test_state().hazard);
     HazardClipRecord first = sample_record();
     first.pool_entry = 1;
     g.hazard.hazard_report_clips[1] = first;
@@ -572,7 +570,7 @@ void TestHazardScreens::the_report_shows_each_clip_of_this_test()
     g.hazard.hazard_report_clips[2] = second;
     g.hazard.hazard_report_max[2] = 5;
 
-    show_hazard_report();
+    show_hazard_report(test_state().hazard);
     auto* report = find_form<Form_results>();
     QVERIFY(report);
     QCOMPARE(report->windowTitle(), QStringLiteral("Hazard Report"));
@@ -604,8 +602,8 @@ void TestHazardScreens::the_report_shows_each_clip_of_this_test()
 
 void TestHazardScreens::a_real_clip_plays_through_the_test_form()
 {
-    auto* form = new Form_Hazard_Test(app_state().profile, app_state().hazard,
-                                      app_state().final_flags); // on Qt Multimedia
+    auto* form = new Form_Hazard_Test(test_app().hazard_values(),
+                                      test_state().final_flags); // on Qt Multimedia
     form->resize(640, 480);
     form->show();
     form->Image1_MouseDown();
@@ -621,7 +619,7 @@ void TestHazardScreens::a_real_clip_plays_through_the_test_form()
     QTRY_COMPARE_WITH_TIMEOUT(form->current_points(), 5, 5000);
     const double first_click = player->currentPosition();
     form->Image1_MouseDown();
-    QCOMPARE(app_state().hazard.hazard_window_points[0], 5);
+    QCOMPARE(test_state().hazard.hazard_window_points[0], 5);
     // A second click once the clip has played on a little, and the picture
     // then moved on past it for the screenshot: waits on the clip, not the clock.
     QTRY_VERIFY_WITH_TIMEOUT(player->currentPosition() >= first_click + 0.4, 10000);
@@ -633,11 +631,11 @@ void TestHazardScreens::a_real_clip_plays_through_the_test_form()
     // To the end: the watch ends the clip half a second early.
     player->setCurrentPosition(player->duration() - 2.0);
     QTRY_VERIFY_WITH_TIMEOUT(form->timer(3)->isActive(), 10000);
-    QVERIFY(!app_state().hazard.hazard_clip);
+    QVERIFY(!test_state().hazard.hazard_clip);
     QVERIFY(player->URL().isEmpty());
     form->pause_over();
-    QCOMPARE(app_state().hazard.hazard_report_scores[1], 5);
-    QVERIFY(app_state().hazard.hazard_report_clips[1].clip_length >= std::max(w[1], w[3]) + 3.0 - 0.1);
+    QCOMPARE(test_state().hazard.hazard_report_scores[1], 5);
+    QVERIFY(test_state().hazard.hazard_report_clips[1].clip_length >= std::max(w[1], w[3]) + 3.0 - 0.1);
     form->Label2_Click();
 }
 

@@ -1,10 +1,10 @@
-#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "profile/ini_file.h"
 #include "replay/ClipLibrary.h"
 #include "shell/app_look.h"
 #include "support/FakeMediaPlayer.h"
+#include "support/test_app.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -49,7 +49,7 @@ public:
 
 QChar letter(int position)
 {
-    return app_state().profile.progress_string.at(position - 1);
+    return test_state().profile.progress_string.at(position - 1);
 }
 
 // Runs an assessment's timers as time would, each sound and clip playing to
@@ -79,8 +79,8 @@ public slots:
     void ignore_url(const QUrl&) {}
 
 private:
-    // The program's history recorder, as start-up hands it to the sections.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
@@ -88,8 +88,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
         // Home and the other ways between sections, as start-up ties them.
-        history_ = std::make_unique<HistoryRecorder>();
-        connect_sections(*history_);
+        app_ = std::make_unique<TestApp>();
         set_wait_time_scale(0);
         set_media_player_factory([](QWidget*, QObject* owner) {
             auto* player = new FakeMediaPlayer(owner);
@@ -147,9 +146,9 @@ private slots:
     void the_training_player_goes_back_through_its_host()
     {
         StubSectionHost host;
-        Ctrl_Video video(app_state().profile, app_state().hazard);
+        Ctrl_Video video(test_state().profile, test_state().hazard);
         video.set_host(&host);
-        app_state().hazard.video_name = training_video_name(1);
+        test_state().hazard.video_name = training_video_name(1);
         video.show();
         video.playvideo();
         video.Image_controls_Click(0);
@@ -161,13 +160,13 @@ private slots:
     {
         unload_all_forms();
         settle();
-        app_state() = AppState{};
-        initialise_app_state();
-        app_state().profile.profile_path = dir_.filePath("orvan.ini");
-        QFile::remove(app_state().profile.profile_path);
-        app_state().profile.profile_type = "Car";
-        app_state().profile.profile_label = "Tester";
-        app_state().profile.progress_string = QString(33, 'f');
+        test_state() = AppState{};
+        initialise_app_state(test_state());
+        test_state().profile.profile_path = dir_.filePath("orvan.ini");
+        QFile::remove(test_state().profile.profile_path);
+        test_state().profile.profile_type = "Car";
+        test_state().profile.profile_label = "Tester";
+        test_state().profile.progress_string = QString(33, 'f');
     }
 
     void cleanup()
@@ -210,7 +209,7 @@ private slots:
             start = HazardPanel::IntroductionVideo;
         else if (action == "chart guidelines")
             start = HazardPanel::Guidelines;
-        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr, start);
+        FormHazard* host = open_hazard_host(test_app().hazard_values(), nullptr, start);
         for (const QString& step : action.split(',', Qt::SkipEmptyParts)) {
             if (step == "introduction")
                 host->training_menu()->Label_training_Click(0);
@@ -228,7 +227,7 @@ private slots:
 
     void leaving_for_the_main_menu_stops_the_video()
     {
-        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
+        FormHazard* host = open_hazard_host(test_app().hazard_values(), nullptr);
         host->training_menu()->Label_training_Click(0);
         FakeMediaPlayer* player = fake(host->video()->player());
         QCOMPARE(player->playState(), MediaPlayer::Playing);
@@ -240,7 +239,7 @@ private slots:
 
     void the_library_opens_over_the_section_with_the_video_stopped()
     {
-        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
+        FormHazard* host = open_hazard_host(test_app().hazard_values(), nullptr);
         host->training_menu()->Label_training_Click(0);
         FakeMediaPlayer* player = fake(host->video()->player());
         QCOMPARE(player->playState(), MediaPlayer::Playing);
@@ -294,22 +293,22 @@ private slots:
     void sections_play_their_videos()
     {
         QFETCH(int, section);
-        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
+        FormHazard* host = open_hazard_host(test_app().hazard_values(), nullptr);
         host->training_menu()->Label_training_MouseMove(section);
         QVERIFY(host->training_menu()->hover_text().startsWith(QStringLiteral("Section %1: ").arg(section)));
         QTest::mouseClick(child_named(host, QStringLiteral("Label_training(%1)").arg(section)),
                           Qt::LeftButton);
         QVERIFY(host->training_menu()->isHidden());
         QVERIFY(!host->video()->isHidden());
-        QCOMPARE(app_state().hazard.hazard_stage, section);
+        QCOMPARE(test_state().hazard.hazard_stage, section);
         QCOMPARE(played(host->video()->player()), QStringList{QStringLiteral("HT%1.WMV").arg(section)});
     }
 
     // A video that cannot be had says so plainly where it would play.
     void a_video_that_cannot_be_had_says_so()
     {
-        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
-        app_state().hazard.video_name = QStringLiteral("HT9.WMV");
+        FormHazard* host = open_hazard_host(test_app().hazard_values(), nullptr);
+        test_state().hazard.video_name = QStringLiteral("HT9.WMV");
         host->show_video_panel(true);
         host->video()->playvideo();
         QCOMPARE(host->video()->problem_text(), QStringLiteral("The video \"HT9.WMV\" could not be played."));
@@ -331,17 +330,17 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QString, opens);
-        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
+        FormHazard* host = open_hazard_host(test_app().hazard_values(), nullptr);
         QTest::mouseClick(child_named(host, caption), Qt::LeftButton);
         QCOMPARE(loaded_forms().size(), 1);
         QCOMPARE(loaded_forms().constFirst()->objectName(), opens);
         if (opens == "FormAssessment")
-            QCOMPARE(app_state().hazard.hazard_stage, caption.right(2).left(1).toInt());
+            QCOMPARE(test_state().hazard.hazard_stage, caption.right(2).left(1).toInt());
     }
 
     void home_screen_opens_the_hazard_section()
     {
-        auto* menu = new FormMenu2;
+        auto* menu = new FormMenu2(test_app());
         menu->show();
         auto* wheel = child_named<Ctrl_Driving_Wheel>(menu, "Ctrl_Driving_Wheel1");
         wheel->Label_hazard_Click(0);
@@ -353,8 +352,8 @@ private slots:
 
     void play_pause_swaps_the_picture()
     {
-        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr,
-                                            HazardPanel::IntroductionVideo);
+        FormHazard* host =
+            open_hazard_host(test_app().hazard_values(), nullptr, HazardPanel::IntroductionVideo);
         Ctrl_Video* video = host->video();
         FakeMediaPlayer* player = fake(video->player());
         QCOMPARE(video->play_pause_symbol(), QString("pause"));
@@ -384,8 +383,8 @@ private slots:
         QFETCH(bool, paused);
         QFETCH(int, steps);
         QFETCH(double, to);
-        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr,
-                                            HazardPanel::IntroductionVideo);
+        FormHazard* host =
+            open_hazard_host(test_app().hazard_values(), nullptr, HazardPanel::IntroductionVideo);
         Ctrl_Video* video = host->video();
         FakeMediaPlayer* player = fake(video->player());
         player->advance(from);
@@ -410,7 +409,7 @@ private slots:
 
     void back_while_paused_then_introduction_starts_afresh()
     {
-        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
+        FormHazard* host = open_hazard_host(test_app().hazard_values(), nullptr);
         host->training_menu()->Label_training_Click(0);
         Ctrl_Video* video = host->video();
         FakeMediaPlayer* player = fake(video->player());
@@ -444,11 +443,11 @@ private slots:
     {
         QFETCH(int, section);
         QFETCH(QString, video);
-        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
+        FormHazard* host = open_hazard_host(test_app().hazard_values(), nullptr);
         host->training_menu()->Label_training_Click(section);
         FakeMediaPlayer* player = fake(host->video()->player());
         QCOMPARE(played(player), QStringList{video});
-        QCOMPARE(app_state().hazard.hazard_stage, section);
+        QCOMPARE(test_state().hazard.hazard_stage, section);
         player->advance(30);
         player->run_to_end();
         for (int stage = 0; stage <= 4; ++stage)
@@ -472,7 +471,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QChar, letter20);
-        QPointer<FormHazard> host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
+        QPointer<FormHazard> host = open_hazard_host(test_app().hazard_values(), nullptr);
         host->training_menu()->Label_training_Click(0);
         FakeMediaPlayer* player = fake(host->video()->player());
         player->advance(30);
@@ -490,7 +489,7 @@ private slots:
         }
         settle();
         QCOMPARE(letter(20), letter20);
-        QCOMPARE(read_ini_value(app_state().profile.profile_path, "orvan", "CTester").mid(19, 1) == "t",
+        QCOMPARE(read_ini_value(test_state().profile.profile_path, "orvan", "CTester").mid(19, 1) == "t",
                  letter20 == 't');
     }
 
@@ -498,7 +497,7 @@ private slots:
 
     void stage_one_from_start_to_end()
     {
-        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
+        QVERIFY(open_hazard_assessment(test_app().hazard_values(), nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         QStringList results;
         bool result_shown = false;
@@ -524,7 +523,7 @@ private slots:
 
     void stage_one_plays_its_names_in_order()
     {
-        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
+        QVERIFY(open_hazard_assessment(test_app().hazard_values(), nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         MediaPlayer* sound = form->sound_player();
         MediaPlayer* clip = form->clip_panel()->player();
@@ -542,29 +541,29 @@ private slots:
 
     void stage_three_starts_at_clip_seven()
     {
-        app_state().hazard.hazard_stage = 3;
-        QPointer<FormAssessment> form = new FormAssessment(app_state().profile, app_state().hazard);
+        test_state().hazard.hazard_stage = 3;
+        QPointer<FormAssessment> form = new FormAssessment(test_app().hazard_values());
         form->show();
         form->start_assessment();
-        QCOMPARE(app_state().hazard.hazard_assess_clip, 7);
+        QCOMPARE(test_state().hazard.hazard_assess_clip, 7);
         run_assessment(form, 300, [&] { return !form->clip_panel()->isHidden(); });
         QCOMPARE(played(form->sound_player()), (QStringList{"intro_3.mp3", "3-1-94.mp3"}));
         QCOMPARE(played(form->clip_panel()->player()), QStringList{"094.MPG"});
-        QCOMPARE(app_state().hazard.hazard_assess_clip, 7);
+        QCOMPARE(test_state().hazard.hazard_assess_clip, 7);
     }
 
     // A clip that will not open is skipped with a plain message in the
     // score's place, and the assessment goes on to the next clip.
     void a_clip_that_will_not_open_is_skipped_with_a_message()
     {
-        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
+        QVERIFY(open_hazard_assessment(test_app().hazard_values(), nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         fake(form->clip_panel()->player())->opens_at_once = false;
         run_assessment(form, 300, [&] { return !form->result_panel()->isHidden(); });
         QCOMPARE(form->result_panel()->text(), missing_clip_text(1));
         QVERIFY(!form->result_panel()->text().contains(QLatin1String("edition")));
         fake(form->clip_panel()->player())->opens_at_once = true;
-        run_assessment(form, 300, [&] { return app_state().hazard.hazard_assess_clip == 2; });
+        run_assessment(form, 300, [&] { return test_state().hazard.hazard_assess_clip == 2; });
         QVERIFY(form && !form->is_unloading());
     }
 
@@ -580,7 +579,7 @@ private slots:
     {
         QFETCH(double, length);
         QFETCH(bool, closes_after_grace);
-        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
+        QVERIFY(open_hazard_assessment(test_app().hazard_values(), nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         FakeMediaPlayer* sound = fake(form->sound_player());
         sound->set_duration("orvandemoEnd1.mp3", length);
@@ -615,11 +614,11 @@ private slots:
     {
         QFETCH(int, itempos);
         QFETCH(int, counted);
-        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
+        QVERIFY(open_hazard_assessment(test_app().hazard_values(), nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         run_assessment(form, 300, [&] { return form->steps().itempos == itempos; });
         QCOMPARE(form->steps().itempos, itempos);
-        app_state().hazard.hazard_click_count = 0;
+        test_state().hazard.hazard_click_count = 0;
         QWidget* area = child_named(form, "Image_clickarea");
         // Before its scored clip the click area says what to do; from then on
         // a screen reader has also heard which clip started.
@@ -628,7 +627,7 @@ private slots:
         QVERIFY(area->accessibleName().endsWith(QLatin1String("when you see a developing hazard")));
         QTest::mousePress(area, Qt::LeftButton, {}, QPoint(200, 200));
         QTest::keyClick(area, Qt::Key_Space);
-        QCOMPARE(app_state().hazard.hazard_click_count, counted);
+        QCOMPARE(test_state().hazard.hazard_click_count, counted);
     }
 
     void leaving_during_the_clip_records_nothing_data()
@@ -641,7 +640,7 @@ private slots:
     void leaving_during_the_clip_records_nothing()
     {
         QFETCH(QString, how);
-        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
+        QVERIFY(open_hazard_assessment(test_app().hazard_values(), nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         run_assessment(form, 300, [&] { return form->steps().itempos == 3; });
         FakeMediaPlayer* clip = fake(form->clip_panel()->player());
@@ -653,7 +652,7 @@ private slots:
         settle();
         QVERIFY(!form);
         QCOMPARE(letter(25), QChar('f'));
-        QVERIFY(!app_state().hazard.hazard_clip);
+        QVERIFY(!test_state().hazard.hazard_clip);
         FormHazard* host = find_form<FormHazard>();
         QVERIFY(host);
         QVERIFY(!host->training_menu()->isHidden());
@@ -663,7 +662,7 @@ private slots:
     // start the clip again, and nothing may touch the closed window.
     void closing_while_a_clip_loads()
     {
-        QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
+        QVERIFY(open_hazard_assessment(test_app().hazard_values(), nullptr, 1));
         QPointer<FormAssessment> form = find_form<FormAssessment>();
         run_assessment(form, 300, [&] { return form->steps().itempos == 2; });
         fake(form->sound_player())->run_to_end();
@@ -708,15 +707,15 @@ private slots:
         QFETCH(int, clip);
         QFETCH(QList<double>, clicks);
         QFETCH(QString, line);
-        load_hazard_windows(app_state().hazard, "alist.txt", clip);
+        load_hazard_windows(test_state().hazard, "alist.txt", clip);
         ClickRing ring;
-        prepare_clip(app_state().hazard, ring);
-        app_state().hazard.hazard_clip = true;
+        prepare_clip(test_state().hazard, ring);
+        test_state().hazard.hazard_clip = true;
         for (double t : clicks)
-            register_click(app_state().hazard, ring, evaluate_points(app_state().hazard, t), t,
+            register_click(test_state().hazard, ring, evaluate_points(test_state().hazard, t), t,
                            kRhythmClicksAssessment);
-        app_state().hazard.hazard_clip = false;
-        Ctrl_hazard_result result(app_state().hazard);
+        test_state().hazard.hazard_clip = false;
+        Ctrl_hazard_result result(test_state().hazard);
         result.points(20);
         QCOMPARE(result.text(), line);
         QCOMPARE(result.timeline()->record().click_times.size(), clicks.size());
@@ -739,8 +738,8 @@ private slots:
         QFETCH(QString, screen);
         const QString why = QStringLiteral("no decoder for this format is installed");
         if (screen == QLatin1String("video")) {
-            FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr,
-                                                HazardPanel::IntroductionVideo);
+            FormHazard* host =
+                open_hazard_host(test_app().hazard_values(), nullptr, HazardPanel::IntroductionVideo);
             Ctrl_Video* video = host->video();
             QVERIFY(video->problem_text().isEmpty());
             fake(video->player())->fail(why);
@@ -748,7 +747,7 @@ private slots:
             return;
         }
         if (screen == QLatin1String("assessment")) {
-            QVERIFY(open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, 1));
+            QVERIFY(open_hazard_assessment(test_app().hazard_values(), nullptr, 1));
             QPointer<FormAssessment> form = find_form<FormAssessment>();
             FakeMediaPlayer* sound = fake(form->sound_player());
             int failures = 0;
@@ -781,7 +780,7 @@ private slots:
             QCOMPARE(letter(25), QChar('t'));
             return;
         }
-        Form_HazardHelp* help = open_hazard_help(app_state().profile, app_state().hazard, nullptr);
+        Form_HazardHelp* help = open_hazard_help(test_app().hazard_values(), nullptr);
         Ctrl_HazardHelp* lesson = help->lesson();
         lesson->start_lesson();
         FakeMediaPlayer* player = fake(lesson->player());
@@ -804,7 +803,7 @@ private slots:
 
     void help_gates_next_and_answer()
     {
-        Form_HazardHelp* help = open_hazard_help(app_state().profile, app_state().hazard, nullptr);
+        Form_HazardHelp* help = open_hazard_help(test_app().hazard_values(), nullptr);
         Ctrl_HazardHelp* lesson = help->lesson();
         lesson->start_lesson();
         FakeMediaPlayer* player = fake(lesson->player());
@@ -846,12 +845,12 @@ private slots:
         QVERIFY(!pn->NextActive());
         QVERIFY(pn->PreviousActive());
         QCOMPARE(letter(18), QChar('t'));
-        QCOMPARE(read_ini_value(app_state().profile.profile_path, "orvan", "CTester").at(17), QChar('t'));
+        QCOMPARE(read_ini_value(test_state().profile.profile_path, "orvan", "CTester").at(17), QChar('t'));
     }
 
     void help_previous_replays_and_keeps_the_answer()
     {
-        Form_HazardHelp* help = open_hazard_help(app_state().profile, app_state().hazard, nullptr);
+        Form_HazardHelp* help = open_hazard_help(test_app().hazard_values(), nullptr);
         Ctrl_HazardHelp* lesson = help->lesson();
         lesson->start_lesson();
         FakeMediaPlayer* player = fake(lesson->player());
@@ -895,7 +894,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, then);
-        Form_HazardHelp* help = open_hazard_help(app_state().profile, app_state().hazard, nullptr);
+        Form_HazardHelp* help = open_hazard_help(test_app().hazard_values(), nullptr);
         help->lesson()->start_lesson();
         FakeMediaPlayer* player = fake(help->lesson()->player());
         QCOMPARE(player->playState(), MediaPlayer::Playing);

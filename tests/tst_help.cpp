@@ -1,6 +1,6 @@
-#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
+#include "support/test_app.h"
 
 #include <QDesktopServices>
 #include <QSettings>
@@ -67,7 +67,7 @@ private:
         panel->resize(twips_size(9315, 7605));
         // The host's part: a finished sequence is marked for the profile.
         QObject::connect(panel, &HelpSequence::part_done,
-                         [](const QString& key_word) { mark_done(app_state().profile, key_word); });
+                         [](const QString& key_word) { mark_done(test_state().profile, key_word); });
         panel->show();
         return std::unique_ptr<HelpSequence>(panel);
     }
@@ -87,8 +87,8 @@ private:
     }
 
 private:
-    // The program's history recorder, as start-up installs it.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
@@ -97,20 +97,19 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            dir_.filePath(QStringLiteral("settings")));
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "record_url");
-        history_ = std::make_unique<HistoryRecorder>();
-        set_history_recorder(history_.get());
+        app_ = std::make_unique<TestApp>();
     }
 
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
 
     void init()
     {
-        app_state() = AppState{};
-        app_state().profile.profile_type = QStringLiteral("Car");
-        app_state().profile.profile_label = QStringLiteral("Learner");
-        app_state().profile.progress_string = kFresh;
-        app_state().profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
-        QFile::remove(app_state().profile.profile_path);
+        test_state() = AppState{};
+        test_state().profile.profile_type = QStringLiteral("Car");
+        test_state().profile.profile_label = QStringLiteral("Learner");
+        test_state().profile.progress_string = kFresh;
+        test_state().profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
+        QFile::remove(test_state().profile.profile_path);
         QSettings(QStringLiteral("kerbo"), QStringLiteral("kerbo")).clear();
         opened_.clear();
     }
@@ -236,10 +235,10 @@ private slots:
         QTest::newRow("guidelines, page 3")
             << PanelFactory([] { return new Ctrl_Help_Guidelines; }) << 33 << 2 << true;
         QTest::newRow("information, page 3")
-            << PanelFactory([] { return new Ctrl_Help_Theory_Information(app_state().profile); }) << 1 << 2
+            << PanelFactory([] { return new Ctrl_Help_Theory_Information(test_state().profile); }) << 1 << 2
             << false;
         QTest::newRow("information, page 4")
-            << PanelFactory([] { return new Ctrl_Help_Theory_Information(app_state().profile); }) << 1 << 3
+            << PanelFactory([] { return new Ctrl_Help_Theory_Information(test_state().profile); }) << 1 << 3
             << true;
         QTest::newRow("training, page 5")
             << PanelFactory([] { return new Ctrl_Help_Theory_Training; }) << 2 << 4 << true;
@@ -259,10 +258,10 @@ private slots:
         QString expected = kFresh;
         if (marked)
             expected[position - 1] = QLatin1Char('t');
-        QCOMPARE(app_state().profile.progress_string, expected);
+        QCOMPARE(test_state().profile.progress_string, expected);
         // Every mark is saved at once.
         if (marked)
-            QCOMPARE(read_ini_value(app_state().profile.profile_path, QStringLiteral("orvan"),
+            QCOMPARE(read_ini_value(test_state().profile.profile_path, QStringLiteral("orvan"),
                                     QStringLiteral("CLearner")),
                      expected);
     }
@@ -307,7 +306,7 @@ private slots:
         for (int key : keys)
             QTest::keyClick(panel.get(), Qt::Key(key));
         QTEST(panel->sequence().page(), "page");
-        QTEST(app_state().profile.progress_string.at(28) == QLatin1Char('t'), "marked");
+        QTEST(test_state().profile.progress_string.at(28) == QLatin1Char('t'), "marked");
         QCOMPARE(visible_pages(panel.get()).size(), 1);
     }
 
@@ -345,10 +344,10 @@ private slots:
     {
         QFETCH(QString, panel);
         QFETCH(int, button);
-        auto* menu = new FormMenu2;
+        auto* menu = new FormMenu2(test_app());
         menu->show();
         menu->Image_navbuttons_Click(button);
-        QPointer<KForm> other = new FormTheoryTest2(TheoryValues(app_state()));
+        QPointer<KForm> other = new FormTheoryTest2(test_app().theory_values());
         menu->nav_button(button)->set_highlighted(true);
         auto* sequence = menu->findChild<HelpSequence*>(panel);
         QVERIFY(sequence && sequence->isVisible());

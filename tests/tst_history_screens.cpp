@@ -1,13 +1,14 @@
 #include "app/HazardTestEntry.h"
 #include "app/ProgressPractice.h"
 #include "app/app_state.h"
-#include "shell/Dialog1.h"
 #include "history/FormProgress.h"
 #include "history/ProgressEntry.h"
 #include "history/TopicBar.h"
 #include "history/history_recorder.h"
 #include "shell/Ctrl_QuitYesNo.h"
+#include "shell/Dialog1.h"
 #include "shell/FormRegistry.h"
+#include "support/test_app.h"
 #include "theory/Ctrl_Num_Questions.h"
 #include "theory/Ctrl_Theory_Questions.h"
 #include "theory/FormTheoryTest2.h"
@@ -35,15 +36,15 @@ class TestHistoryScreens : public QObject {
         QCoreApplication::processEvents();
     }
 
-    HistoryStore& store() { return history_recorder().store(); }
+    HistoryStore& store() { return test_app().history.store(); }
 
     // A wrong answer to bank question `n`, `days` ago.
     void answer_wrong(int n, int days)
     {
-        const auto& q = app_state().bank.question_table[size_t(n)];
+        const auto& q = test_state().bank.question_table[size_t(n)];
         std::array<bool, 7> chosen{};
         AnswerRecord a = theory_answer(q, chosen, false, QStringLiteral("Car"), test_kind::kPractice,
-                                       topic_name_of(app_state().profile.profile_type, q.section));
+                                       topic_name_of(test_state().profile.profile_type, q.section));
         a.when = QDateTime::currentDateTime().addDays(-days);
         QVERIFY(store().record_answer(key_, a));
     }
@@ -51,36 +52,36 @@ class TestHistoryScreens : public QObject {
     FormProgress* open_progress()
     {
         return open_your_progress(
-            nullptr, {key_, app_state().profile.profile_label, app_state().profile.profile_type});
+            test_app().history.store(), nullptr,
+            {key_, test_state().profile.profile_label, test_state().profile.profile_type});
     }
 
 private:
-    // The program's history recorder, as start-up hands it to the sections.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
     {
         // Before the recorder first opens: the history goes here.
         qputenv("XDG_DATA_HOME", dir_.path().toUtf8());
-        history_ = std::make_unique<HistoryRecorder>();
-        connect_sections(*history_);
+        app_ = std::make_unique<TestApp>();
     }
 
     void init()
     {
         unload_all_forms();
         settle();
-        app_state() = AppState{};
-        app_state().profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
-        app_state().profile.profile_type = QStringLiteral("Car");
-        app_state().profile.profile_label = QStringLiteral("Learner");
-        app_state().profile.progress_string = QString(33, QLatin1Char('f'));
-        app_state().bank.question_count =
-            load_question_bank(app_state().bank, question_bank_name(app_state().profile.profile_type,
-                                                                    app_state().theory.signs_mode));
-        QVERIFY(app_state().bank.question_count > 50);
-        key_ = history_profile(app_state().profile);
+        test_state() = AppState{};
+        test_state().profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
+        test_state().profile.profile_type = QStringLiteral("Car");
+        test_state().profile.profile_label = QStringLiteral("Learner");
+        test_state().profile.progress_string = QString(33, QLatin1Char('f'));
+        test_state().bank.question_count =
+            load_question_bank(test_state().bank, question_bank_name(test_state().profile.profile_type,
+                                                                     test_state().theory.signs_mode));
+        QVERIFY(test_state().bank.question_count > 50);
+        key_ = history_profile(test_state().profile);
         QVERIFY(store().clear_profile(key_));
     }
 
@@ -97,19 +98,20 @@ private slots:
         answer_wrong(25, 0); // not due before tomorrow
         const QList<qint64> due = store().due_questions(key_, QStringLiteral("Car"), QDate::currentDate());
         QCOMPARE(due.size(), 2);
-        QVERIFY(start_mistakes_practice(due));
+        QVERIFY(start_mistakes_practice(test_app(), due));
         settle();
         FormTheoryTest2* host = find_form<FormTheoryTest2>();
         QVERIFY(host);
-        QCOMPARE(app_state().theory.test_length, 2);
-        QCOMPARE(app_state().theory.test_slots[1].question, 40); // the longest overdue first
-        QCOMPARE(app_state().theory.test_slots[2].question, 7);
+        QCOMPARE(test_state().theory.test_length, 2);
+        QCOMPARE(test_state().theory.test_slots[1].question, 40); // the longest overdue first
+        QCOMPARE(test_state().theory.test_slots[2].question, 7);
 
         // Answered right: kept as practice of mistakes, and no longer due tomorrow.
-        const QuestionRecord& q = app_state().bank.question_table[40];
-        app_state().theory.answer_selection.fill(false);
+        const QuestionRecord& q = test_state().bank.question_table[40];
+        test_state().theory.answer_selection.fill(false);
         for (int i = 0; i < q.correct_count; ++i)
-            app_state().theory.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] = true;
+            test_state().theory.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] =
+                true;
         auto* screen = child_named<Ctrl_Theory_Questions>(host, QStringLiteral("Ctrl_theory"));
         QVERIFY(screen);
         screen->Image_enter_Click();
@@ -121,7 +123,7 @@ private slots:
                      .contains(due.at(0)));
 
         // Left before the end: kept as a test left early.
-        app_state().theory.end_confirmed = true;
+        test_state().theory.end_confirmed = true;
         host->Image_nav_Click(kNavHome);
         settle();
         const QList<TestRecord> tests = store().tests(key_);
@@ -148,20 +150,22 @@ private slots:
         answer_wrong(40, 3);
         answer_wrong(7, 2);
         const QList<qint64> due = store().due_questions(key_, QStringLiteral("Car"), QDate::currentDate());
-        QVERIFY(start_mistakes_practice(due));
+        QVERIFY(start_mistakes_practice(test_app(), due));
         settle();
         FormTheoryTest2* host = find_form<FormTheoryTest2>();
         QVERIFY(host);
-        const QuestionRecord& q = app_state().bank.question_table[size_t(app_state().theory.test_slots[1].question)];
-        app_state().theory.answer_selection.fill(false);
+        const QuestionRecord& q =
+            test_state().bank.question_table[size_t(test_state().theory.test_slots[1].question)];
+        test_state().theory.answer_selection.fill(false);
         for (int i = 0; i < q.correct_count; ++i)
-            app_state().theory.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] = true;
+            test_state().theory.answer_selection[size_t(answer_position(q.correct_letters[size_t(i)]))] =
+                true;
         host->panels().question->Image_enter_Click();
         QVERIFY(store().tests(key_).isEmpty());
 
         switch (way) {
         case 0:
-            app_state().theory.end_confirmed = true;
+            test_state().theory.end_confirmed = true;
             host->Image_nav_Click(kNavQuit);
             QVERIFY(host->panels().quit->isVisibleTo(host));
             QVERIFY(store().tests(key_).isEmpty()); // asked, not left yet
@@ -191,7 +195,7 @@ private slots:
     {
         answer_wrong(7, 1);
         const QString topic =
-            topic_name_of(app_state().profile.profile_type, app_state().bank.question_table[7].section);
+            topic_name_of(test_state().profile.profile_type, test_state().bank.question_table[7].section);
         FormProgress* form = open_progress();
         settle();
         auto* bar = form->findChild<TopicBar*>(QStringLiteral("TopicBar(%1)").arg(topic));
@@ -203,8 +207,8 @@ private slots:
         FormTheoryTest2* host = find_form<FormTheoryTest2>();
         QVERIFY(host);
         QVERIFY(!find_form<FormProgress>());
-        QCOMPARE(app_state().theory.topic_name, topic);
-        QCOMPARE(app_state().bank.question_table[7].section, app_state().theory.current_topic);
+        QCOMPARE(test_state().theory.topic_name, topic);
+        QCOMPARE(test_state().bank.question_table[7].section, test_state().theory.current_topic);
         auto* count = child_named<Ctrl_Num_Questions>(host, QStringLiteral("Ctrl_Num_Questions1"));
         QVERIFY(count && count->isVisible());
     }

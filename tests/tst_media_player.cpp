@@ -2,9 +2,9 @@
 // medium plays in real time from its start, so they all run at once and the
 // whole test takes about as long as the longest one. Nothing is judged by the
 // clock: how fast the machine is changes no verdict.
-#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
+#include "support/test_app.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,8 +87,8 @@ private:
     }
 
 private:
-    // The program's history recorder, as start-up hands it to the sections.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
@@ -96,8 +96,7 @@ private slots:
         QVERIFY(backend_chosen);
         QStandardPaths::setTestModeEnabled(true);
         // The end of a hazard test opens its results, as start-up ties them.
-        history_ = std::make_unique<HistoryRecorder>();
-        connect_sections(*history_);
+        app_ = std::make_unique<TestApp>();
     }
 
     void every_clip_video_and_voice_plays_to_its_end()
@@ -415,8 +414,8 @@ private slots:
             QVERIFY(!player->errorText().contains(QLatin1Char('\n')));
         }
         // The training video's screen says it in its picture.
-        app_state().hazard.video_name = QStringLiteral("HT0.WMV");
-        Ctrl_Video video(app_state().profile, app_state().hazard);
+        test_state().hazard.video_name = QStringLiteral("HT0.WMV");
+        Ctrl_Video video(test_state().profile, test_state().hazard);
         video.show();
         video.playvideo();
         QTRY_VERIFY(video.problem_text().contains(package));
@@ -456,20 +455,20 @@ private slots:
         if (folder.isEmpty())
             QSKIP("run by an_unwritable_temporary_folder_is_named");
         QStandardPaths::setTestModeEnabled(true);
-        app_state().hazard.video_name = QStringLiteral("HT0.WMV");
+        test_state().hazard.video_name = QStringLiteral("HT0.WMV");
         {
-            Ctrl_Video video(app_state().profile, app_state().hazard);
+            Ctrl_Video video(test_state().profile, test_state().hazard);
             video.show();
             video.playvideo();
             QVERIFY2(video.problem_text().contains(folder), qPrintable(video.problem_text()));
             QVERIFY(video.problem_text().contains(QLatin1String("cannot be written")));
         }
         // The mock test on its own: every clip fails to be written.
-        app_state().final_flags.hazard_only = true;
-        app_state().profile.profile_type = QStringLiteral("Car");
-        app_state().profile.profile_label = QStringLiteral("Tester");
-        app_state().profile.progress_string = QString(33, QLatin1Char('f'));
-        QPointer<Form_Hazard_Test> test = start_hazard_test();
+        test_state().final_flags.hazard_only = true;
+        test_state().profile.profile_type = QStringLiteral("Car");
+        test_state().profile.profile_label = QStringLiteral("Tester");
+        test_state().profile.progress_string = QString(33, QLatin1Char('f'));
+        QPointer<Form_Hazard_Test> test = start_hazard_test(test_app());
         QVERIFY(test);
         test->Image1_MouseDown();
         for (int i = 0; i < 100 && test && !test->is_unloading(); ++i)
@@ -484,7 +483,7 @@ private slots:
         QCOMPARE(verdict, QStringLiteral("Not taken"));
         const QString why = results->findChild<QLabel*>(QStringLiteral("Label1(5)"))->text();
         QVERIFY2(why.contains(folder), qPrintable(why));
-        QCOMPARE(app_state().profile.progress_string, QString(33, QLatin1Char('f')));
+        QCOMPARE(test_state().profile.progress_string, QString(33, QLatin1Char('f')));
         unload_all_forms();
     }
 

@@ -1,5 +1,5 @@
-#include "app/app_state.h"
 #include "kerbo_core.h"
+#include "support/test_app.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,13 +51,12 @@ const char kWriterVariable[] = "KERBO_TEST_PROFILE_WRITER";
 
 int run_writer(const QString& path, const QString& prefix, int position)
 {
-    app_state().profile.profile_path = path;
     for (int i = 0; i < kWritesPerCopy; ++i) {
         if (!write_ini_value(path, QStringLiteral("orvan"), prefix + QString::number(i), kFresh))
             return 1;
         // Each copy knows only its own pass, as after signing in before the other saved.
         QString progress = letters_with({position});
-        if (!save_progress(app_state().profile.profile_path, QStringLiteral("CShared"), progress))
+        if (!save_progress(path, QStringLiteral("CShared"), progress))
             return 1;
     }
     return 0;
@@ -93,17 +92,19 @@ class TestProfile : public QObject {
 
     QTemporaryDir dir_;
     QString path_;
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void init()
     {
-        app_state() = AppState{};
+        app_.reset();
+        app_ = std::make_unique<TestApp>();
         QDir(dir_.path()).removeRecursively();
         QDir().mkpath(dir_.path());
         path_ = dir_.filePath(QStringLiteral("kerbo/orvan.ini"));
-        app_state().profile.profile_path = path_;
+        test_state().profile.profile_path = path_;
         interrupt_file_writes_after(-1);
         set_profile_problem_handler({});
     }
@@ -515,50 +516,50 @@ private slots:
         QFETCH(QList<int>, positions);
         write_all(path_,
                   "[orvan]\r\nBOther=" + kFresh.toLatin1() + "\r\nCLearner=" + kFresh.toLatin1() + "\r\n");
-        app_state().profile.profile_type = QStringLiteral("Car");
-        app_state().profile.profile_label = QStringLiteral("Learner");
-        app_state().profile.progress_string = kFresh;
+        test_state().profile.profile_type = QStringLiteral("Car");
+        test_state().profile.profile_label = QStringLiteral("Learner");
+        test_state().profile.progress_string = kFresh;
         // The place of a part with several letters: its topic or its stage.
         const int place = key_word == QLatin1String("theory") ? topic : stage;
 
-        mark_done(app_state().profile, key_word, place);
-        QCOMPARE(app_state().profile.progress_string, letters_with(positions));
+        mark_done(test_state().profile, key_word, place);
+        QCOMPARE(test_state().profile.progress_string, letters_with(positions));
         // Written through at once, also when nothing changed; the other
         // profile is untouched.
         QCOMPARE(read_all(path_), "[orvan]\r\nBOther=" + kFresh.toLatin1() +
                                       "\r\nCLearner=" + letters_with(positions).toLatin1() + "\r\n");
-        mark_done(app_state().profile, key_word, place);
-        QCOMPARE(app_state().profile.progress_string, letters_with(positions));
+        mark_done(test_state().profile, key_word, place);
+        QCOMPARE(test_state().profile.progress_string, letters_with(positions));
     }
 
     void mark_done_keeps_earlier_letters_and_fills_a_short_string()
     {
-        app_state().profile.profile_type = QStringLiteral("ADI");
-        app_state().profile.profile_label = QStringLiteral("Pat");
-        app_state().profile.progress_string = QStringLiteral("tft");
-        mark_done(app_state().profile, QStringLiteral("theoryguide"));
-        QCOMPARE(app_state().profile.progress_string, letters_with({1, 3, 33}));
+        test_state().profile.profile_type = QStringLiteral("ADI");
+        test_state().profile.profile_label = QStringLiteral("Pat");
+        test_state().profile.progress_string = QStringLiteral("tft");
+        mark_done(test_state().profile, QStringLiteral("theoryguide"));
+        QCOMPARE(test_state().profile.progress_string, letters_with({1, 3, 33}));
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("APat")),
                  letters_with({1, 3, 33}));
     }
 
     void mark_done_without_a_profile_writes_nothing()
     {
-        app_state().profile.progress_string = kFresh;
-        mark_done(app_state().profile, QStringLiteral("random"));
-        QCOMPARE(app_state().profile.progress_string, kFresh);
+        test_state().profile.progress_string = kFresh;
+        mark_done(test_state().profile, QStringLiteral("random"));
+        QCOMPARE(test_state().profile.progress_string, kFresh);
         QVERIFY(!QFile::exists(path_));
     }
 
     void set_progress_letter_ignores_positions_off_the_string()
     {
-        app_state().profile.progress_string = kFresh;
-        set_progress_letter(app_state().profile.progress_string, 0);
-        set_progress_letter(app_state().profile.progress_string, 34);
-        set_progress_letter(app_state().profile.progress_string, -1);
-        QCOMPARE(app_state().profile.progress_string, kFresh);
-        set_progress_letter(app_state().profile.progress_string, 32);
-        QCOMPARE(app_state().profile.progress_string, letters_with({32}));
+        test_state().profile.progress_string = kFresh;
+        set_progress_letter(test_state().profile.progress_string, 0);
+        set_progress_letter(test_state().profile.progress_string, 34);
+        set_progress_letter(test_state().profile.progress_string, -1);
+        QCOMPARE(test_state().profile.progress_string, kFresh);
+        set_progress_letter(test_state().profile.progress_string, 32);
+        QCOMPARE(test_state().profile.progress_string, letters_with({32}));
     }
 
     void failed_save_is_reported_once_and_kept_in_memory()
@@ -566,27 +567,27 @@ private slots:
         QStringList reports;
         set_profile_problem_handler([&](const QString& text) { reports << text; });
         write_all(dir_.filePath(QStringLiteral("blocker")), "a file, not a folder");
-        app_state().profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
-        app_state().profile.profile_type = QStringLiteral("Bike");
-        app_state().profile.profile_label = QStringLiteral("Sam");
-        app_state().profile.progress_string = kFresh;
+        test_state().profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        test_state().profile.profile_type = QStringLiteral("Bike");
+        test_state().profile.profile_label = QStringLiteral("Sam");
+        test_state().profile.progress_string = kFresh;
 
-        mark_done(app_state().profile, QStringLiteral("random"));
-        mark_done(app_state().profile, QStringLiteral("signs"));
+        mark_done(test_state().profile, QStringLiteral("random"));
+        mark_done(test_state().profile, QStringLiteral("signs"));
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports.first().contains(QStringLiteral("could not be saved")));
-        QCOMPARE(app_state().profile.progress_string, letters_with({3, 31}));
+        QCOMPARE(test_state().profile.progress_string, letters_with({3, 31}));
 
         // Once the file can be written, the next mark saves everything so far.
-        app_state().profile.profile_path = path_;
-        mark_done(app_state().profile, QStringLiteral("showme"));
+        test_state().profile.profile_path = path_;
+        mark_done(test_state().profile, QStringLiteral("showme"));
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("BSam")),
                  letters_with({3, 30, 31}));
         QCOMPARE(reports.size(), 1);
 
         // A new failure after a success is news again.
-        app_state().profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
-        mark_done(app_state().profile, QStringLiteral("howtouse"));
+        test_state().profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        mark_done(test_state().profile, QStringLiteral("howtouse"));
         QCOMPARE(reports.size(), 2);
     }
 
@@ -655,13 +656,13 @@ private slots:
     void a_save_keeps_a_pass_saved_by_another_copy()
     {
         write_all(path_, "[orvan]\r\nCLearner=" + letters_with({5}).toLatin1() + "\r\n");
-        app_state().profile.profile_type = QStringLiteral("Car");
-        app_state().profile.profile_label = QStringLiteral("Learner");
-        app_state().profile.progress_string = kFresh; // read before the other copy's pass
-        mark_done(app_state().profile, QStringLiteral("theory"), 1);
+        test_state().profile.profile_type = QStringLiteral("Car");
+        test_state().profile.profile_label = QStringLiteral("Learner");
+        test_state().profile.progress_string = kFresh; // read before the other copy's pass
+        mark_done(test_state().profile, QStringLiteral("theory"), 1);
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("CLearner")),
                  letters_with({4, 5}));
-        QCOMPARE(app_state().profile.progress_string, letters_with({4, 5}));
+        QCOMPARE(test_state().profile.progress_string, letters_with({4, 5}));
     }
 
     // A copy killed while it held the lock does not stop later saves.
@@ -689,24 +690,24 @@ private slots:
         // A file where the folder should be: nothing below it can be written.
         const QString blocker = dir_.filePath(QStringLiteral("blocker"));
         write_all(blocker, "a file, not a folder");
-        app_state().profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
-        app_state().profile.profile_type = QStringLiteral("Car");
-        app_state().profile.profile_label = QStringLiteral("Learner");
-        app_state().profile.progress_string = kFresh;
-        QVERIFY(retry_unsaved_progress(app_state().profile)); // nothing to do yet
+        test_state().profile.profile_path = dir_.filePath(QStringLiteral("blocker/orvan.ini"));
+        test_state().profile.profile_type = QStringLiteral("Car");
+        test_state().profile.profile_label = QStringLiteral("Learner");
+        test_state().profile.progress_string = kFresh;
+        QVERIFY(retry_unsaved_progress(test_state().profile)); // nothing to do yet
 
-        mark_done(app_state().profile, QStringLiteral("theory"), 2);
+        mark_done(test_state().profile, QStringLiteral("theory"), 2);
         QVERIFY(progress_unsaved());
         QCOMPARE(reports.size(), 1);
         QVERIFY(reports.first().contains(QStringLiteral("when you quit")));
-        QVERIFY(!retry_unsaved_progress(app_state().profile)); // still blocked: the quit card says so
+        QVERIFY(!retry_unsaved_progress(test_state().profile)); // still blocked: the quit card says so
         QVERIFY(progress_unsaved());
         QCOMPARE(reports.size(), 1);
 
         QVERIFY(QFile::remove(blocker));
-        QVERIFY(retry_unsaved_progress(app_state().profile));
+        QVERIFY(retry_unsaved_progress(test_state().profile));
         QVERIFY(!progress_unsaved());
-        QCOMPARE(read_ini_value(app_state().profile.profile_path, QStringLiteral("orvan"),
+        QCOMPARE(read_ini_value(test_state().profile.profile_path, QStringLiteral("orvan"),
                                 QStringLiteral("CLearner")),
                  letters_with({5}));
     }
@@ -758,10 +759,10 @@ private slots:
         const QByteArray file = "CSam=" + letters_with({1}).toLatin1() + "\r\nnotes\r\n";
         write_all(path_, file);
         QString progress = kFresh;
-        QVERIFY(save_progress(app_state().profile.profile_path, QStringLiteral("CSam"), progress));
+        QVERIFY(save_progress(test_state().profile.profile_path, QStringLiteral("CSam"), progress));
         QCOMPARE(read_all(path_), file + "[orvan]\r\nCSam=" + kFresh.toLatin1() + "\r\n");
         QCOMPARE(read_profile_list(path_).size(), 1);
-        QVERIFY(save_progress(app_state().profile.profile_path, QStringLiteral("csam"), progress));
+        QVERIFY(save_progress(test_state().profile.profile_path, QStringLiteral("csam"), progress));
         QCOMPARE(read_profile_list(path_).size(), 1);
     }
 

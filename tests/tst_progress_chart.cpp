@@ -1,7 +1,7 @@
-#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "support/FakeMediaPlayer.h"
+#include "support/test_app.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -41,10 +41,10 @@ class TestProgressChart : public QObject {
     // The main menu of a chosen profile, on its progress chart.
     FormMenu2* chart_menu(const QString& type, const QList<int>& passed = {})
     {
-        app_state().profile.profile_type = type;
-        app_state().profile.profile_label = QStringLiteral("Learner");
-        app_state().profile.progress_string = progress_with(passed);
-        auto* menu = new FormMenu2;
+        test_state().profile.profile_type = type;
+        test_state().profile.profile_label = QStringLiteral("Learner");
+        test_state().profile.progress_string = progress_with(passed);
+        auto* menu = new FormMenu2(test_app());
         menu->show();
         QTest::mouseClick(menu->nav_button(1), Qt::LeftButton);
         return menu;
@@ -69,8 +69,8 @@ class TestProgressChart : public QObject {
     }
 
 private:
-    // The program's history recorder, as start-up installs it.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
@@ -81,16 +81,15 @@ private slots:
         set_wait_time_scale(0);
         init_content_resources();
         set_media_player_factory([](QWidget*, QObject* owner) { return new FakeMediaPlayer(owner); });
-        history_ = std::make_unique<HistoryRecorder>();
-        set_history_recorder(history_.get());
+        app_ = std::make_unique<TestApp>();
     }
 
     void cleanupTestCase() { set_media_player_factory({}); }
 
     void init()
     {
-        app_state() = AppState{};
-        app_state().profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
+        test_state() = AppState{};
+        test_state().profile.profile_path = dir_.filePath(QStringLiteral("orvan.ini"));
         clear_reported_problem();
     }
 
@@ -243,9 +242,9 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(QList<int>, passed);
-        app_state().profile.profile_type = type;
-        app_state().profile.progress_string = progress_with(passed);
-        QTEST(chart_next_step(app_state().profile), "next");
+        test_state().profile.profile_type = type;
+        test_state().profile.progress_string = progress_with(passed);
+        QTEST(chart_next_step(test_state().profile), "next");
     }
 
     void one_click_locks_the_chart_until_it_is_shown_again()
@@ -254,7 +253,7 @@ private slots:
         Ctrl_Progress_Chart* panel = chart(menu);
         click_light(menu, QStringLiteral("Ctrl_about"));
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Main1")));
-        QVERIFY(app_state().theory.from_chart);
+        QVERIFY(test_state().theory.from_chart);
         panel->Ctrl_guidelines_Click();
         panel->Image_final_Click();
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Main1")));
@@ -262,7 +261,7 @@ private slots:
         QCOMPARE(loaded_forms(), QList<KForm*>{menu});
 
         QTest::mouseClick(menu->nav_button(1), Qt::LeftButton);
-        QVERIFY(!app_state().theory.from_chart);
+        QVERIFY(!test_state().theory.from_chart);
         click_light(menu, QStringLiteral("Ctrl_guidelines"));
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Guidelines")));
     }
@@ -274,7 +273,7 @@ private slots:
         click_light(menu, QStringLiteral("Ctrl_Theory(3)"));
         QVERIFY(!last_reported_problem().isEmpty());
         QCOMPARE(loaded_forms(), QList<KForm*>{menu});
-        QVERIFY(!app_state().theory.from_chart);
+        QVERIFY(!test_state().theory.from_chart);
         click_light(menu, QStringLiteral("Ctrl_about"));
         QVERIFY(shown(menu, QStringLiteral("Ctrl_Help_Main1")));
     }
@@ -309,14 +308,14 @@ private slots:
         QVERIFY(child_named(host, panel)->isVisible());
         for (const char* other : {"Ctrl_Random", "Ctrl_Test_Topics1", "Ctrl_theory"})
             QVERIFY2(!child_named(host, QLatin1String(other))->isVisible(), other);
-        QTEST(app_state().theory.random_test, "random");
+        QTEST(test_state().theory.random_test, "random");
         QFETCH(int, topic);
         if (topic > 0) {
-            QCOMPARE(app_state().theory.current_topic, topic);
-            QCOMPARE(app_state().theory.topic_name, topic_name_of(app_state().profile.profile_type, topic));
+            QCOMPARE(test_state().theory.current_topic, topic);
+            QCOMPARE(test_state().theory.topic_name, topic_name_of(test_state().profile.profile_type, topic));
         }
-        QVERIFY(app_state().bank.question_count > 0);
-        QVERIFY(!app_state().theory.signs_mode);
+        QVERIFY(test_state().bank.question_count > 0);
+        QVERIFY(!test_state().theory.signs_mode);
     }
 
     void test_information_starts_on_its_first_page()
@@ -335,7 +334,7 @@ private slots:
         click_light(menu, QStringLiteral("Ctrl_sign"));
         auto* host = find_form<FormTheoryTest2>();
         QVERIFY(host && host->isVisible());
-        QVERIFY(app_state().theory.signs_mode);
+        QVERIFY(test_state().theory.signs_mode);
         QVERIFY(child_named(host, QStringLiteral("Ctrl_Help_Sign_Checker11"))->isVisible());
         QVERIFY(menu->is_unloading());
     }
@@ -349,11 +348,11 @@ private slots:
         QVERIFY(child_named(host, QStringLiteral("Ctrl_theory"))->isVisible());
         QVERIFY(!child_named(host, QStringLiteral("Ctrl_Num_Questions1"))->isVisible());
         QVERIFY(!child_named(host, QStringLiteral("Ctrl_Random"))->isVisible());
-        QCOMPARE(app_state().theory.test_length, 10);
-        QVERIFY(app_state().theory.random_test);
-        QCOMPARE(app_state().theory.current_slot, 1);
+        QCOMPARE(test_state().theory.test_length, 10);
+        QVERIFY(test_state().theory.random_test);
+        QCOMPARE(test_state().theory.current_slot, 1);
         // Used up: a later random test from the strip asks for its length again.
-        QVERIFY(!app_state().theory.chart_question_test);
+        QVERIFY(!test_state().theory.chart_question_test);
         QCOMPARE(loaded_forms(), QList<KForm*>{host});
     }
 
@@ -379,9 +378,9 @@ private slots:
         QVERIFY(host && host->isVisible());
         QVERIFY(child_named(host, QStringLiteral("Ctrl_theory"))->isVisible());
         QVERIFY(!child_named(host, QStringLiteral("Ctrl_Num_Questions1"))->isVisible());
-        QCOMPARE(app_state().theory.test_length, 10);
-        QVERIFY(app_state().final_flags.final_test);
-        QVERIFY(app_state().theory.random_test);
+        QCOMPARE(test_state().theory.test_length, 10);
+        QVERIFY(test_state().final_flags.final_test);
+        QVERIFY(test_state().theory.random_test);
         QVERIFY(menu->is_unloading());
     }
 
@@ -423,7 +422,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, panel);
         QFETCH(int, stage);
-        app_state().hazard.hazard_stage = 3;
+        test_state().hazard.hazard_stage = 3;
         FormMenu2* menu = chart_menu(QStringLiteral("Car"));
         click_light(menu, light);
         KForm* opened = find_form(form);
@@ -432,7 +431,7 @@ private slots:
         if (!panel.isEmpty())
             QVERIFY(shown(opened, panel));
         if (stage >= 0)
-            QCOMPARE(app_state().hazard.hazard_stage, stage);
+            QCOMPARE(test_state().hazard.hazard_stage, stage);
         if (light == QLatin1String("Ctrl_hazard(1)"))
             QCOMPARE(opened->findChild<HelpSequence*>(panel)->sequence().page(), 1);
     }
@@ -443,7 +442,7 @@ private slots:
         QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("Image_hazard")), Qt::LeftButton);
         auto* test = find_form<Form_Hazard_Test>();
         QVERIFY(test && test->isVisible());
-        QVERIFY(app_state().final_flags.hazard_only);
+        QVERIFY(test_state().final_flags.hazard_only);
         QVERIFY(menu->is_unloading());
     }
 };

@@ -1,6 +1,6 @@
-#include "app/app_state.h"
 #include "kerbo_ui.h"
 #include "support/bank_fixture.h"
+#include "support/test_app.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,11 +12,11 @@ class TestQuestionBank : public QObject {
     Q_OBJECT
 
 private:
-    static const QuestionRecord& record(int i) { return app_state().bank.question_table[size_t(i)]; }
+    static const QuestionRecord& record(int i) { return test_state().bank.question_table[size_t(i)]; }
 
     static QuestionRecord find(int number)
     {
-        for (const auto& r : app_state().bank.question_table)
+        for (const auto& r : test_state().bank.question_table)
             if (r.number == number && !r.text.isEmpty())
                 return r;
         return {};
@@ -25,13 +25,16 @@ private:
     static int parse(const QByteArray& bytes, QString* problem = nullptr)
     {
         QString local;
-        return parse_question_bank(app_state().bank, bytes, {}, problem ? problem : &local);
+        return parse_question_bank(test_state().bank, bytes, {}, problem ? problem : &local);
     }
+
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void init()
     {
-        app_state() = AppState{};
+        app_.reset();
+        app_ = std::make_unique<TestApp>();
         clear_reported_problem();
     }
 
@@ -62,17 +65,17 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(count >= bank_minimum, qPrintable(QString::number(count)));
         QCOMPARE(count_bank_questions(*bytes), count);
-        QCOMPARE(app_state().bank.topic_counts[0], 0);
+        QCOMPARE(test_state().bank.topic_counts[0], 0);
         int next = 0;
         for (int s = 1; s <= 20; ++s) {
-            const int n = app_state().bank.topic_counts[size_t(s)];
+            const int n = test_state().bank.topic_counts[size_t(s)];
             if (s > last_section) {
                 QCOMPARE(n, 0);
                 continue;
             }
             QVERIFY2(n >= section_minimum, qPrintable(QStringLiteral("section %1: %2").arg(s).arg(n)));
-            QCOMPARE(app_state().bank.topic_first[size_t(s)], next);
-            QCOMPARE(app_state().bank.topic_last[size_t(s)], next + n - 1);
+            QCOMPARE(test_state().bank.topic_first[size_t(s)], next);
+            QCOMPARE(test_state().bank.topic_last[size_t(s)], next + n - 1);
             next += n;
         }
         QCOMPARE(next, count);
@@ -252,8 +255,8 @@ private slots:
         QCOMPARE(record(3).explanation, QStringLiteral("Explained, then the next head."));
         QVERIFY(record(3).picture.isEmpty());
         QCOMPARE(record(4).text, QStringLiteral("Last?"));
-        QCOMPARE(app_state().bank.topic_first[3], 0);
-        QCOMPARE(app_state().bank.topic_last[3], 4);
+        QCOMPARE(test_state().bank.topic_first[3], 0);
+        QCOMPARE(test_state().bank.topic_last[3], 4);
     }
 
     void head_lines_data()
@@ -284,13 +287,13 @@ private slots:
         QFETCH(int, section);
         QFETCH(int, in_section);
         QFETCH(QString, text);
-        QCOMPARE(parse_question_head(app_state().bank, line, 7), text);
+        QCOMPARE(parse_question_head(test_state().bank, line, 7), text);
         QCOMPARE(record(7).number, number);
         QCOMPARE(record(7).section, section);
         QCOMPARE(record(7).number_in_section, in_section);
-        QCOMPARE(app_state().bank.topic_counts[size_t(section)], 1);
-        QCOMPARE(app_state().bank.topic_first[size_t(section)], 7);
-        QCOMPARE(app_state().bank.topic_last[size_t(section)], 7);
+        QCOMPARE(test_state().bank.topic_counts[size_t(section)], 1);
+        QCOMPARE(test_state().bank.topic_first[size_t(section)], 7);
+        QCOMPARE(test_state().bank.topic_last[size_t(section)], 7);
     }
 
     void line_ends_data()
@@ -418,7 +421,7 @@ private slots:
         for (int i = count; i < kQuestionCapacity; ++i)
             QVERIFY(record(i).text.isEmpty());
         for (int s = 0; s < kTopicCount; ++s)
-            QVERIFY(app_state().bank.topic_counts[size_t(s)] <= kQuestionCapacity);
+            QVERIFY(test_state().bank.topic_counts[size_t(s)] <= kQuestionCapacity);
     }
 
     void a_load_replaces_the_table()
@@ -430,10 +433,10 @@ private slots:
         one << bank_question(9, 5, 1) << QStringLiteral("END OF LINE");
         QCOMPARE(parse(bank_bytes(one)), 1);
         QVERIFY(record(1).text.isEmpty());
-        QCOMPARE(app_state().bank.topic_counts[1], 0);
-        QCOMPARE(app_state().bank.topic_counts[5], 1);
+        QCOMPARE(test_state().bank.topic_counts[1], 0);
+        QCOMPARE(test_state().bank.topic_counts[5], 1);
         // First and last of a section the new bank lacks keep their old values.
-        QCOMPARE(app_state().bank.topic_first[2], 1);
+        QCOMPARE(test_state().bank.topic_first[2], 1);
     }
 
     void progress_follows_the_questions()
@@ -444,7 +447,7 @@ private slots:
         QList<int> seen;
         QString problem;
         parse_question_bank(
-            app_state().bank, bank_bytes(lines), [&](int n) { seen << n; }, &problem);
+            test_state().bank, bank_bytes(lines), [&](int n) { seen << n; }, &problem);
         QCOMPARE(seen, (QList<int>{1, 2, 3}));
     }
 
@@ -482,19 +485,19 @@ private slots:
         QFETCH(QString, message_word);
         QWidget screen;
         screen.show();
-        app_state().profile.profile_type = profile_type;
+        test_state().profile.profile_type = profile_type;
         // A bank loaded before must not survive a failed load.
-        app_state().bank.question_table[0].text = QStringLiteral("left from before");
-        app_state().bank.question_count = 42;
-        app_state().bank.topic_counts[1] = 3;
+        test_state().bank.question_table[0].text = QStringLiteral("left from before");
+        test_state().bank.question_count = 42;
+        test_state().bank.topic_counts[1] = 3;
         QCOMPARE(load_question_bank(
-                     app_state().bank,
-                     question_bank_name(app_state().profile.profile_type, app_state().theory.signs_mode),
+                     test_state().bank,
+                     question_bank_name(test_state().profile.profile_type, test_state().theory.signs_mode),
                      &screen),
                  0);
-        QVERIFY(app_state().bank.question_table[0].text.isEmpty());
-        QCOMPARE(app_state().bank.question_count, 0);
-        QCOMPARE(app_state().bank.topic_counts[1], 0);
+        QVERIFY(test_state().bank.question_table[0].text.isEmpty());
+        QCOMPARE(test_state().bank.question_count, 0);
+        QCOMPARE(test_state().bank.topic_counts[1], 0);
         QVERIFY2(last_reported_problem().contains(message_word), qPrintable(last_reported_problem()));
         QVERIFY(screen.findChild<QMessageBox*>(QStringLiteral("problem_message")));
         QVERIFY(!QApplication::activeModalWidget() ||
@@ -506,9 +509,9 @@ private slots:
         const int car_count = parse(*read_resource(QStringLiteral("CAR.TXT")));
         const int sign_count = parse(*read_resource(QStringLiteral("SIGNS.TXT")));
         QVERIFY(car_count != sign_count);
-        app_state().profile.profile_type = QStringLiteral("Car");
-        QCOMPARE(load_question_bank(app_state().bank, question_bank_name(app_state().profile.profile_type,
-                                                                         app_state().theory.signs_mode)),
+        test_state().profile.profile_type = QStringLiteral("Car");
+        QCOMPARE(load_question_bank(test_state().bank, question_bank_name(test_state().profile.profile_type,
+                                                                          test_state().theory.signs_mode)),
                  car_count);
         QVERIFY(last_reported_problem().isEmpty());
         // The scratch copy is gone once the bank is read.
@@ -517,9 +520,9 @@ private slots:
                 (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser |
                  QFile::ExeUser));
 
-        app_state().theory.signs_mode = true;
-        QCOMPARE(load_question_bank(app_state().bank, question_bank_name(app_state().profile.profile_type,
-                                                                         app_state().theory.signs_mode)),
+        test_state().theory.signs_mode = true;
+        QCOMPARE(load_question_bank(test_state().bank, question_bank_name(test_state().profile.profile_type,
+                                                                          test_state().theory.signs_mode)),
                  sign_count);
     }
 

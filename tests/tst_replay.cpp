@@ -1,18 +1,18 @@
-#include "app/app_state.h"
+#include "hazard/replay_bar.h"
 #include "kerbo_ui.h"
 #include "profile/profile_settings.h"
 #include "profile/profile_store.h"
-#include "shell/CaptionStrip.h"
 #include "replay/ClipLibrary.h"
 #include "replay/LibraryDrive.h"
 #include "replay/ReplayBar.h"
 #include "replay/ReplayWindow.h"
-#include "shell/caption_track.h"
 #include "replay/clip_catalogue.h"
 #include "replay/memory_clip_history.h"
-#include "hazard/replay_bar.h"
 #include "replay/replay_clips.h"
+#include "shell/CaptionStrip.h"
+#include "shell/caption_track.h"
 #include "support/FakeMediaPlayer.h"
+#include "support/test_app.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -450,6 +450,7 @@ void TestReplay::pictures_for_the_eye()
     };
     const QVector<ClipInfo> drives = practice_drives(
         parse_clip_catalogue(read_resource(QStringLiteral("HAZARDS.JSON")).value_or(QByteArray())));
+    const auto app = std::make_unique<TestApp>();
 
     // A replay stopped where the window opens.
     {
@@ -458,15 +459,15 @@ void TestReplay::pictures_for_the_eye()
         r.played = true;
         r.pool_entry = d.entry;
         QString problem;
-        load_hazard_windows(app_state().hazard, d.list, d.entry, &problem);
+        load_hazard_windows(test_state().hazard, d.list, d.entry, &problem);
         ClickRing ring;
-        prepare_clip(app_state().hazard, ring);
-        r = current_clip_record(app_state().hazard);
+        prepare_clip(test_state().hazard, ring);
+        r = current_clip_record(test_state().hazard);
         r.pool_entry = d.entry;
         const double start = r.window_start[0];
         r.click_times = {start - 4.2, start + 1.9, start + 2.6};
         r.scoring_click = {1, -1};
-        r.window_points = {evaluate_points(app_state().hazard, start + 1.9)};
+        r.window_points = {evaluate_points(test_state().hazard, start + 1.9)};
         r.points = r.window_points[0];
         ReplayWindow* w =
             open_replay(nullptr, {{d.clip, QStringLiteral("Clip 5 of 14"), r, hazard_descriptions(&d)}}, 0);
@@ -481,13 +482,13 @@ void TestReplay::pictures_for_the_eye()
     // The first training section, captioned.
     {
         QTemporaryDir settings_dir;
-        app_state().profile.profile_type = QStringLiteral("Car");
-        app_state().profile.profile_label = QStringLiteral("Sam");
+        test_state().profile.profile_type = QStringLiteral("Car");
+        test_state().profile.profile_label = QStringLiteral("Sam");
         qputenv("XDG_CONFIG_HOME", settings_dir.path().toUtf8());
         ProfileSettings(default_profile_settings_path(),
                         profile_key(QStringLiteral("Car"), QStringLiteral("Sam")))
             .set_flag(kSettingCaptions, true);
-        FormHazard* host = open_hazard_host(app_state().profile, app_state().hazard, nullptr);
+        FormHazard* host = open_hazard_host(test_app().hazard_values(), nullptr);
         host->move(0, 0);
         host->play_training_video(1);
         QTest::qWait(6500);
@@ -496,7 +497,7 @@ void TestReplay::pictures_for_the_eye()
     }
     // A help lesson's answer, captioned.
     {
-        Form_HazardHelp* help = open_hazard_help(app_state().profile, app_state().hazard, nullptr);
+        Form_HazardHelp* help = open_hazard_help(test_app().hazard_values(), nullptr);
         help->move(0, 0);
         auto* lesson = help->findChild<Ctrl_HazardHelp*>();
         lesson->play(QStringLiteral("a1.mp3"));

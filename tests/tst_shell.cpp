@@ -1,7 +1,7 @@
-#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "shell/app_look.h"
+#include "support/test_app.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -92,7 +92,7 @@ public slots:
 private:
     FormMenu2* open_menu()
     {
-        auto* menu = load_form<FormMenu2>();
+        auto* menu = load_form<FormMenu2>(test_app());
         menu->show();
         if (!QTest::qWaitForWindowExposed(menu))
             qWarning("menu not exposed");
@@ -110,9 +110,9 @@ private:
     // A menu past the login, as after choosing "Learner - Car".
     FormMenu2* menu_with_profile()
     {
-        app_state().profile.profile_type = QStringLiteral("Car");
-        app_state().profile.profile_label = QStringLiteral("Learner");
-        app_state().profile.progress_string = kFresh;
+        test_state().profile.profile_type = QStringLiteral("Car");
+        test_state().profile.profile_label = QStringLiteral("Learner");
+        test_state().profile.progress_string = kFresh;
         return open_menu();
     }
 
@@ -125,8 +125,8 @@ private:
     }
 
 private:
-    // The program's history recorder, as start-up installs it.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
@@ -139,8 +139,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "record_url");
         set_wait_time_scale(0);
         init_content_resources();
-        history_ = std::make_unique<HistoryRecorder>();
-        set_history_recorder(history_.get());
+        app_ = std::make_unique<TestApp>();
     }
 
     void cleanupTestCase()
@@ -152,10 +151,10 @@ private slots:
 
     void init()
     {
-        app_state() = AppState{};
+        test_state() = AppState{};
         QDir(dir_.filePath(QStringLiteral("home"))).removeRecursively();
         path_ = dir_.filePath(QStringLiteral("home/kerbo/orvan.ini"));
-        app_state().profile.profile_path = path_;
+        test_state().profile.profile_path = path_;
         opened_.clear();
         clear_reported_problem();
         QSettings(QStringLiteral("kerbo"), QStringLiteral("kerbo")).clear();
@@ -204,16 +203,16 @@ private slots:
                  QStringLiteral("Creating new Car profile"));
 
         QTest::keyClick(box, Qt::Key_Return); // an empty box: nothing happens
-        QVERIFY(app_state().profile.profile_label.isEmpty());
+        QVERIFY(test_state().profile.profile_label.isEmpty());
         QTest::keyClicks(box, QStringLiteral("Learner"));
         QTest::keyClick(box, Qt::Key_Return);
 
         QCOMPARE(read_all(path_),
                  "[orvan]\r\nBSam=" + kFresh.toLatin1() + "\r\nCLearner=" + kFresh.toLatin1() + "\r\n");
         QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("Learner - Car"));
-        QCOMPARE(app_state().profile.profile_type, QStringLiteral("Car"));
-        QCOMPARE(app_state().profile.profile_label, QStringLiteral("Learner"));
-        QCOMPARE(app_state().profile.progress_string, kFresh);
+        QCOMPARE(test_state().profile.profile_type, QStringLiteral("Car"));
+        QCOMPARE(test_state().profile.profile_label, QStringLiteral("Learner"));
+        QCOMPARE(test_state().profile.progress_string, kFresh);
         QVERIFY(!child(menu, QStringLiteral("Ctrl_User_Login1"))->isVisible());
         QVERIFY(child(menu, QStringLiteral("Ctrl_Driving_Wheel1"))->isVisible());
         for (int i = 0; i < FormMenu2::kNavCount; ++i)
@@ -232,7 +231,7 @@ private slots:
                  QStringLiteral("Creating new ADI profile"));
         QTest::keyClicks(box, QStringLiteral("Jo"));
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(app_state().profile.profile_type, QStringLiteral("ADI"));
+        QCOMPARE(test_state().profile.profile_type, QStringLiteral("ADI"));
         QCOMPARE(read_ini_value(path_, QStringLiteral("orvan"), QStringLiteral("AJo")), kFresh);
     }
 
@@ -263,16 +262,16 @@ private slots:
         list->clearSelection();
         qobject_cast<Ctrl_User_Login*>(child(menu, QStringLiteral("Ctrl_User_Login1")))
             ->List_names_DblClick();
-        QVERIFY(app_state().profile.profile_label.isEmpty());
+        QVERIFY(test_state().profile.profile_label.isEmpty());
 
         const QRect row = list->visualItemRect(list->item(1));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-        QVERIFY(app_state().profile.profile_label.isEmpty()); // one click only selects
+        QVERIFY(test_state().profile.profile_label.isEmpty()); // one click only selects
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
 
-        QCOMPARE(app_state().profile.profile_type, QStringLiteral("Car"));
-        QCOMPARE(app_state().profile.profile_label, QStringLiteral("Learner"));
-        QCOMPARE(app_state().profile.progress_string, progress);
+        QCOMPARE(test_state().profile.profile_type, QStringLiteral("Car"));
+        QCOMPARE(test_state().profile.profile_label, QStringLiteral("Learner"));
+        QCOMPARE(test_state().profile.progress_string, progress);
         QCOMPARE(read_all(path_), file);
         QVERIFY(!child(menu, QStringLiteral("Ctrl_User_Login1"))->isVisible());
         QVERIFY(child(menu, QStringLiteral("Ctrl_Driving_Wheel1"))->isVisible());
@@ -308,7 +307,7 @@ private slots:
         for (int i = 0; i < downs; ++i)
             QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(app_state().profile.profile_label, QStringLiteral("Learner"));
+        QCOMPARE(test_state().profile.profile_label, QStringLiteral("Learner"));
         QVERIFY(child(menu, QStringLiteral("Ctrl_Driving_Wheel1"))->isVisible());
         auto* label = child<QLabel>(menu, QStringLiteral("Label_signed_in"));
         QVERIFY(label->isVisible());
@@ -345,15 +344,15 @@ private slots:
         auto* refusal = child<QLabel>(menu, QStringLiteral("Label_refusal"));
         QCOMPARE(refusal->isVisible(), refused);
         if (!refused) {
-            QCOMPARE(app_state().profile.profile_label, QStringLiteral("Learner"));
+            QCOMPARE(test_state().profile.profile_label, QStringLiteral("Learner"));
             return;
         }
         // Refused inline like every other name, not in a box of its own.
         QCOMPARE(refusal->text(), QStringLiteral("That username already exists"));
         QVERIFY(!menu->findChild<QMessageBox*>());
         QCOMPARE(read_all(path_), file);
-        QVERIFY(app_state().profile.profile_label.isEmpty());
-        QVERIFY(app_state().profile.profile_type.isEmpty());
+        QVERIFY(test_state().profile.profile_label.isEmpty());
+        QVERIFY(test_state().profile.profile_type.isEmpty());
         auto* name_box = child<QLineEdit>(menu, QStringLiteral("Text_Username"));
         QVERIFY(name_box->isVisible());
         QCOMPARE(name_box->text(), QStringLiteral("Learner"));
@@ -382,7 +381,7 @@ private slots:
         QVERIFY(refusal->isVisible());
         QVERIFY(!refusal->text().isEmpty());
         QVERIFY(!QFile::exists(path_));
-        QVERIFY(app_state().profile.profile_label.isEmpty());
+        QVERIFY(test_state().profile.profile_label.isEmpty());
         QVERIFY(child(menu, QStringLiteral("Ctrl_User_Login1"))->isVisible());
         QVERIFY(!menu->findChild<QMessageBox*>());
     }
@@ -538,10 +537,10 @@ private slots:
         const QString blocker = dir_.filePath(QStringLiteral("home"));
         write_all(blocker, "a file where the settings folder should be");
         const auto unblock = qScopeGuard([&] { QFile::remove(blocker); });
-        Ctrl_QuitYesNo::set_progress_retry([] { return retry_unsaved_progress(app_state().profile); });
+        Ctrl_QuitYesNo::set_progress_retry([] { return retry_unsaved_progress(test_state().profile); });
         const auto no_retry = qScopeGuard([] { Ctrl_QuitYesNo::set_progress_retry({}); });
         auto* menu = menu_with_profile();
-        mark_done(app_state().profile, QStringLiteral("random"));
+        mark_done(test_state().profile, QStringLiteral("random"));
         QVERIFY(progress_unsaved());
 
         auto* confirmation = child(menu, QStringLiteral("Ctrl_QuitYesNo1"));
@@ -573,7 +572,7 @@ private slots:
         QVERIFY(!(list->item(0)->flags() & Qt::ItemIsEnabled));
         const QRect row = list->visualItemRect(list->item(0));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
-        QVERIFY(app_state().profile.profile_label.isEmpty());
+        QVERIFY(test_state().profile.profile_label.isEmpty());
         QVERIFY(child(menu, QStringLiteral("Ctrl_User_Login1"))->isVisible());
     }
 
@@ -765,16 +764,16 @@ private slots:
     void theory_questions_opens_a_fresh_theory_host()
     {
         auto* menu = menu_with_profile();
-        QPointer<KForm> stale = new FormTheoryTest2(TheoryValues(app_state()));
-        app_state().theory.signs_mode = true;
-        app_state().theory.random_test = true;
-        app_state().theory.current_topic = 3;
+        QPointer<KForm> stale = new FormTheoryTest2(test_app().theory_values());
+        test_state().theory.signs_mode = true;
+        test_state().theory.random_test = true;
+        test_state().theory.current_topic = 3;
         QTest::mouseClick(child(menu, QStringLiteral("Label_theory(0)")), Qt::LeftButton);
 
-        QVERIFY(app_state().bank.question_count > 0);
-        QVERIFY(!app_state().theory.signs_mode);
-        QVERIFY(!app_state().theory.random_test);
-        QCOMPARE(app_state().theory.current_topic, 0);
+        QVERIFY(test_state().bank.question_count > 0);
+        QVERIFY(!test_state().theory.signs_mode);
+        QVERIFY(!test_state().theory.random_test);
+        QCOMPARE(test_state().theory.current_topic, 0);
         const QList<KForm*> forms = loaded_forms();
         QCOMPARE(forms.size(), 1);
         QVERIFY(qobject_cast<FormTheoryTest2*>(forms.first()));
@@ -788,8 +787,8 @@ private slots:
         new KForm(QStringLiteral("FormBackground"));
         QTest::keyClick(child(menu, QStringLiteral("Label_signs(5)")), Qt::Key_Return);
 
-        QVERIFY(app_state().theory.signs_mode);
-        QVERIFY(app_state().bank.question_count > 0);
+        QVERIFY(test_state().theory.signs_mode);
+        QVERIFY(test_state().bank.question_count > 0);
         const QList<KForm*> forms = loaded_forms();
         QCOMPARE(forms.size(), 1);
         QVERIFY(qobject_cast<FormTheoryTest2*>(forms.first()));
@@ -798,12 +797,12 @@ private slots:
     void a_missing_bank_leaves_the_user_home()
     {
         // A hand-edited profile may name a test type this program has no bank for.
-        app_state().profile.profile_type = QStringLiteral("Lorry");
-        app_state().profile.profile_label = QStringLiteral("Sam");
+        test_state().profile.profile_type = QStringLiteral("Lorry");
+        test_state().profile.profile_label = QStringLiteral("Sam");
         auto* menu = open_menu();
         QTest::mouseClick(child(menu, QStringLiteral("Label_theory(0)")), Qt::LeftButton);
         QCOMPARE(loaded_forms(), QList<KForm*>{menu});
-        QCOMPARE(app_state().bank.question_count, 0);
+        QCOMPARE(test_state().bank.question_count, 0);
         QVERIFY(last_reported_problem().contains(QStringLiteral("Lorry")));
     }
 
@@ -874,8 +873,8 @@ private slots:
         QVERIFY(loaded_forms().isEmpty());
         settle();
 
-        app_state() = AppState{};
-        app_state().profile.profile_path = path_;
+        test_state() = AppState{};
+        test_state().profile.profile_path = path_;
         menu = open_menu();
         auto* list = child<QListWidget>(menu, QStringLiteral("List_names"));
         QCOMPARE(list->count(), 1);
@@ -883,7 +882,7 @@ private slots:
         const QPoint row = list->visualItemRect(list->item(0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
-        QCOMPARE(app_state().profile.profile_label, QStringLiteral("Learner"));
+        QCOMPARE(test_state().profile.profile_label, QStringLiteral("Learner"));
         QCOMPARE(read_all(path_), "[orvan]\nCLearner=" + kFresh.toLatin1() + "\n");
     }
 };

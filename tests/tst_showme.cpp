@@ -1,6 +1,6 @@
-#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
+#include "support/test_app.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -32,10 +32,10 @@ class TestShowme : public QObject {
 
     static Form_Showme* open_form(const QString& type = QStringLiteral("Car"))
     {
-        app_state().profile.profile_type = type;
-        app_state().profile.profile_label = QStringLiteral("Learner");
-        app_state().profile.progress_string = kFresh;
-        auto* form = open_showme_section(nullptr);
+        test_state().profile.profile_type = type;
+        test_state().profile.profile_label = QStringLiteral("Learner");
+        test_state().profile.progress_string = kFresh;
+        auto* form = open_showme_section(test_app(), nullptr);
         if (!QTest::qWaitForWindowExposed(form))
             qWarning("form not exposed");
         return form;
@@ -61,8 +61,8 @@ class TestShowme : public QObject {
     static bool next_shown(Ctrl_prev_next* buttons) { return buttons->next_button()->isVisible(); }
 
 private:
-    // The program's history recorder, as start-up hands it to the sections.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
@@ -70,15 +70,14 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
         // Home and the other ways between sections, as start-up ties them.
-        history_ = std::make_unique<HistoryRecorder>();
-        connect_sections(*history_);
+        app_ = std::make_unique<TestApp>();
     }
 
     void init()
     {
-        app_state() = AppState{};
+        test_state() = AppState{};
         QDir(dir_.filePath(QStringLiteral("home"))).removeRecursively();
-        app_state().profile.profile_path = dir_.filePath(QStringLiteral("home/kerbo/orvan.ini"));
+        test_state().profile.profile_path = dir_.filePath(QStringLiteral("home/kerbo/orvan.ini"));
     }
 
     void cleanup()
@@ -310,7 +309,7 @@ private slots:
     {
         auto* form = open_form();
         Ctrl_showme* pages = start(form);
-        QCOMPARE(app_state().profile.progress_string, kFresh);
+        QCOMPARE(test_state().profile.progress_string, kFresh);
         reveal(pages);
         pages->Timer1_Timer();
         QTest::mouseClick(pages->prev_next()->next_button(), Qt::LeftButton);
@@ -320,8 +319,8 @@ private slots:
 
         QString marked = kFresh;
         marked[29] = QLatin1Char('t');
-        QCOMPARE(app_state().profile.progress_string, marked);
-        QCOMPARE(read_ini_value(app_state().profile.profile_path, QStringLiteral("orvan"),
+        QCOMPARE(test_state().profile.progress_string, marked);
+        QCOMPARE(read_ini_value(test_state().profile.profile_path, QStringLiteral("orvan"),
                                 QStringLiteral("CLearner")),
                  marked);
         QVERIFY(!pages->page_widget(2)->answer_shown());
@@ -359,7 +358,7 @@ private slots:
         reveal(pages);
         pages->Timer1_Timer();
         QVERIFY(!next_shown(pages->prev_next()));
-        QVERIFY(app_state().profile.progress_string.at(29) == QLatin1Char('t'));
+        QVERIFY(test_state().profile.progress_string.at(29) == QLatin1Char('t'));
 
         // Start begins again at page 1.
         QTest::mouseClick(form->nav_button(1), Qt::LeftButton);
@@ -370,7 +369,7 @@ private slots:
     void without_a_profile_only_quit_reacts()
     {
         auto* form = open_form();
-        app_state().profile.profile_label.clear();
+        test_state().profile.profile_label.clear();
         for (int i : {0, 1, 2})
             QTest::mouseClick(form->nav_button(i), Qt::LeftButton);
         settle();
@@ -387,7 +386,7 @@ private slots:
     void the_close_box_ends_the_program()
     {
         auto* form = open_form();
-        auto* left_behind = new FormMenu2; // a form still loaded in the background
+        auto* left_behind = new FormMenu2(test_app()); // a form still loaded in the background
         Q_UNUSED(left_behind);
         QVERIFY(!form->close()); // the user's close request: every form goes
         settle();
@@ -396,10 +395,10 @@ private slots:
 
     void home_screen_opens_it_and_home_returns()
     {
-        app_state().profile.profile_type = QStringLiteral("Car");
-        app_state().profile.profile_label = QStringLiteral("Learner");
-        app_state().profile.progress_string = kFresh;
-        auto* menu = load_form<FormMenu2>();
+        test_state().profile.profile_type = QStringLiteral("Car");
+        test_state().profile.profile_label = QStringLiteral("Learner");
+        test_state().profile.progress_string = kFresh;
+        auto* menu = load_form<FormMenu2>(test_app());
         menu->show();
         QTest::mouseClick(menu->findChild<QWidget*>(QStringLiteral("Label_showme")), Qt::LeftButton);
         settle();

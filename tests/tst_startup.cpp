@@ -1,7 +1,7 @@
-#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "shell/app_look.h"
+#include "support/test_app.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -40,20 +40,19 @@ private:
     }
 
 private:
-    // The program's history recorder, as start-up installs it.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        history_ = std::make_unique<HistoryRecorder>();
-        set_history_recorder(history_.get());
+        app_ = std::make_unique<TestApp>();
     }
 
     void init()
     {
-        app_state() = AppState{};
+        test_state() = AppState{};
         unload_all_forms();
         settle();
     }
@@ -70,12 +69,12 @@ private slots:
 
     void splash_initialises_the_state_and_hands_over()
     {
-        auto* splash = new frmSplash;
+        auto* splash = new frmSplash(test_app());
         QCOMPARE(splash->size(), QSize(302, 202));
         QCOMPARE(app_look().theme_colours[0], kColourWhite);
         QCOMPARE(app_look().theme_colours[1], kColourOrange);
         QCOMPARE(app_look().app_title, QStringLiteral("Kerbo! with Orvan"));
-        QVERIFY(app_state().profile.profile_path.endsWith(QStringLiteral("/kerbo/orvan.ini")));
+        QVERIFY(test_state().profile.profile_path.endsWith(QStringLiteral("/kerbo/orvan.ini")));
         auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer && timer->isActive());
         QCOMPARE(timer->interval(), 1000);
@@ -92,7 +91,7 @@ private slots:
 
     void animation_runs_ten_frames_then_stops()
     {
-        auto* intro = load_form<FormSplash1>();
+        auto* intro = load_form<FormSplash1>(test_app());
         auto* timer2 = intro->findChild<QTimer*>(QStringLiteral("Timer2"));
         for (int i = 1; i <= 10; ++i) {
             intro->Timer2_Timer();
@@ -114,7 +113,7 @@ private slots:
     void intro_leaves_for_the_menu()
     {
         QFETCH(QString, how);
-        auto* intro = load_form<FormSplash1>();
+        auto* intro = load_form<FormSplash1>(test_app());
         intro->show();
         if (how == QLatin1String("form"))
             QTest::mouseClick(intro, Qt::LeftButton, {}, QPoint(5, 300));
@@ -133,7 +132,7 @@ private slots:
 
     void close_box_of_the_intro_ends_the_program()
     {
-        auto* intro = load_form<FormSplash1>();
+        auto* intro = load_form<FormSplash1>(test_app());
         intro->show();
         auto* other = new KForm(QStringLiteral("Other"));
         other->show();
@@ -187,7 +186,7 @@ private slots:
     {
         QSettings().remove(QStringLiteral("window/layout_scale"));
         set_layout_scale(0.75);
-        auto* menu = load_form<FormMenu2>();
+        auto* menu = load_form<FormMenu2>(test_app());
         const QSize before = menu->size();
         auto* label = menu->findChildren<QLabel*>().value(0);
         QVERIFY(label);
@@ -212,13 +211,13 @@ private slots:
 
     void registry_loads_once_and_unloads_by_name()
     {
-        auto* first = load_form<FormMenu2>();
-        QCOMPARE(load_form<FormMenu2>(), first);
+        auto* first = load_form<FormMenu2>(test_app());
+        QCOMPARE(load_form<FormMenu2>(test_app()), first);
         QSignalSpy gone(first, &KForm::unloaded);
         unload_form(QStringLiteral("FormMenu2"));
         QCOMPARE(gone.count(), 1);
         QVERIFY(!find_form<FormMenu2>());
-        auto* second = load_form<FormMenu2>();
+        auto* second = load_form<FormMenu2>(test_app());
         QVERIFY(second != nullptr);
         unload_other_forms(second);
         QCOMPARE(loaded_forms(), QList<KForm*>{second});

@@ -20,6 +20,7 @@
 #include "support/FakeMediaPlayer.h"
 #include "support/StormDriver.h"
 #include "support/StormWindows.h"
+#include "support/test_app.h"
 
 #include "app/app_state.h"
 #include "hazard/Ctrl_Video.h"
@@ -88,8 +89,8 @@ public slots:
     void swallow_url(const QUrl&) {}
 
 private:
-    // The program's history recorder, as start-up hands it to the sections.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
@@ -115,8 +116,7 @@ private slots:
             set_wait_time_scale(0);
             install_fake_players();
         }
-        history_ = std::make_unique<HistoryRecorder>();
-        connect_sections(*history_);
+        app_ = std::make_unique<TestApp>();
         install_storm_watch();
     }
 
@@ -170,9 +170,9 @@ private slots:
         // Each row its own stream, the same on every replay of that row.
         const quint32 row_seed = seed * 2654435761u ^ quint32(qHash(window));
         QRandomGenerator setup(row_seed);
-        app_state() = AppState{};
-        initialise_app_state();
-        const QString path = app_state().profile.profile_path;
+        test_state() = AppState{};
+        initialise_app_state(test_state());
+        const QString path = test_state().profile.profile_path;
         const QStringList kept = seed_profile_file(path, setup);
 
         StormDriver* driver_ptr = nullptr;
@@ -255,9 +255,9 @@ private slots:
         const int first = qMax(1, qEnvironmentVariableIntValue("KERBO_WALK_FIRST"));
         for (int run = first; run < first + (ok && runs > 0 ? runs : 1); ++run) {
             const quint32 seed = 1000u + quint32(run);
-            app_state() = AppState{};
-            initialise_app_state();
-            const QString profile_path = app_state().profile.profile_path;
+            test_state() = AppState{};
+            initialise_app_state(test_state());
+            const QString profile_path = test_state().profile.profile_path;
             QRandomGenerator setup(seed);
             const QStringList kept = seed_profile_file(profile_path, setup);
             StormDriver* driver_ptr = nullptr;

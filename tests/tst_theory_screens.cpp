@@ -1,4 +1,3 @@
-#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "profile/ini_file.h"
@@ -6,6 +5,7 @@
 #include "shell/Ctrl_prev_next.h"
 #include "shell/PictureButton.h"
 #include "support/bank_fixture.h"
+#include "support/test_app.h"
 #include "theory/Ctrl_ADI_result.h"
 #include "theory/Ctrl_EndTest.h"
 #include "theory/Ctrl_Results.h"
@@ -145,7 +145,7 @@ class TestTheoryScreens : public QObject {
 
     void open_host()
     {
-        host_ = new FormTheoryTest2(TheoryValues(app_state()));
+        host_ = new FormTheoryTest2(test_app().theory_values());
         host_->show();
         QVERIFY(QTest::qWaitForWindowExposed(host_));
     }
@@ -154,7 +154,7 @@ class TestTheoryScreens : public QObject {
     // would show it.
     void start_test(bool random, const QList<int>& questions)
     {
-        AppState& g = app_state();
+        AppState& g = test_state();
         g.theory.random_test = random;
         g.theory.test_length = int(questions.size());
         for (int i = 0; i < questions.size(); ++i)
@@ -175,28 +175,28 @@ class TestTheoryScreens : public QObject {
     // The number line of the question screen for slot n of the current test.
     static QString qnum(int n)
     {
-        return QStringLiteral("Question %1 of %2").arg(n).arg(app_state().theory.test_length);
+        return QStringLiteral("Question %1 of %2").arg(n).arg(test_state().theory.test_length);
     }
 
     QList<bool> selection() const
     {
         QList<bool> s;
         for (int i = 0; i < 6; ++i)
-            s << app_state().theory.answer_selection[size_t(i)];
+            s << test_state().theory.answer_selection[size_t(i)];
         return s;
     }
 
     QString stored_progress() const
     {
-        return read_ini_value(app_state().profile.profile_path, "orvan", "CTester");
+        return read_ini_value(test_state().profile.profile_path, "orvan", "CTester");
     }
 
 public slots:
     void ignore_url(const QUrl&) {}
 
 private:
-    // The program's history recorder, as start-up hands it to the sections.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
@@ -204,8 +204,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
         // Home and the other ways between sections, as start-up ties them.
-        history_ = std::make_unique<HistoryRecorder>();
-        connect_sections(*history_);
+        app_ = std::make_unique<TestApp>();
         set_wait_time_scale(0);
         QDesktopServices::setUrlHandler("https", this, "ignore_url");
         QDesktopServices::setUrlHandler("http", this, "ignore_url");
@@ -215,18 +214,18 @@ private slots:
     {
         unload_all_forms();
         settle();
-        app_state() = AppState{};
+        test_state() = AppState{};
         clear_reported_problem();
-        app_state().profile.profile_path = dir_.filePath("orvan.ini");
-        QFile::remove(app_state().profile.profile_path);
-        app_state().profile.profile_type = "Car";
-        app_state().profile.profile_label = "Tester";
-        app_state().profile.progress_string = QString(33, 'f');
+        test_state().profile.profile_path = dir_.filePath("orvan.ini");
+        QFile::remove(test_state().profile.profile_path);
+        test_state().profile.profile_type = "Car";
+        test_state().profile.profile_label = "Tester";
+        test_state().profile.progress_string = QString(33, 'f');
         QString problem;
-        QCOMPARE(parse_question_bank(app_state().bank, fixture_bank(), {}, &problem),
+        QCOMPARE(parse_question_bank(test_state().bank, fixture_bank(), {}, &problem),
                  kSimpleFirst + kSimpleCount);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        app_state().bank.question_count = kSimpleFirst + kSimpleCount;
+        test_state().bank.question_count = kSimpleFirst + kSimpleCount;
         open_host();
     }
 
@@ -261,7 +260,7 @@ private slots:
         QFETCH(int, cells);
         QFETCH(QString, prompt);
         start_test(true, {question, kSimpleFirst});
-        const QuestionRecord& q = app_state().bank.question_table[size_t(question)];
+        const QuestionRecord& q = test_state().bank.question_table[size_t(question)];
         QCOMPARE(screen_text("Label_markanswer"), prompt);
         QCOMPARE(screen_text("Label_qnum"), qnum(1));
         QCOMPARE(screen_text("Label_question"), QString(q.text).replace('[', '\'').replace(']', '\''));
@@ -286,7 +285,7 @@ private slots:
         if (cells < 6) {
             QTest::mouseClick(screen(), Qt::LeftButton, {},
                               on_screen(indexed("Image_q", 5))->geometry().center());
-            QVERIFY(!app_state().theory.answer_selection[5]);
+            QVERIFY(!test_state().theory.answer_selection[5]);
         }
         QVERIFY(screen_text("Label_question").indexOf('[') < 0);
     }
@@ -313,10 +312,10 @@ private slots:
     {
         const auto bank = read_resource("CAR.TXT");
         QVERIFY(bank.has_value());
-        app_state().bank.question_count = parse_question_bank(app_state().bank, *bank);
+        test_state().bank.question_count = parse_question_bank(test_state().bank, *bank);
         int with_pictures = -1, with_question_picture = -1;
-        for (int i = 0; i < app_state().bank.question_count; ++i) {
-            const QuestionRecord& q = app_state().bank.question_table[size_t(i)];
+        for (int i = 0; i < test_state().bank.question_count; ++i) {
+            const QuestionRecord& q = test_state().bank.question_table[size_t(i)];
             if (q.picture == QLatin1String("TS4035C+TS4035F+TS4039+TS4035i"))
                 with_pictures = i;
             if (q.picture == QLatin1String("R8522"))
@@ -395,14 +394,14 @@ private slots:
 
     void init_draws_a_practice_test_by_topic()
     {
-        app_state().theory.random_test = false;
-        app_state().theory.current_topic = 2;
-        app_state().theory.requested_test_length = 4;
+        test_state().theory.random_test = false;
+        test_state().theory.current_topic = 2;
+        test_state().theory.requested_test_length = 4;
         panel("Ctrl_Random")->hide();
         host_->hide_review();
         screen()->init();
-        QCOMPARE(app_state().theory.test_length, 4);
-        const int q = app_state().theory.test_slots[1].question;
+        QCOMPARE(test_state().theory.test_length, 4);
+        const int q = test_state().theory.test_slots[1].question;
         QVERIFY(q >= kSimpleFirst && q < kSimpleFirst + kSimpleCount);
         QVERIFY(shown_on_screen("Image_enter"));
         for (const char* name : {"Image_flag", "Image_review", "Image_previous"})
@@ -432,7 +431,7 @@ private slots:
         for (double flashed : flash_->font_sizes)
             QCOMPARE(flashed, size + 2);
         // The question stays until Enter, with its prompt back as it was.
-        QCOMPARE(app_state().theory.current_slot, 1);
+        QCOMPARE(test_state().theory.current_slot, 1);
         QCOMPARE(screen_text("Label_qnum"), qnum(1));
         QCOMPARE(prompt->text(), QStringLiteral("Mark 2 answers"));
         QCOMPARE(prompt->font().pointSizeF(), size);
@@ -497,7 +496,7 @@ private slots:
                 QCOMPARE(on_screen<AnswerCell>(indexed("Image_q", i))->state() == AnswerCell::State::Correct,
                          i == 0 || i == 2);
             // The record keeps its letters as the bank wrote them.
-            QCOMPARE(app_state().bank.question_table[kTwoAnswers].correct_letters[0], QStringLiteral("a"));
+            QCOMPARE(test_state().bank.question_table[kTwoAnswers].correct_letters[0], QStringLiteral("a"));
         }
         QCOMPARE(screen()->entered(), tick || cross);
         QCOMPARE(shown_on_screen("Image_enter"), !(tick || cross));
@@ -509,7 +508,7 @@ private slots:
             QCOMPARE(selection(), before);
             click_on_screen("Image_next");
             QCOMPARE(this->flashes().size(), flashes);
-            QCOMPARE(app_state().theory.current_slot, 2);
+            QCOMPARE(test_state().theory.current_slot, 2);
             QCOMPARE(screen_text("Label_markanswer"), QStringLiteral("Mark 1 answer"));
             QVERIFY(!shown_on_screen("Image_wrong") && !shown_on_screen("Image_right"));
         } else {
@@ -519,7 +518,7 @@ private slots:
 
     void long_texts_fit_their_boxes()
     {
-        QuestionRecord& q = app_state().bank.question_table[kOneAnswer];
+        QuestionRecord& q = test_state().bank.question_table[kOneAnswer];
         q.explanation = QString("A long explanation that goes on. ").repeated(20);
         q.answers[0] = QString("A long answer that wraps. ").repeated(5);
         start_test(false, {kOneAnswer});
@@ -566,12 +565,12 @@ private slots:
         start_test(true, {kOneAnswer, kSimpleFirst});
         click_on_screen("Image_next");
         QCOMPARE(flashes(), QStringList{"Mark 1 answer"});
-        QCOMPARE(app_state().theory.current_slot, 2);
+        QCOMPARE(test_state().theory.current_slot, 2);
         QVERIFY(shown_on_screen("Image_previous"));
         click_answer(0);
         click_on_screen("Image_previous");
-        QCOMPARE(app_state().theory.current_slot, 1);
-        QVERIFY(app_state().theory.test_slots[2].selected[0]);
+        QCOMPARE(test_state().theory.current_slot, 1);
+        QVERIFY(test_state().theory.test_slots[2].selected[0]);
         // Coming back shows what was chosen.
         click_on_screen("Image_next");
         QCOMPARE(on_screen<AnswerCell>("Image_q(0)")->state(), AnswerCell::State::Selected);
@@ -586,9 +585,9 @@ private slots:
         click(child_named(count, "Image_next"));
         QVERIFY(shown(screen()));
         QVERIFY(!shown(count));
-        QVERIFY(app_state().theory.random_test);
+        QVERIFY(test_state().theory.random_test);
         // The fixture holds 16 questions: the test is as long as it can be.
-        QCOMPARE(app_state().theory.test_length, std::min(app_state().theory.requested_test_length, 16));
+        QCOMPARE(test_state().theory.test_length, std::min(test_state().theory.requested_test_length, 16));
         QCOMPARE(screen_text("Label_qnum"), qnum(1));
         for (const char* name : {"Image_flag", "Image_review", "Image_next"})
             QVERIFY2(shown_on_screen(name), name);
@@ -602,16 +601,16 @@ private slots:
         start_test(true, {kSimpleFirst, kSimpleFirst + 1, kSimpleFirst + 2});
         click_on_screen("Image_next");
         click_on_screen("Image_flag");
-        QVERIFY(app_state().theory.test_slots[2].flagged);
+        QVERIFY(test_state().theory.test_slots[2].flagged);
         QCOMPARE(on_screen<PictureButton>("Image_flag")->caption(), QStringLiteral("Flagged"));
         click_on_screen("Image_review");
         QVERIFY(shown(panel("Ctrl_Review")));
         QVERIFY(!shown(screen()));
         click(child_named(panel("Ctrl_Review"), "Image_reviewflagged"));
         QVERIFY(shown(screen()));
-        QCOMPARE(app_state().theory.current_slot, 2);
+        QCOMPARE(test_state().theory.current_slot, 2);
         click_on_screen("Image_flag");
-        QVERIFY(!app_state().theory.test_slots[2].flagged);
+        QVERIFY(!test_state().theory.test_slots[2].flagged);
         // No flagged slot is left: the review panel comes straight back.
         click_on_screen("Image_review");
         click(child_named(panel("Ctrl_Review"), "Image_reviewflagged"));
@@ -635,7 +634,7 @@ private slots:
         click(child_named(panel("Ctrl_Review"), "Image_endtest"));
         QVERIFY(shown(results()));
         QVERIFY(!shown(panel("Ctrl_Review")));
-        QCOMPARE(app_state().theory.score_count, 7);
+        QCOMPARE(test_state().theory.score_count, 7);
         QCOMPARE(text_of(results(), "Label_score"), QStringLiteral("7"));
         QCOMPARE(text_of(results(), "Label_qcount"), QStringLiteral("10"));
         QCOMPARE(text_of(results(), "Label_Fail"), QStringLiteral("Pass"));
@@ -660,10 +659,10 @@ private slots:
         QCOMPARE(text_of(results(), "Label_score"), QStringLiteral("2"));
 
         click(child_named(results(), "Image_review"));
-        QCOMPARE(app_state().theory.review_mode, 3);
+        QCOMPARE(test_state().theory.review_mode, 3);
         QVERIFY(!shown(results()));
         QVERIFY(shown(screen()));
-        QCOMPARE(app_state().theory.current_slot, 1);
+        QCOMPARE(test_state().theory.current_slot, 1);
         for (int i = 0; i < 5; ++i) {
             const auto want = i >= 2 ? AnswerCell::State::Correct : AnswerCell::State::Plain;
             QCOMPARE(on_screen<AnswerCell>(indexed("Image_q", i))->state(), want);
@@ -675,8 +674,8 @@ private slots:
         QVERIFY(!shown_on_screen("Label_markanswer"));
         // The answers are locked.
         QTest::mouseClick(on_screen(indexed("Image_q", 0)), Qt::LeftButton);
-        QVERIFY(!app_state().theory.answer_selection[0]);
-        QCOMPARE(app_state().bank.question_table[kThreeOfFive].correct_letters[0], QStringLiteral("C"));
+        QVERIFY(!test_state().theory.answer_selection[0]);
+        QCOMPARE(test_state().bank.question_table[kThreeOfFive].correct_letters[0], QStringLiteral("C"));
 
         click_on_screen("Image_next");
         QVERIFY(shown(results()));
@@ -694,15 +693,15 @@ private slots:
         }
         click(child_named(panel("Ctrl_Review"), "Image_endtest"));
         click(child_named(results(), "Image_review"));
-        QCOMPARE(app_state().theory.current_slot, 1);
+        QCOMPARE(test_state().theory.current_slot, 1);
         click_on_screen("Image_next");
-        QCOMPARE(app_state().theory.current_slot, 3);
+        QCOMPARE(test_state().theory.current_slot, 3);
         click_on_screen("Image_previous");
-        QCOMPARE(app_state().theory.current_slot, 1);
+        QCOMPARE(test_state().theory.current_slot, 1);
         click_on_screen("Image_next");
-        QCOMPARE(app_state().theory.current_slot, 3);
+        QCOMPARE(test_state().theory.current_slot, 3);
         click_on_screen("Image_next");
-        QCOMPARE(app_state().theory.current_slot, 4);
+        QCOMPARE(test_state().theory.current_slot, 4);
         click_on_screen("Image_next");
         QVERIFY(shown(results()));
     }
@@ -756,12 +755,12 @@ private slots:
         // The explanation takes the band; the keys give way to it.
         QVERIFY(shown_on_screen("Label_info") && !shown_on_screen("Label_keys"));
         click_on_screen("Image_next");
-        QCOMPARE(app_state().theory.current_slot, 3);
+        QCOMPARE(test_state().theory.current_slot, 3);
         QCOMPARE(screen_text("Label_qnum"), QStringLiteral("Incorrect 2 of 3"));
         QVERIFY(shown_on_screen("Image_previous"));
         // Return belongs to the button with the focus: nothing is marked again.
         QTest::keyClick(screen(), Qt::Key_Return);
-        QCOMPARE(app_state().theory.current_slot, 3);
+        QCOMPARE(test_state().theory.current_slot, 3);
         click_on_screen("Image_review");
         QVERIFY(shown(results()));
         QCOMPARE(text_of(results(), "Label_score"), QStringLiteral("1"));
@@ -770,10 +769,10 @@ private slots:
     // A topic test's results offer the same topic again.
     void try_again_draws_the_topic_afresh()
     {
-        app_state().theory.current_topic = 2;
-        app_state().bank.topic_first[2] = kSimpleFirst;
-        app_state().bank.topic_last[2] = kSimpleFirst + kSimpleCount - 1;
-        app_state().theory.requested_test_length = 3;
+        test_state().theory.current_topic = 2;
+        test_state().bank.topic_first[2] = kSimpleFirst;
+        test_state().bank.topic_last[2] = kSimpleFirst + kSimpleCount - 1;
+        test_state().theory.requested_test_length = 3;
         start_test(false, {kSimpleFirst, kSimpleFirst + 1, kSimpleFirst + 2});
         for (int slot = 1; slot <= 3; ++slot) {
             click_answer(1);
@@ -785,15 +784,15 @@ private slots:
         click(child_named(results(), "Image_again"));
         QVERIFY(!shown(results()));
         QVERIFY(shown(screen()));
-        QCOMPARE(app_state().theory.review_mode, 0);
-        QCOMPARE(app_state().theory.test_length, 3);
-        QCOMPARE(app_state().theory.current_slot, 1);
+        QCOMPARE(test_state().theory.review_mode, 0);
+        QCOMPARE(test_state().theory.test_length, 3);
+        QCOMPARE(test_state().theory.current_slot, 1);
         QCOMPARE(screen_text("Label_qnum"), qnum(1));
         QVERIFY(shown_on_screen("Image_enter"));
         for (int n = 1; n <= 3; ++n) {
-            const int q = app_state().theory.test_slots[size_t(n)].question;
+            const int q = test_state().theory.test_slots[size_t(n)].question;
             QVERIFY(q >= kSimpleFirst && q < kSimpleFirst + kSimpleCount);
-            QVERIFY(!app_state().theory.test_slots[size_t(n)].selected[1]);
+            QVERIFY(!test_state().theory.test_slots[size_t(n)].selected[1]);
         }
     }
 
@@ -854,7 +853,7 @@ private slots:
         click(ask->yes_button());
         QVERIFY(shown(results()));
         QVERIFY(!shown(review));
-        QCOMPARE(app_state().theory.score_count, int(answers.count('a')));
+        QCOMPARE(test_state().theory.score_count, int(answers.count('a')));
     }
 
     // Return marks a question open to marking, whichever of the screen's
@@ -879,16 +878,16 @@ private slots:
             return w;
         };
         for (int slot = 1; slot <= 2; ++slot) {
-            QCOMPARE(app_state().theory.current_slot, slot);
+            QCOMPARE(test_state().theory.current_slot, slot);
             QTest::keyClick(screen(), Qt::Key_A);
             QTest::keyClick(focus_on(), Qt::Key_Return);
             QVERIFY2(shown_on_screen("Image_right"), "Return did not mark the question");
-            QCOMPARE(app_state().theory.current_slot, slot);
+            QCOMPARE(test_state().theory.current_slot, slot);
             QVERIFY(flashes().isEmpty());
             // Marked: the key now moves on through Next, from wherever it can.
             QTest::keyClick(screen(), Qt::Key_Right);
         }
-        QCOMPARE(app_state().theory.current_slot, 3);
+        QCOMPARE(test_state().theory.current_slot, 3);
     }
 
     // The keys are shown once on the question screen, for what it offers.
@@ -938,7 +937,7 @@ private slots:
         };
         click_on_screen("Image_next");
         QCOMPARE(flashes().size(), 1);
-        QCOMPARE(app_state().theory.current_slot, 2);
+        QCOMPARE(test_state().theory.current_slot, 2);
         QVERIFY(shown(screen()));
         QVERIFY(!shown(panel("Ctrl_Review")));
     }
@@ -950,7 +949,7 @@ private slots:
         flash_->on_flash = [&] {
             QTimer::singleShot(0, this, [&] {
                 screen()->Image_click_Click(3);
-                taken = app_state().theory.answer_selection[3];
+                taken = test_state().theory.answer_selection[3];
                 flashing_when_taken = screen()->flashing();
             });
         };
@@ -970,7 +969,7 @@ private slots:
         QCOMPARE(flashes().size(), 1);
         settle();
         QVERIFY(!host_);
-        QCOMPARE(app_state().theory.current_slot, 1);
+        QCOMPARE(test_state().theory.current_slot, 1);
     }
 
     // --- change sections -----------------------------------------------
@@ -996,16 +995,16 @@ private slots:
         QVERIFY(shown(screen()));
         // The test waits behind it.
         click_on_screen("Image_next");
-        QCOMPARE(app_state().theory.current_slot, 2);
+        QCOMPARE(test_state().theory.current_slot, 2);
 
         click(child_named(confirmation, yes ? "Image_yes(0)" : "Image_cancel(0)"));
         QVERIFY(!shown(confirmation));
-        QVERIFY(!app_state().theory.end_confirmed);
+        QVERIFY(!test_state().theory.end_confirmed);
         QCOMPARE(shown(screen()), !yes);
         QCOMPARE(shown(panel("Ctrl_Random")), yes);
         if (!yes) {
-            QCOMPARE(app_state().theory.current_slot, 2);
-            QVERIFY(app_state().theory.answer_selection[0]);
+            QCOMPARE(test_state().theory.current_slot, 2);
+            QVERIFY(test_state().theory.answer_selection[0]);
             QCOMPARE(screen_text("Label_qnum"), qnum(2));
         }
     }
@@ -1031,7 +1030,7 @@ private slots:
         QFETCH(int, topic);
         QFETCH(int, right);
         QFETCH(int, position);
-        AppState& g = app_state();
+        AppState& g = test_state();
         g.theory.signs_mode = signs;
         g.theory.current_topic = topic;
         g.theory.random_test = random;
@@ -1057,7 +1056,7 @@ private slots:
 
     void sign_checker_next_goes_back_to_the_menu()
     {
-        app_state().theory.signs_mode = true;
+        test_state().theory.signs_mode = true;
         start_test(false, {kSimpleFirst});
         click_answer(0);
         click_on_screen("Image_enter");
@@ -1093,7 +1092,7 @@ private slots:
     {
         QFETCH(QList<int>, bands);
         QFETCH(QString, verdict);
-        AppState& g = app_state();
+        AppState& g = test_state();
         g.profile.profile_type = "ADI";
         g.theory.random_test = true;
         g.theory.test_length = 100;
@@ -1147,8 +1146,8 @@ private slots:
         QFETCH(bool, random);
         QFETCH(int, section);
         QFETCH(QString, band);
-        app_state().profile.profile_type = profile;
-        app_state().bank.question_table[kSimpleFirst].section = section;
+        test_state().profile.profile_type = profile;
+        test_state().bank.question_table[kSimpleFirst].section = section;
         start_test(random, {kSimpleFirst, kSimpleFirst + 1});
         QCOMPARE(shown_on_screen("Label_band"), !band.isEmpty());
         if (!band.isEmpty())
@@ -1169,24 +1168,24 @@ private slots:
         QCOMPARE(selection(), (QList<bool>{true, false, false, false, false, true}));
         // With a sixth answer on screen, Shift+F is the flag.
         QTest::keyClick(s, Qt::Key_F, Qt::ShiftModifier);
-        QVERIFY(app_state().theory.test_slots[1].flagged);
+        QVERIFY(test_state().theory.test_slots[1].flagged);
         QTest::keyClick(s, Qt::Key_A);
-        QVERIFY(!app_state().theory.answer_selection[0]);
+        QVERIFY(!test_state().theory.answer_selection[0]);
         QTest::keyClick(s, Qt::Key_A);
 
         QTest::keyClick(s, Qt::Key_Right);
-        QCOMPARE(app_state().theory.current_slot, 2);
+        QCOMPARE(test_state().theory.current_slot, 2);
         QTest::keyClick(s, Qt::Key_B);
         QTest::keyClick(s, Qt::Key_D);
         QCOMPARE(selection(), (QList<bool>{false, false, false, true, false, false}));
         QTest::keyClick(s, Qt::Key_F);
-        QVERIFY(app_state().theory.test_slots[2].flagged);
+        QVERIFY(test_state().theory.test_slots[2].flagged);
         QTest::keyClick(s, Qt::Key_N);
-        QCOMPARE(app_state().theory.current_slot, 3);
+        QCOMPARE(test_state().theory.current_slot, 3);
         QTest::keyClick(s, Qt::Key_P);
-        QCOMPARE(app_state().theory.current_slot, 2);
+        QCOMPARE(test_state().theory.current_slot, 2);
         QTest::keyClick(s, Qt::Key_Left);
-        QCOMPARE(app_state().theory.current_slot, 1);
+        QCOMPARE(test_state().theory.current_slot, 1);
         QCOMPARE(selection(), (QList<bool>{true, false, false, false, false, true}));
         QTest::keyClick(s, Qt::Key_R);
         QVERIFY(shown(panel("Ctrl_Review")));
@@ -1248,9 +1247,9 @@ private slots:
         QVERIFY(!shown(confirmation));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(screen()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
-        QVERIFY(app_state().theory.answer_selection[0]);
+        QVERIFY(test_state().theory.answer_selection[0]);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(app_state().theory.current_slot, 2);
+        QCOMPARE(test_state().theory.current_slot, 2);
     }
 
     // A keyboard-only random test: answers, a cancelled change of section
@@ -1271,7 +1270,7 @@ private slots:
         key(Qt::Key_Right);
         key(Qt::Key_B); // wrong
         key(Qt::Key_Right);
-        QCOMPARE(app_state().theory.current_slot, 3);
+        QCOMPARE(test_state().theory.current_slot, 3);
 
         // Take a Test from the strip asks first; Cancel keeps the test.
         tab_to(QStringLiteral("Image_nav(3)"));
@@ -1282,7 +1281,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image_nav(3)"));
         // The question screen's keys work from there too.
         key(Qt::Key_A);
-        QVERIFY(app_state().theory.answer_selection[0]);
+        QVERIFY(test_state().theory.answer_selection[0]);
         key(Qt::Key_Right);
         QVERIFY(shown(panel("Ctrl_Review")));
 
@@ -1294,7 +1293,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image_review"));
         key(Qt::Key_Space);
         QVERIFY(shown(screen()));
-        QCOMPARE(app_state().theory.current_slot, 2);
+        QCOMPARE(test_state().theory.current_slot, 2);
         key(Qt::Key_Right);
         QVERIFY(shown(results()));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image_review"));
@@ -1312,10 +1311,10 @@ private slots:
         // Keys that belong to random tests do nothing here.
         QTest::keyClick(s, Qt::Key_F);
         QTest::keyClick(s, Qt::Key_R);
-        QVERIFY(!app_state().theory.test_slots[1].flagged);
+        QVERIFY(!test_state().theory.test_slots[1].flagged);
         QVERIFY(shown(s));
         QTest::keyClick(s, Qt::Key_N);
-        QCOMPARE(app_state().theory.current_slot, 2);
+        QCOMPARE(test_state().theory.current_slot, 2);
         QTest::keyClick(s, Qt::Key_A);
         QTest::keyClick(s, Qt::Key_Enter);
         QVERIFY(shown_on_screen("Image_right"));

@@ -1,9 +1,9 @@
-#include "app/app_state.h"
 #include "history/history_recorder.h"
 #include "kerbo_ui.h"
 #include "shell/ConfirmationCard.h"
 #include "shell/HelpSequence.h"
 #include "support/adi_bank_fixture.h"
+#include "support/test_app.h"
 #include "theory/Ctrl_Theory_Questions.h"
 #include "theory/Ctrl_Theory_Review.h"
 
@@ -36,13 +36,13 @@ class TestTheorySetup : public QObject {
     static bool load_bank(const QString& name)
     {
         const auto bytes = name == QLatin1String("small signs") ? small_sign_bank() : small_car_bank();
-        app_state().bank.question_count = parse_question_bank(app_state().bank, bytes);
-        return app_state().bank.question_count > 0;
+        test_state().bank.question_count = parse_question_bank(test_state().bank, bytes);
+        return test_state().bank.question_count > 0;
     }
 
     void open_host()
     {
-        host_ = new FormTheoryTest2(TheoryValues(app_state()));
+        host_ = new FormTheoryTest2(test_app().theory_values());
         host_->show();
         QVERIFY(QTest::qWaitForWindowExposed(host_));
     }
@@ -117,8 +117,8 @@ public slots:
     void note_url(const QUrl& url) { opened_ << url; }
 
 private:
-    // The program's history recorder, as start-up hands it to the sections.
-    std::unique_ptr<HistoryRecorder> history_;
+    // The program's values and history recorder, tied to the sections as start-up ties them.
+    std::unique_ptr<TestApp> app_;
 
 private slots:
     void initTestCase()
@@ -126,8 +126,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         init_content_resources();
         // Home and the other ways between sections, as start-up ties them.
-        history_ = std::make_unique<HistoryRecorder>();
-        connect_sections(*history_);
+        app_ = std::make_unique<TestApp>();
         set_wait_time_scale(0);
         QDesktopServices::setUrlHandler("https", this, "note_url");
         QDesktopServices::setUrlHandler("http", this, "note_url");
@@ -143,13 +142,13 @@ private slots:
     {
         unload_all_forms();
         settle();
-        app_state() = AppState{};
+        test_state() = AppState{};
         clear_reported_problem();
         opened_.clear();
-        app_state().profile.profile_path = dir_.filePath("orvan.ini");
-        app_state().profile.profile_type = "Car";
-        app_state().profile.profile_label = "Tester";
-        app_state().profile.progress_string = QString(33, 'f');
+        test_state().profile.profile_path = dir_.filePath("orvan.ini");
+        test_state().profile.profile_type = "Car";
+        test_state().profile.profile_label = "Tester";
+        test_state().profile.progress_string = QString(33, 'f');
         seed_random(4321);
         QVERIFY(load_bank("small car"));
     }
@@ -183,16 +182,16 @@ private slots:
         QFETCH(QString, profile);
         QFETCH(QString, facts);
         QFETCH(QString, syllabus);
-        app_state().profile.profile_type = profile;
-        app_state().theory.from_chart = true;
-        app_state().theory.end_confirmed = true;
-        app_state().theory.review_mode = 3;
+        test_state().profile.profile_type = profile;
+        test_state().theory.from_chart = true;
+        test_state().theory.end_confirmed = true;
+        test_state().theory.review_mode = 3;
         open_host();
         QCOMPARE(host_->windowTitle(), QStringLiteral("Kerbo! with Orvan Theory Questions"));
         QCOMPARE(host_->navto, -1);
-        QVERIFY(!app_state().theory.from_chart);
-        QVERIFY(!app_state().theory.end_confirmed);
-        QCOMPARE(app_state().theory.review_mode, 0);
+        QVERIFY(!test_state().theory.from_chart);
+        QVERIFY(!test_state().theory.end_confirmed);
+        QCOMPARE(test_state().theory.review_mode, 0);
         // One page at a time: the information, not the choice beneath it.
         QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Help_Theory_Information1"}));
         QCOMPARE(strip_on_show(), (QList<int>{0, 1, 2, 3, 4, 6}));
@@ -214,13 +213,13 @@ private slots:
         // Quit at the foot, the web page just above it.
         QCOMPARE(host_->nav_button(4)->geometry().bottom(), host_->height() - 1);
         QVERIFY(host_->nav_button(6)->geometry().bottom() < host_->nav_button(4)->geometry().top());
-        QCOMPARE(app_state().theory.test_length, app_state().bank.question_count);
+        QCOMPARE(test_state().theory.test_length, test_state().bank.question_count);
     }
 
     void returning_with_a_topic_skips_the_information()
     {
-        app_state().theory.topic_name = "Attitude";
-        app_state().theory.current_topic = 2;
+        test_state().theory.topic_name = "Attitude";
+        test_state().theory.current_topic = 2;
         open_host();
         QCOMPARE(panels_on_show(), QStringList{"Ctrl_Random"});
     }
@@ -236,10 +235,10 @@ private slots:
     {
         QFETCH(bool, signs);
         if (signs) {
-            app_state().theory.signs_mode = true;
+            test_state().theory.signs_mode = true;
             QVERIFY(load_bank("small signs"));
         } else {
-            app_state().final_flags.hazard_only = true;
+            test_state().final_flags.hazard_only = true;
         }
         open_host();
         QCOMPARE(host_->windowTitle(), signs ? QStringLiteral("Kerbo! with Orvan Sign Checker")
@@ -248,13 +247,13 @@ private slots:
         for (int line = 2; line <= 4; ++line)
             QVERIFY(!child_named(host_, QStringLiteral("Line1(%1)").arg(line))->isVisibleTo(host_));
         QCOMPARE(panels_on_show(), (QStringList{"Ctrl_Num_Questions1", "Ctrl_Help_Sign_Checker11"}));
-        QCOMPARE(app_state().theory.current_topic, 1);
+        QCOMPARE(test_state().theory.current_topic, 1);
         if (signs) {
             // Ten sign questions: the minimum of 10 meets the maximum.
             QCOMPARE(slider()->max, 10);
             QCOMPARE(slider()->val, 10);
             click(child_named(count_screen(), QStringLiteral("Image_next")));
-            QCOMPARE(app_state().theory.test_length, 10);
+            QCOMPARE(test_state().theory.test_length, 10);
             QVERIFY(shown("Ctrl_theory"));
             QVERIFY(!shown("Ctrl_Help_Sign_Checker11"));
         }
@@ -266,7 +265,7 @@ private slots:
     {
         open_choice();
         click("Image_topic");
-        QVERIFY(!app_state().theory.random_test);
+        QVERIFY(!test_state().theory.random_test);
         QCOMPARE(panels_on_show(), QStringList{"Ctrl_Test_Topics1"});
         for (int i = 0; i < 14; ++i)
             QVERIFY(shown(tile(i)));
@@ -279,8 +278,8 @@ private slots:
         QVERIFY(tile(12)->y() > tile(10)->y());
 
         click(tile(4));
-        QCOMPARE(app_state().theory.current_topic, 5);
-        QCOMPARE(app_state().theory.topic_name, QStringLiteral("Hazard Awareness"));
+        QCOMPARE(test_state().theory.current_topic, 5);
+        QCOMPARE(test_state().theory.topic_name, QStringLiteral("Hazard Awareness"));
         QVERIFY(shown("Ctrl_Num_Questions1"));
         QVERIFY(!shown("Ctrl_Test_Topics1"));
         auto* bytopic = count_screen()->bytopic();
@@ -294,12 +293,12 @@ private slots:
         QCOMPARE(label(slider(), "Label_red"), QStringLiteral("3"));
 
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(app_state().theory.requested_test_length, 3);
-        QCOMPARE(app_state().theory.test_length, 3);
-        QCOMPARE(app_state().theory.current_slot, 1);
+        QCOMPARE(test_state().theory.requested_test_length, 3);
+        QCOMPARE(test_state().theory.test_length, 3);
+        QCOMPARE(test_state().theory.current_slot, 1);
         QSet<int> drawn;
         for (int n = 1; n <= 3; ++n)
-            drawn.insert(app_state().theory.test_slots[size_t(n)].question);
+            drawn.insert(test_state().theory.test_slots[size_t(n)].question);
         QCOMPARE(drawn, (QSet<int>{12, 13, 14}));
         QCOMPARE(panels_on_show(), QStringList{"Ctrl_theory"});
     }
@@ -308,7 +307,7 @@ private slots:
     {
         open_choice();
         click("Image_random");
-        QVERIFY(app_state().theory.random_test);
+        QVERIFY(test_state().theory.random_test);
         QCOMPARE(panels_on_show(), QStringList{"Ctrl_Num_Questions1"});
         QVERIFY(shown(child_named(count_screen(), QStringLiteral("Ctrl_Help_Take_a_test_random1"))));
         QVERIFY(!shown(count_screen()->bytopic()));
@@ -328,8 +327,8 @@ private slots:
         QCOMPARE(slider()->val, chosen);
         QCOMPARE(label(slider(), "Label_red"), QString::number(chosen));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(app_state().theory.requested_test_length, chosen);
-        QCOMPARE(app_state().theory.test_length, chosen);
+        QCOMPARE(test_state().theory.requested_test_length, chosen);
+        QCOMPARE(test_state().theory.test_length, chosen);
         QVERIFY(shown("Ctrl_theory"));
         QVERIFY(!shown("Ctrl_Help_Theory_Information1"));
     }
@@ -341,10 +340,10 @@ private slots:
         drag_handle(20000);
         QCOMPARE(slider()->val, 42);
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(app_state().theory.requested_test_length, 42);
-        QCOMPARE(app_state().theory.test_length, 42);
+        QCOMPARE(test_state().theory.requested_test_length, 42);
+        QCOMPARE(test_state().theory.test_length, 42);
         // The result reads out of the number asked.
-        QCOMPARE(app_state().theory.test_length, app_state().theory.requested_test_length);
+        QCOMPARE(test_state().theory.test_length, test_state().theory.requested_test_length);
     }
 
     // Real test conditions: 35 questions against a 40-minute clock that ends
@@ -368,8 +367,8 @@ private slots:
             QStringLiteral("The test will be 35 questions with 40 minutes on the clock. You need 30 right to "
                            "pass."));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QVERIFY(app_state().theory.real_conditions);
-        QCOMPARE(app_state().theory.test_length, 35);
+        QVERIFY(test_state().theory.real_conditions);
+        QCOMPARE(test_state().theory.test_length, 35);
 
         auto* questions = child_named<Ctrl_Theory_Questions>(host_, QStringLiteral("Ctrl_theory"));
         RealTestClock* clock = questions->clock();
@@ -382,9 +381,9 @@ private slots:
         // 25 right (71%: the program's pass) but short of the real test's 30.
         // The answer on screen is saved when the time runs out.
         for (int n = 2; n <= 25; ++n)
-            app_state().theory.test_slots[size_t(n)].selected[0] = true;
-        app_state().theory.answer_selection[0] = true;
-        app_state().theory.real_seconds_left = 1;
+            test_state().theory.test_slots[size_t(n)].selected[0] = true;
+        test_state().theory.answer_selection[0] = true;
+        test_state().theory.real_seconds_left = 1;
         clock->Timer_clock_Timer();
 
         QVERIFY(!clock->running());
@@ -402,59 +401,59 @@ private slots:
         click("Image_random");
         QVERIFY(!real->isChecked() && shown(slider()));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QVERIFY(!app_state().theory.real_conditions);
+        QVERIFY(!test_state().theory.real_conditions);
         QVERIFY(!shown(clock));
     }
 
     void question_test_from_the_chart_has_ten_questions()
     {
         open_choice();
-        app_state().theory.chart_question_test = true;
+        test_state().theory.chart_question_test = true;
         click("Image_random");
         drag_handle(20000);
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(app_state().theory.test_length, 10);
+        QCOMPARE(test_state().theory.test_length, 10);
     }
 
     void adi_profile_has_ten_topics()
     {
-        app_state().profile.profile_type = "ADI";
-        app_state().bank.question_count = parse_question_bank(app_state().bank, adi_bank_fixture());
+        test_state().profile.profile_type = "ADI";
+        test_state().bank.question_count = parse_question_bank(test_state().bank, adi_bank_fixture());
         open_choice();
         click("Image_topic");
         for (int i = 0; i < 14; ++i)
             QCOMPARE(shown(tile(i)), i < 10);
         QCOMPARE(tile(9)->caption(), QStringLiteral("Publications"));
         click(tile(9));
-        QCOMPARE(app_state().theory.current_topic, 10);
-        QCOMPARE(app_state().theory.topic_name, QStringLiteral("Publications"));
-        QCOMPARE(app_state().bank.topic_first[10], 814);
-        QCOMPARE(app_state().bank.topic_last[10], 898);
+        QCOMPARE(test_state().theory.current_topic, 10);
+        QCOMPARE(test_state().theory.topic_name, QStringLiteral("Publications"));
+        QCOMPARE(test_state().bank.topic_first[10], 814);
+        QCOMPARE(test_state().bank.topic_last[10], 898);
         QCOMPARE(slider()->min, 10);
         QCOMPARE(slider()->max, 85);
         drag_handle(20000);
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(app_state().theory.test_length, 85);
+        QCOMPARE(test_state().theory.test_length, 85);
         for (int n = 1; n <= 85; ++n)
-            QVERIFY(app_state().theory.test_slots[size_t(n)].question >= 814);
+            QVERIFY(test_state().theory.test_slots[size_t(n)].question >= 814);
     }
 
     void adi_random_test_is_a_hundred_questions()
     {
-        app_state().profile.profile_type = "ADI";
-        app_state().bank.question_count = parse_question_bank(app_state().bank, adi_bank_fixture());
+        test_state().profile.profile_type = "ADI";
+        test_state().bank.question_count = parse_question_bank(test_state().bank, adi_bank_fixture());
         open_choice();
         click("Image_random");
         QVERIFY(shown(child_named(count_screen(), QStringLiteral("Ctrl_ADIRandom1"))));
         QVERIFY(!shown(slider()));
         QVERIFY(!shown(child_named(count_screen(), QStringLiteral("Ctrl_Help_Take_a_test_random1"))));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        QCOMPARE(app_state().theory.requested_test_length, 100);
-        QCOMPARE(app_state().theory.test_length, 100);
+        QCOMPARE(test_state().theory.requested_test_length, 100);
+        QCOMPARE(test_state().theory.test_length, 100);
         for (int n = 1; n <= 100; ++n)
             QCOMPARE(adi_band_of_topic(
-                         app_state()
-                             .bank.question_table[size_t(app_state().theory.test_slots[size_t(n)].question)]
+                         test_state()
+                             .bank.question_table[size_t(test_state().theory.test_slots[size_t(n)].question)]
                              .section),
                      (n - 1) / 25 + 1);
     }
@@ -466,9 +465,9 @@ private slots:
         for (int i = 0; i < 12; ++i)
             lines += bank_question(i + 1, 1 + i / 3, i % 3 + 1);
         lines << "END OF LINE";
-        app_state().bank.topic_first[14] = 0;
-        app_state().bank.topic_last[14] = 11;
-        app_state().bank.question_count = parse_question_bank(app_state().bank, bank_bytes(lines));
+        test_state().bank.topic_first[14] = 0;
+        test_state().bank.topic_last[14] = 11;
+        test_state().bank.question_count = parse_question_bank(test_state().bank, bank_bytes(lines));
         open_choice();
         click("Image_topic");
         click(tile(13));
@@ -535,13 +534,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), tile(0));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(app_state().theory.current_topic, 2);
+        QCOMPARE(test_state().theory.current_topic, 2);
         QCOMPARE(QApplication::focusWidget(), slider());
         QTest::keyClick(slider(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), child_named(count_screen(), QStringLiteral("Image_next")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(shown("Ctrl_theory"));
-        QCOMPARE(app_state().theory.test_length, 3);
+        QCOMPARE(test_state().theory.test_length, 3);
     }
 
     void shift_right_click_on_the_right_cap_rereads_the_maximum()
@@ -598,15 +597,15 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(QStringList, after);
-        app_state().theory.topic_name = "Attitude";
+        test_state().theory.topic_name = "Attitude";
         open_choice();
         click("Image_topic");
-        app_state().theory.review_mode = 2;
+        test_state().theory.review_mode = 2;
         click(host_->nav_button(button));
         QCOMPARE(panels_on_show(), after);
         QCOMPARE(opened_.size(), button == 6 ? 1 : 0);
         if (button == 3)
-            QCOMPARE(app_state().theory.review_mode, 0);
+            QCOMPARE(test_state().theory.review_mode, 0);
     }
 
     void strip_leaves_a_review_of_incorrect_answers_at_once()
@@ -614,7 +613,7 @@ private slots:
         open_choice();
         click("Image_random");
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        app_state().theory.review_mode = 3;
+        test_state().theory.review_mode = 3;
         click(host_->nav_button(3));
         QCOMPARE(panels_on_show(), QStringList{"Ctrl_Random"});
     }
@@ -622,12 +621,12 @@ private slots:
     void home_opens_the_main_menu()
     {
         open_host();
-        app_state().final_flags.final_test = true;
+        test_state().final_flags.final_test = true;
         click(host_->nav_button(0));
         settle();
         QVERIFY(!host_);
         QVERIFY(find_form<FormMenu2>());
-        QVERIFY(!app_state().final_flags.final_test);
+        QVERIFY(!test_state().final_flags.final_test);
     }
 
     void strip_pictures_follow_the_pointer()
@@ -666,7 +665,7 @@ private slots:
         if (where == "review") {
             QTest::keyClick(panel("Ctrl_theory"), Qt::Key_R);
         } else if (where != "question") {
-            app_state().theory.current_slot = app_state().theory.test_length + 1;
+            test_state().theory.current_slot = test_state().theory.test_length + 1;
             host_->end_test();
             child_named<Ctrl_Theory_Review>(host_, QStringLiteral("Ctrl_Review"))->Image_endtest_Click();
             if (where == "incorrect")
@@ -723,13 +722,13 @@ private slots:
         if (!random)
             click(tile(0));
         click(child_named(count_screen(), QStringLiteral("Image_next")));
-        app_state().theory.review_mode = mode;
-        app_state().theory.current_slot = app_state().theory.test_length + 1;
+        test_state().theory.review_mode = mode;
+        test_state().theory.current_slot = test_state().theory.test_length + 1;
         host_->end_test();
         QCOMPARE(panels_on_show(), QStringList{panel});
         if (!random) {
             // Nothing answered: scored as none right.
-            QCOMPARE(app_state().theory.score_count, 0);
+            QCOMPARE(test_state().theory.score_count, 0);
         }
     }
 
@@ -737,10 +736,10 @@ private slots:
 
     void home_screen_opens_a_fresh_host_on_the_count_screen_init()
     {
-        auto* menu = load_form<FormMenu2>();
-        auto* old = new FormTheoryTest2(TheoryValues(app_state()));
+        auto* menu = load_form<FormMenu2>(test_app());
+        auto* old = new FormTheoryTest2(test_app().theory_values());
         QPointer<FormTheoryTest2> old_host(old);
-        open_theory_section(menu);
+        open_theory_section(test_app(), menu);
         settle();
         QVERIFY(!old_host);
         QVERIFY(!find_form<FormMenu2>());

@@ -5,8 +5,8 @@
 #include "MenuHost.h"
 #include "SectionEntries.h"
 #include "app/app_state.h"
-#include "shell/Dialog1.h"
 #include "content/question_bank.h"
+#include "shell/Dialog1.h"
 #include "shell/FormRegistry.h"
 #include "shell/HomeSignArt.h"
 #include "shell/UiHelpers.h"
@@ -108,7 +108,7 @@ SignCaption* caption(QLabel* label)
 }
 } // namespace
 
-Ctrl_Driving_Wheel::Ctrl_Driving_Wheel(QWidget* parent) : QWidget(parent)
+Ctrl_Driving_Wheel::Ctrl_Driving_Wheel(App& app, QWidget* parent) : QWidget(parent), app_(app)
 {
     setObjectName(QStringLiteral("Ctrl_Driving_Wheel"));
     resize(twips_size(5970, 6555));
@@ -220,7 +220,7 @@ void Ctrl_Driving_Wheel::Image1_MouseMove()
 void Ctrl_Driving_Wheel::Label_theory_MouseMove()
 {
     highlight(theory_);
-    set_hover_text(practice_questions_text(profile_bank_question_count(app_state().profile.profile_type)));
+    set_hover_text(practice_questions_text(profile_bank_question_count(app_.state.profile.profile_type)));
 }
 
 void Ctrl_Driving_Wheel::Label_orvanwebsite_MouseMove()
@@ -251,33 +251,33 @@ void Ctrl_Driving_Wheel::Label_signs_MouseMove()
 
 void Ctrl_Driving_Wheel::Label_theory_Click(int)
 {
-    app_state().theory.signs_mode = false;
-    app_state().final_flags.hazard_only = false;
-    app_state().theory.random_test = false;
-    app_state().theory.current_topic = 0;
+    AppState& g = app_.state;
+    g.theory.signs_mode = false;
+    g.final_flags.hazard_only = false;
+    g.theory.random_test = false;
+    g.theory.current_topic = 0;
     // An empty bank would open an empty test: stay on the home screen, where
     // the loader has said why.
-    app_state().bank.question_count = load_question_bank(
-        app_state().bank, question_bank_name(app_state().profile.profile_type, app_state().theory.signs_mode),
-        this);
-    if (app_state().bank.question_count <= 0)
+    g.bank.question_count =
+        load_question_bank(g.bank, question_bank_name(g.profile.profile_type, g.theory.signs_mode), this);
+    if (g.bank.question_count <= 0)
         return;
-    open_theory_section(window());
+    open_theory_section(app_, window());
 }
 
 void Ctrl_Driving_Wheel::Label_signs_Click(int)
 {
-    start_sign_checker(this);
+    start_sign_checker(app_, this);
 }
 
 void Ctrl_Driving_Wheel::Label_hazard_Click(int)
 {
-    open_hazard_section(window());
+    open_hazard_section(app_, window());
 }
 
 void Ctrl_Driving_Wheel::Label_showme_Click()
 {
-    open_showme_section(window());
+    open_showme_section(app_, window());
 }
 
 void Ctrl_Driving_Wheel::Label_orvanwebsite_Click()

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+struct App;
 class QLabel;
 class QLineEdit;
 
@@ -10,7 +11,7 @@ class QLineEdit;
 class Ctrl_Driving_Wheel : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_Driving_Wheel(QWidget* parent = nullptr);
+    explicit Ctrl_Driving_Wheel(App& app, QWidget* parent = nullptr);
 
     // Section entries; the index is ignored.
     Q_INVOKABLE void Label_theory_Click(int index = 0);
@@ -39,6 +40,7 @@ private:
     void set_hover_text(const QString& text);
     void highlight(QLabel* caption);
 
+    App& app_;
     QLabel* theory_ = nullptr;
     QLabel* profile_ = nullptr;
     QLabel* hazard_ = nullptr;

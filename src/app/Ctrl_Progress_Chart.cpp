@@ -5,11 +5,11 @@
 #include "app/HazardTestEntry.h"
 #include "app/SectionEntries.h"
 #include "app/app_state.h"
-#include "shell/Dialog1.h"
 #include "hazard/FormHazard.h"
 #include "hazard/HazardEntries.h"
 #include "progress_chart.h"
 #include "shell/Ctrl_light.h"
+#include "shell/Dialog1.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/app_look.h"
@@ -65,7 +65,7 @@ QPixmap test_picture(const QString& caption, ArtStyle style, const QSize& size)
 }
 } // namespace
 
-Ctrl_Progress_Chart::Ctrl_Progress_Chart(QWidget* parent) : QWidget(parent)
+Ctrl_Progress_Chart::Ctrl_Progress_Chart(App& app, QWidget* parent) : QWidget(parent), app_(app)
 {
     setObjectName(QStringLiteral("Ctrl_Progress_Chart"));
     setMouseTracking(true);
@@ -88,7 +88,7 @@ Ctrl_Progress_Chart::Ctrl_Progress_Chart(QWidget* parent) : QWidget(parent)
     }
 
     for (const ChartLightSpec& entry : chart_lights()) {
-        auto* tile = new Ctrl_light(this, chart_caption(app_state().profile, entry));
+        auto* tile = new Ctrl_light(this, chart_caption(app_.state.profile, entry));
         tile->setObjectName(entry.object_name);
         tile->move(twips(kColumnX[size_t(entry.column - 1)]), twips(kRowY[size_t(entry.row - 1)]));
         const ChartLightSpec copy = entry;
@@ -177,22 +177,22 @@ FormMenu2* Ctrl_Progress_Chart::host() const
 void Ctrl_Progress_Chart::refresh_chart()
 {
     unload_test_host();
-    AppState& g = app_state();
-    release_chart_lock(app_state().theory);
+    AppState& g = app_.state;
+    release_chart_lock(app_.state.theory);
     g.final_flags.final_test = false;
     g.final_flags.hazard_only = false;
     g.theory.signs_mode = false;
     g.theory.chart_question_test = false;
 
-    uname_->setText(chart_user_caption(app_state().profile));
+    uname_->setText(chart_user_caption(app_.state.profile));
     const QVector<ChartLightSpec>& specs = chart_lights();
     for (int i = 0; i < specs.size(); ++i) {
         Ctrl_light* tile = lights_[i];
-        tile->setText(chart_caption(app_state().profile, specs[i]));
-        tile->setVisible(chart_light_shown(app_state().profile, specs[i]));
-        tile->setLight(chart_light_lit(app_state().profile, specs[i]));
+        tile->setText(chart_caption(app_.state.profile, specs[i]));
+        tile->setVisible(chart_light_shown(app_.state.profile, specs[i]));
+        tile->setLight(chart_light_lit(app_.state.profile, specs[i]));
     }
-    next_step_->setText(chart_next_step_line(chart_next_step(app_state().profile)));
+    next_step_->setText(chart_next_step_line(chart_next_step(app_.state.profile)));
 }
 
 void Ctrl_Progress_Chart::reset()
@@ -250,16 +250,16 @@ void Ctrl_Progress_Chart::paintEvent(QPaintEvent*)
 
 bool Ctrl_Progress_Chart::load_bank()
 {
-    app_state().bank.question_count = load_question_bank(
-        app_state().bank, question_bank_name(app_state().profile.profile_type, app_state().theory.signs_mode),
-        this);
-    return app_state().bank.question_count > 0;
+    AppState& g = app_.state;
+    g.bank.question_count =
+        load_question_bank(g.bank, question_bank_name(g.profile.profile_type, g.theory.signs_mode), this);
+    return g.bank.question_count > 0;
 }
 
 FormTheoryTest2* Ctrl_Progress_Chart::fresh_theory_host()
 {
     unload_test_host();
-    return new FormTheoryTest2(TheoryValues(app_state()));
+    return new FormTheoryTest2(app_.theory_values());
 }
 
 void Ctrl_Progress_Chart::close_menu()
@@ -270,15 +270,15 @@ void Ctrl_Progress_Chart::close_menu()
 
 void Ctrl_Progress_Chart::could_not_start(const QString& why)
 {
-    release_chart_lock(app_state().theory);
+    release_chart_lock(app_.state.theory);
     if (!why.isEmpty())
         report_problem(this, why);
 }
 
 void Ctrl_Progress_Chart::Ctrl_Theory_Click(int index)
 {
-    app_state().theory.signs_mode = false;
-    if (index < 0 || index >= kChartTheoryLights || !take_chart_lock(app_state().theory))
+    app_.state.theory.signs_mode = false;
+    if (index < 0 || index >= kChartTheoryLights || !take_chart_lock(app_.state.theory))
         return;
     if (!load_bank()) {
         could_not_start(QString());
@@ -300,30 +300,30 @@ void Ctrl_Progress_Chart::Ctrl_Theory_Click(int index)
 
 void Ctrl_Progress_Chart::Ctrl_hazard_Click(int index)
 {
-    if (index < 0 || index >= kChartHazardLights || !take_chart_lock(app_state().theory))
+    if (index < 0 || index >= kChartHazardLights || !take_chart_lock(app_.state.theory))
         return;
     QWidget* menu = window();
     if (index == 0) {
-        open_hazard_help(app_state().profile, app_state().hazard, menu);
+        open_hazard_help(app_.hazard_values(), menu);
     } else if (index == 1) {
-        open_hazard_host(app_state().profile, app_state().hazard, menu, HazardPanel::Guidelines);
+        open_hazard_host(app_.hazard_values(), menu, HazardPanel::Guidelines);
     } else if (index == 2) {
-        app_state().hazard.hazard_stage = 0;
-        open_hazard_host(app_state().profile, app_state().hazard, menu, HazardPanel::IntroductionVideo);
+        app_.state.hazard.hazard_stage = 0;
+        open_hazard_host(app_.hazard_values(), menu, HazardPanel::IntroductionVideo);
     } else if (index <= 6) {
         // Training 1 to 4 do what the training menu's Section 1 to 4 do.
-        open_hazard_host(app_state().profile, app_state().hazard, menu, HazardPanel::TrainingMenu)
+        open_hazard_host(app_.hazard_values(), menu, HazardPanel::TrainingMenu)
             ->play_training_video(index - 2);
     } else {
         const int stage = index - 6;
-        app_state().hazard.hazard_stage = stage;
-        open_hazard_assessment(app_state().profile, app_state().hazard, menu, stage);
+        app_.state.hazard.hazard_stage = stage;
+        open_hazard_assessment(app_.hazard_values(), menu, stage);
     }
 }
 
 void Ctrl_Progress_Chart::Ctrl_about_Click()
 {
-    if (!take_chart_lock(app_state().theory))
+    if (!take_chart_lock(app_.state.theory))
         return;
     if (FormMenu2* menu = host())
         menu->Image_navbuttons_Click(2);
@@ -331,7 +331,7 @@ void Ctrl_Progress_Chart::Ctrl_about_Click()
 
 void Ctrl_Progress_Chart::Ctrl_guidelines_Click()
 {
-    if (!take_chart_lock(app_state().theory))
+    if (!take_chart_lock(app_.state.theory))
         return;
     if (FormMenu2* menu = host())
         menu->Image_navbuttons_Click(5);
@@ -339,29 +339,29 @@ void Ctrl_Progress_Chart::Ctrl_guidelines_Click()
 
 void Ctrl_Progress_Chart::Ctrl_showme_Click()
 {
-    if (!take_chart_lock(app_state().theory))
+    if (!take_chart_lock(app_.state.theory))
         return;
-    open_showme_section(window());
+    open_showme_section(app_, window());
 }
 
 void Ctrl_Progress_Chart::Ctrl_sign_Click()
 {
-    if (!take_chart_lock(app_state().theory))
+    if (!take_chart_lock(app_.state.theory))
         return;
     // A sign bank that cannot load leaves the menu, and so the chart, in place.
-    if (!start_sign_checker(this))
+    if (!start_sign_checker(app_, this))
         could_not_start(QString());
 }
 
 void Ctrl_Progress_Chart::Image_theory_Click()
 {
-    if (app_state().profile.profile_type == QLatin1String("ADI")) {
+    if (app_.state.profile.profile_type == QLatin1String("ADI")) {
         Ctrl_Theory_Click(2);
         return;
     }
-    if (!take_chart_lock(app_state().theory))
+    if (!take_chart_lock(app_.state.theory))
         return;
-    AppState& g = app_state();
+    AppState& g = app_.state;
     g.theory.signs_mode = false;
     g.theory.random_test = true;
     if (!load_bank()) {
@@ -369,25 +369,25 @@ void Ctrl_Progress_Chart::Image_theory_Click()
         return;
     }
     unload_all_forms();
-    auto* theory = new FormTheoryTest2(TheoryValues(app_state()));
+    auto* theory = new FormTheoryTest2(app_.theory_values());
     theory->start_quick_test();
     theory->show();
 }
 
 void Ctrl_Progress_Chart::Image_hazard_Click()
 {
-    if (!take_chart_lock(app_state().theory))
+    if (!take_chart_lock(app_.state.theory))
         return;
-    app_state().final_flags.hazard_only = true;
-    start_hazard_test();
+    app_.state.final_flags.hazard_only = true;
+    start_hazard_test(app_);
     close_menu();
 }
 
 void Ctrl_Progress_Chart::Image_final_Click()
 {
-    if (!take_chart_lock(app_state().theory))
+    if (!take_chart_lock(app_.state.theory))
         return;
-    AppState& g = app_state();
+    AppState& g = app_.state;
     g.theory.signs_mode = false;
     g.theory.requested_test_length = 10;
     g.theory.random_test = true;

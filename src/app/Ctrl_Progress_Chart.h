@@ -7,6 +7,7 @@
 
 #include <array>
 
+struct App;
 class Ctrl_light;
 class FormMenu2;
 class FormTheoryTest2;
@@ -18,7 +19,7 @@ class QLabel;
 class Ctrl_Progress_Chart : public QWidget, public HoverHost {
     Q_OBJECT
 public:
-    explicit Ctrl_Progress_Chart(QWidget* parent = nullptr);
+    explicit Ctrl_Progress_Chart(App& app, QWidget* parent = nullptr);
 
     // Closes a theory host, clears the chart lock and the test flags, and
     // shows the current profile's name, captions and lights.
@@ -54,6 +55,7 @@ private:
     void could_not_start(const QString& why);
     void highlight_test_button(int which);
 
+    App& app_;
     QList<Ctrl_light*> lights_;
     std::array<PictureButton*, 3> tests_{};
     QLabel* uname_ = nullptr;

@@ -51,14 +51,14 @@ QString verdict_colour(const QString& verdict)
 }
 } // namespace
 
-Ctrl_ResultsH::Ctrl_ResultsH(QWidget* parent) : QWidget(parent)
+Ctrl_ResultsH::Ctrl_ResultsH(AppState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
     setObjectName(QStringLiteral("Ctrl_ResultsH1"));
     paint_background(this, Qt::white);
     resize(twips_size(kPanelWidth, kPanelHeight));
 
     // Car or motorcycle, after the profile, drawn when the panel shows.
-    image1_ = new ProfileVehiclePicture(app_state().profile, QStringLiteral("Image1"), this);
+    image1_ = new ProfileVehiclePicture(state_.profile, QStringLiteral("Image1"), this);
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(image1_, 5100, 5000, 4300, 3000);
 
@@ -92,7 +92,7 @@ Ctrl_ResultsH::Ctrl_ResultsH(QWidget* parent) : QWidget(parent)
     label_fail_ = text_label(this, QStringLiteral("Label_Fail"), QStringLiteral("Fail"), figure,
                              verdict_colour(QStringLiteral("Fail")), 0, 4680, kPanelWidth, 1000);
 
-    adi_result_ = new Ctrl_ADI_result(app_state().theory, this);
+    adi_result_ = new Ctrl_ADI_result(state_.theory, this);
     place(adi_result_, 1000, 5800, 7680, 1440);
     adi_result_->hide();
 
@@ -110,7 +110,7 @@ Ctrl_ResultsH::Ctrl_ResultsH(QWidget* parent) : QWidget(parent)
 
 void Ctrl_ResultsH::init()
 {
-    AppState& g = app_state();
+    AppState& g = state_;
     const bool alone = g.final_flags.hazard_only;
     // The theory column belongs to a final test only; alone, the hazard
     // column takes the middle.
@@ -120,7 +120,7 @@ void Ctrl_ResultsH::init()
     for (QLabel* l : hazard_column_)
         l->move(twips(hazard_left), l->y());
 
-    const int n = hazard_theory_length(app_state().profile.profile_type);
+    const int n = hazard_theory_length(g.profile.profile_type);
     // The per-band scores mean something only after an ADI random theory part.
     const bool bands = g.profile.profile_type == QLatin1String("ADI") && g.theory.random_test && !alone;
     adi_result_->setVisible(bands);
@@ -133,10 +133,9 @@ void Ctrl_ResultsH::init()
     label_htotal_->setText(QString::number(kHazardTestMaxTotal));
     g.theory.test_length = n;
 
-    const QString not_taken = hazard_not_taken_reason(app_state().hazard);
+    const QString not_taken = hazard_not_taken_reason(g.hazard);
     const QString verdict = not_taken.isEmpty()
-                                ? hazard_verdict(app_state().profile.profile_type, app_state().theory,
-                                                 app_state().hazard, app_state().final_flags)
+                                ? hazard_verdict(g.profile.profile_type, g.theory, g.hazard, g.final_flags)
                                 : QStringLiteral("Not taken");
     // Not taken: the reason takes the place of "the equivalent of a", over
     // as many lines as it needs.
@@ -153,17 +152,17 @@ void Ctrl_ResultsH::init()
     command1_->show();
     command1_->setFocus(Qt::OtherFocusReason);
     if (verdict == QLatin1String("Pass"))
-        mark_done(app_state().profile, QStringLiteral("endtest"));
+        mark_done(g.profile, QStringLiteral("endtest"));
 }
 
 void Ctrl_ResultsH::Command1_Click()
 {
-    show_hazard_report();
+    show_hazard_report(state_.hazard);
 }
 
 void Ctrl_ResultsH::Image2_Click()
 {
-    app_state().theory.review_mode = kReviewIncorrect;
+    state_.theory.review_mode = kReviewIncorrect;
     if (FormTheoryTest2* host = theory_host(this)) {
         host->hide_review();
         host->goquestion();

@@ -4,6 +4,7 @@
 
 #include <array>
 
+struct AppState;
 class Ctrl_ADI_result;
 class PictureButton;
 class ProfileVehiclePicture;
@@ -11,11 +12,12 @@ class QLabel;
 
 // The result of the mock hazard perception test on the theory host (child
 // Ctrl_ResultsH1): the theory part of a final test beside the hazard score,
-// and one verdict, Pass or Fail. A pass is recorded as "endtest".
+// and one verdict, Pass or Fail, read from `state`. A pass is recorded as
+// "endtest".
 class Ctrl_ResultsH : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_ResultsH(QWidget* parent = nullptr);
+    explicit Ctrl_ResultsH(AppState& state, QWidget* parent = nullptr);
 
     // Fills the panel from the last test and decides the verdict.
     void init();
@@ -25,6 +27,7 @@ public:
     void Image2_Click();
 
 private:
+    AppState& state_;
     // The theory and hazard columns: heading, score, "out of", total.
     std::array<QLabel*, 4> theory_column_{};
     std::array<QLabel*, 4> hazard_column_{};

@@ -1,9 +1,9 @@
 #include "Ctrl_User_Login.h"
 
 #include "app/MenuHost.h"
-#include "app/app_state.h"
 #include "profile/ini_file.h"
 #include "profile/profile_store.h"
+#include "profile/signed_in_profile.h"
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
@@ -28,7 +28,8 @@ QLabel* text_label(QWidget* parent, const QString& name, const QString& text, do
 }
 } // namespace
 
-Ctrl_User_Login::Ctrl_User_Login(QWidget* parent) : QWidget(parent)
+Ctrl_User_Login::Ctrl_User_Login(SignedInProfile& profile, QWidget* parent)
+    : QWidget(parent), profile_(profile)
 {
     setObjectName(QStringLiteral("Ctrl_User_Login"));
     resize(twips_size(7920, 8235));
@@ -133,7 +134,7 @@ Ctrl_User_Login::Ctrl_User_Login(QWidget* parent) : QWidget(parent)
 void Ctrl_User_Login::build_list()
 {
     list_->clear();
-    for (const ProfileEntry& entry : read_profile_list(app_state().profile.profile_path)) {
+    for (const ProfileEntry& entry : read_profile_list(profile_.profile_path)) {
         auto* item = new QListWidgetItem(entry.item_text(), list_);
         item->setData(kNameRole, entry.name);
         item->setData(kTypeRole, entry.type);
@@ -155,10 +156,10 @@ void Ctrl_User_Login::List_names_DblClick()
     // hand-edited file is looked up under its own key.
     const QString name = selected.first()->data(kNameRole).toString();
     const QString type = selected.first()->data(kTypeRole).toString();
-    app_state().profile.profile_type = type;
-    app_state().profile.profile_label = name;
-    app_state().profile.progress_string = complete_progress(
-        read_ini_value(app_state().profile.profile_path, kProfileSection, profile_key(type, name)));
+    profile_.profile_type = type;
+    profile_.profile_label = name;
+    profile_.progress_string =
+        complete_progress(read_ini_value(profile_.profile_path, kProfileSection, profile_key(type, name)));
     finish();
 }
 
@@ -189,7 +190,7 @@ void Ctrl_User_Login::Text_Username_Enter()
         return;
     }
     const QString key = profile_key(pending_type_, name);
-    if (ini_key_exists(app_state().profile.profile_path, kProfileSection, key)) {
+    if (ini_key_exists(profile_.profile_path, kProfileSection, key)) {
         show_refusal(QStringLiteral("That username already exists"));
         return;
     }
@@ -202,12 +203,12 @@ void Ctrl_User_Login::Text_Username_Enter()
     QString fresh(kProgressLength, QLatin1Char('f'));
     // A failed write is reported by the store; the profile is used anyway
     // and written again with the next completed section.
-    save_progress(app_state().profile.profile_path, key, fresh);
+    save_progress(profile_.profile_path, key, fresh);
     for (QLabel* prompt : prompts_)
         prompt->hide();
-    app_state().profile.profile_type = pending_type_;
-    app_state().profile.profile_label = name;
-    app_state().profile.progress_string = fresh;
+    profile_.profile_type = pending_type_;
+    profile_.profile_label = name;
+    profile_.progress_string = fresh;
     finish();
 }
 

@@ -9,14 +9,15 @@ class PictureButton;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+struct SignedInProfile;
 
 // The login panel: choose a profile from the list, or create a Car, Bike or
 // ADI profile by name. When done it hides the host's Ctrl_User_Login1 and
-// asks the host for its home screen.
+// asks the host for its home screen. It signs in to `profile`.
 class Ctrl_User_Login : public QWidget {
     Q_OBJECT
 public:
-    explicit Ctrl_User_Login(QWidget* parent = nullptr);
+    explicit Ctrl_User_Login(SignedInProfile& profile, QWidget* parent = nullptr);
 
     // Chooses the selected profile (what a double-click on the list does).
     void List_names_DblClick();
@@ -36,6 +37,7 @@ private:
     void show_refusal(const QString& text);
     void finish();
 
+    SignedInProfile& profile_;
     QListWidget* list_ = nullptr;
     QLineEdit* name_box_ = nullptr;
     std::array<QLabel*, 2> prompts_{};

@@ -33,12 +33,12 @@ void report_on_current_screen(const QString& text)
 }
 } // namespace
 
-FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
+FormMenu2::FormMenu2(App& app) : SectionWindow(QStringLiteral("FormMenu2")), app_(app)
 {
     fit_form(this);
     set_quits_on_close(true);
-    app_state().final_flags.final_test = false;
-    app_state().theory.from_chart = false;
+    app_.state.final_flags.final_test = false;
+    app_.state.theory.from_chart = false;
     setWindowTitle(app_look().app_title);
     paint_background(this, Qt::white);
     set_profile_problem_handler(report_on_current_screen);
@@ -57,18 +57,18 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
                             {arial(9.75, true), Qt::white, Qt::AlignRight | Qt::AlignVCenter, false, true});
     place(signed_in_, 2460, 30, 9375, 360);
     // History: "Your progress" under the column's buttons; its problems are told like the profile's.
-    history_recorder().store().set_message_handler(report_on_current_screen);
-    progress_ = new ProgressButton(this, [] {
-        return ProgressProfile{history_profile(app_state().profile), app_state().profile.profile_label,
-                               app_state().profile.profile_type};
+    app_.history.store().set_message_handler(report_on_current_screen);
+    progress_ = new ProgressButton(this, app_.history.store(), [this] {
+        const SignedInProfile& profile = app_.state.profile;
+        return ProgressProfile{history_profile(profile), profile.profile_label, profile.profile_type};
     });
     place(progress_, 0, 3825, 2280, kButtonHeight + 300);
     show_signed_in();
 
-    chart_ = new Ctrl_Progress_Chart(this);
+    chart_ = new Ctrl_Progress_Chart(app_, this);
     chart_->setObjectName(QStringLiteral("Ctrl_Progress_Chart1"));
     place(chart_, 2460, 480, 9435, 8550 - 480);
-    wheel_ = new Ctrl_Driving_Wheel(this);
+    wheel_ = new Ctrl_Driving_Wheel(app_, this);
     wheel_->setObjectName(QStringLiteral("Ctrl_Driving_Wheel1"));
     place(wheel_, 4020, 1290, 5970, 6555);
     auto* help = new Ctrl_Help_Main(this);
@@ -79,19 +79,19 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
     for (HelpSequence* pages : {static_cast<HelpSequence*>(help), static_cast<HelpSequence*>(guidelines)}) {
         connect(pages, &HelpSequence::pointer_moved, this, [this] { pointer_moved(-1); });
         connect(pages, &HelpSequence::part_done, this,
-                [](const QString& key_word) { mark_done(app_state().profile, key_word); });
+                [this](const QString& key_word) { mark_done(app_.state.profile, key_word); });
     }
     help_ = help;
     guidelines_ = guidelines;
     place(add_quit_card(), 4770, 3405, 4965, 2190);
-    login_ = new Ctrl_User_Login(this);
+    login_ = new Ctrl_User_Login(app_.state.profile, this);
     login_->setObjectName(QStringLiteral("Ctrl_User_Login1"));
     place(login_, 3150, 540, 7920, 8235);
 
     chart_->hide();
     help_->hide();
     guidelines_->hide();
-    if (app_state().profile.profile_label.isEmpty()) {
+    if (app_.state.profile.profile_label.isEmpty()) {
         // Until a profile is chosen only the login panel, Quit and the close
         // box answer: the home screen waits hidden, out of reach of the
         // mouse and of Tab.
@@ -106,7 +106,7 @@ FormMenu2::FormMenu2() : SectionWindow(QStringLiteral("FormMenu2"))
 
 void FormMenu2::show_signed_in()
 {
-    const AppState& g = app_state();
+    const AppState& g = app_.state;
     if (progress_)
         progress_->refresh();
     signed_in_->setText(
@@ -120,7 +120,7 @@ void FormMenu2::Image_navbuttons_Click(int index)
     if (index < 0 || index >= kNavCount)
         return;
     // Nothing but Quit opens before a profile is chosen.
-    if (index != kNavQuit && app_state().profile.profile_label.isEmpty())
+    if (index != kNavQuit && app_.state.profile.profile_label.isEmpty())
         return;
     if (index != kNavQuit) {
         show_signed_in();

@@ -5,6 +5,7 @@
 
 #include <array>
 
+struct App;
 class Ctrl_Driving_Wheel;
 class Ctrl_Progress_Chart;
 class ProgressButton;
@@ -16,7 +17,7 @@ class QLabel;
 class FormMenu2 : public SectionWindow, public MenuHost {
     Q_OBJECT
 public:
-    FormMenu2();
+    explicit FormMenu2(App& app);
 
     // Navigation indexes.
     static constexpr int kNavHome = 0;
@@ -44,6 +45,7 @@ private:
     // The one panel beside the column.
     void show_page(QWidget* page);
 
+    App& app_;
     Ctrl_Progress_Chart* chart_ = nullptr;
     Ctrl_Driving_Wheel* wheel_ = nullptr;
     QWidget* help_ = nullptr;

@@ -11,7 +11,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-FormSplash1::FormSplash1() : KForm(QStringLiteral("FormSplash1"))
+FormSplash1::FormSplash1(App& app) : KForm(QStringLiteral("FormSplash1")), app_(app)
 {
     setWindowTitle(app_look().app_title);
     fit_form(this);
@@ -81,7 +81,7 @@ void FormSplash1::leave_intro()
 {
     if (is_unloading())
         return;
-    auto* menu = load_form<FormMenu2>();
+    auto* menu = load_form<FormMenu2>(app_);
     unload();
     menu->show();
 }

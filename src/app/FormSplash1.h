@@ -2,6 +2,7 @@
 
 #include "shell/FormRegistry.h"
 
+struct App;
 class QLabel;
 class QTimer;
 
@@ -9,7 +10,7 @@ class QTimer;
 class FormSplash1 : public KForm {
     Q_OBJECT
 public:
-    FormSplash1();
+    explicit FormSplash1(App& app);
 
     int animation_step() const { return animation_step_; }
     void Timer2_Timer();
@@ -21,6 +22,7 @@ protected:
 
 private:
     // Frames are drawn as they are shown: only the one on screen is held.
+    App& app_;
     QLabel* frame_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;

@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QTimer>
 
-frmSplash::frmSplash()
-    : KForm(QStringLiteral("frmSplash"), nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+frmSplash::frmSplash(App& app)
+    : KForm(QStringLiteral("frmSplash"), nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), app_(app)
 {
     setFixedSize(twips_size(4530, 3030));
     paint_background(this, vb_colour(0x000040C0));
@@ -23,7 +23,7 @@ frmSplash::frmSplash()
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    initialise_app_state();
+    initialise_app_state(app_.state);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -35,7 +35,7 @@ frmSplash::frmSplash()
 void frmSplash::Timer1_Timer()
 {
     timer1_->stop();
-    auto* intro = load_form<FormSplash1>();
+    auto* intro = load_form<FormSplash1>(app_);
     intro->show();
     unload();
 }

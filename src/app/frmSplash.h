@@ -2,6 +2,7 @@
 
 #include "shell/FormRegistry.h"
 
+struct App;
 class QLabel;
 class QTimer;
 
@@ -9,9 +10,10 @@ class QTimer;
 class frmSplash : public KForm {
     Q_OBJECT
 public:
-    frmSplash();
+    explicit frmSplash(App& app);
     void Timer1_Timer();
 
 private:
+    App& app_;
     QTimer* timer1_;
 };

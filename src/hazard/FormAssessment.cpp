@@ -8,10 +8,10 @@
 #include "content/MediaPlayers.h"
 #include "content/extract_media.h"
 #include "content/media_player.h"
+#include "hazard/hazard_history.h"
 #include "hazard/hazard_links.h"
 #include "hazard/hazard_run.h"
 #include "hazard/hazard_windows.h"
-#include "hazard/hazard_history.h"
 #include "profile/profile_settings.h"
 #include "profile/profile_store.h"
 #include "profile/progress_flags.h"
@@ -65,14 +65,15 @@ private:
 };
 } // namespace
 
-FormAssessment::FormAssessment(SignedInProfile& profile, HazardRun& run)
-    : SectionWindow(QStringLiteral("FormAssessment")), profile_(profile), run_(run), steps_(run)
+FormAssessment::FormAssessment(const HazardValues& values)
+    : SectionWindow(QStringLiteral("FormAssessment")), profile_(values.profile), run_(values.run),
+      history_(values.history), steps_(values.run)
 {
     fit_form(this);
     setWindowTitle(app_look().app_title);
     // The history opens now, before any clip plays: its first opening writes
     // to disk, which must not hold up the picture.
-    history_recorder().store().open();
+    history_.store().open();
     paint_background(this, QColor(12, 12, 16));
     build_nav({ColumnLook::Painted, QStringLiteral("Image_strip"), kStripWidth, QStringLiteral("Image_nav")},
               {{0, "Hazard Menu", 1335, [this] { leave(); }},
@@ -295,8 +296,7 @@ void FormAssessment::carry_out(const AssessmentActions& actions)
             clip_->hide();
             run_.hazard_clip = false;
             result_->points(clip_length_);
-            history_recorder().clip(history_profile(profile_),
-                                    assessment_attempt(run_, clip_length_)); // History
+            history_.clip(history_profile(profile_), assessment_attempt(run_, clip_length_)); // History
             show_result();
             break;
         case AssessmentOrder::ShowMissing:
@@ -367,7 +367,7 @@ void FormAssessment::stop_everything()
 void FormAssessment::leave()
 {
     stop_everything();
-    open_hazard_host(profile_, run_, this);
+    open_hazard_host(values(), this);
 }
 
 void FormAssessment::close_requested_by_user()

@@ -7,8 +7,7 @@
 
 #include <array>
 
-struct HazardRun;
-struct SignedInProfile;
+#include "hazard/hazard_values.h"
 
 class Ctrl_Hazard_Assessment;
 class Ctrl_hazard_result;
@@ -25,7 +24,7 @@ class FormAssessment : public SectionWindow, public AssessmentHost {
     Q_OBJECT
 public:
     // The assessment of the run's stage, marked for the signed-in profile.
-    FormAssessment(SignedInProfile& profile, HazardRun& run);
+    explicit FormAssessment(const HazardValues& values);
 
     // Begins with the stage introduction of hazard_stage.
     void start_assessment();
@@ -56,6 +55,8 @@ protected:
 private:
     SignedInProfile& profile_;
     HazardRun& run_;
+    HistoryRecorder& history_;
+    HazardValues values() const { return {profile_, run_, history_}; }
     void carry_out(const AssessmentActions& actions);
     void load_clip(const QString& name, bool scored);
     // Back to the hazard section's training menu.

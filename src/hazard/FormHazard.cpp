@@ -23,8 +23,9 @@ constexpr int kWorkWidth = 9735;
 constexpr int kWorkHeight = 8550;
 } // namespace
 
-FormHazard::FormHazard(SignedInProfile& profile, HazardRun& run)
-    : SectionWindow(QStringLiteral("FormHazard")), profile_(profile), run_(run)
+FormHazard::FormHazard(const HazardValues& values)
+    : SectionWindow(QStringLiteral("FormHazard")), profile_(values.profile), run_(values.run),
+      history_(values.history)
 {
     fit_form(this);
     setWindowTitle(app_look().app_title);
@@ -134,7 +135,7 @@ void FormHazard::open_clip_library()
 
 void FormHazard::open_assessment(int stage)
 {
-    open_hazard_assessment(profile_, run_, this, stage);
+    open_hazard_assessment(values(), this, stage);
 }
 
 void FormHazard::show_guidelines()
@@ -144,7 +145,7 @@ void FormHazard::show_guidelines()
 
 void FormHazard::open_hazard_help()
 {
-    ::open_hazard_help(profile_, run_, this);
+    ::open_hazard_help(values(), this);
 }
 
 bool FormHazard::eventFilter(QObject* watched, QEvent* event)

@@ -3,8 +3,7 @@
 #include "HazardHosts.h"
 #include "shell/SectionWindow.h"
 
-struct HazardRun;
-struct SignedInProfile;
+#include "hazard/hazard_values.h"
 
 class Ctrl_Driving_Wheel_Hazard_Training;
 class Ctrl_Video;
@@ -16,7 +15,7 @@ class FormHazard : public SectionWindow, public HazardSectionHost {
     Q_OBJECT
 public:
     // The section is handed the signed-in profile and the hazard run.
-    FormHazard(SignedInProfile& profile, HazardRun& run);
+    explicit FormHazard(const HazardValues& values);
 
     // 0 main menu, 1 back to the training menu, 2 quit confirmation, 4 the
     // brand's web page.
@@ -45,6 +44,8 @@ protected:
 private:
     SignedInProfile& profile_;
     HazardRun& run_;
+    HistoryRecorder& history_;
+    HazardValues values() const { return {profile_, run_, history_}; }
     void stop_video_if_shown();
     void open_clip_library();
 

@@ -14,8 +14,9 @@ namespace {
 constexpr int kColumnWidth = 2280;
 } // namespace
 
-Form_HazardHelp::Form_HazardHelp(SignedInProfile& profile, HazardRun& run)
-    : SectionWindow(QStringLiteral("Form_HazardHelp")), profile_(profile), run_(run)
+Form_HazardHelp::Form_HazardHelp(const HazardValues& values)
+    : SectionWindow(QStringLiteral("Form_HazardHelp")), profile_(values.profile), run_(values.run),
+      history_(values.history)
 {
     fit_form(this);
     setWindowTitle(app_look().app_title);
@@ -24,7 +25,7 @@ Form_HazardHelp::Form_HazardHelp(SignedInProfile& profile, HazardRun& run)
     build_nav(
         {ColumnLook::Painted, QStringLiteral("Image4"), kColumnWidth, QStringLiteral("Image_navbuttons")},
         {{0, "Home", 1305, [this] { go_home(); }},
-         {2, "Menu", 1935, [this] { open_hazard_host(profile_, run_, this); }},
+         {2, "Menu", 1935, [this] { open_hazard_host(this->values(), this); }},
          {3, "Orvan Online", -2, [this] { open_brand_page(); }},
          {4, "Quit", -1, [this] { show_quit_card(); }}},
         [this](int index) { Image_navbuttons_Click(index); });

@@ -2,8 +2,7 @@
 
 #include "shell/SectionWindow.h"
 
-struct HazardRun;
-struct SignedInProfile;
+#include "hazard/hazard_values.h"
 
 class Ctrl_HazardHelp;
 
@@ -14,7 +13,7 @@ class Form_HazardHelp : public SectionWindow {
     Q_OBJECT
 public:
     // The lesson of the signed-in profile; the run goes on to the section's menu.
-    Form_HazardHelp(SignedInProfile& profile, HazardRun& run);
+    explicit Form_HazardHelp(const HazardValues& values);
 
     // 0 main menu, 2 hazard section, 3 the brand's web page, 4 quit confirmation.
     void Image_navbuttons_Click(int index);
@@ -27,6 +26,8 @@ protected:
 private:
     SignedInProfile& profile_;
     HazardRun& run_;
+    HistoryRecorder& history_;
+    HazardValues values() const { return {profile_, run_, history_}; }
     Ctrl_HazardHelp* lesson_ = nullptr;
     bool started_ = false;
 };

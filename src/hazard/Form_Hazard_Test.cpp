@@ -6,9 +6,9 @@
 #include "content/MediaPlayers.h"
 #include "content/QtMediaPlayer.h"
 #include "content/extract_media.h"
+#include "hazard/hazard_history.h"
 #include "hazard/hazard_run.h"
 #include "hazard/hazard_windows.h"
-#include "hazard/hazard_history.h"
 #include "profile/signed_in_profile.h"
 #include "shell/UiHelpers.h"
 #include "shell/final_test_flags.h"
@@ -85,15 +85,16 @@ QLabel* screen_label(QWidget* parent, const QString& name, const QString& text, 
 }
 } // namespace
 
-Form_Hazard_Test::Form_Hazard_Test(SignedInProfile& profile, HazardRun& run,
-                                   const FinalTestFlags& final_flags, MediaPlayer* player)
+Form_Hazard_Test::Form_Hazard_Test(const HazardValues& values, const FinalTestFlags& final_flags,
+                                   MediaPlayer* player)
     : KForm(QStringLiteral("Form_Hazard_Test"), nullptr, Qt::Window | Qt::FramelessWindowHint),
-      profile_(profile), run_(run), final_flags_(final_flags), steps_(run, draw_hazard_test())
+      profile_(values.profile), run_(values.run), history_(values.history), final_flags_(final_flags),
+      steps_(values.run, draw_hazard_test())
 {
     setWindowTitle(QStringLiteral("Kerbo! with Orvan Hazard Perception Test"));
     // The history opens now, before any clip plays: its first opening writes
     // to disk, which must not hold up the picture.
-    history_recorder().store().open();
+    history_.store().open();
     paint_background(this, Qt::black);
     setFocusPolicy(Qt::StrongFocus);
     if (player) {
@@ -309,8 +310,7 @@ void Form_Hazard_Test::carry_out(const MockActions& actions)
                     timer->stop();
             if (!player_->URL().isEmpty())
                 player_->setURL(QString());
-            history_recorder().hazard_total(history_profile(profile_),
-                                            mock_hazard_total(profile_, run_)); // History
+            history_.hazard_total(history_profile(profile_), mock_hazard_total(profile_, run_)); // History
             if (results_opener())
                 results_opener()();
             unload();
@@ -424,9 +424,9 @@ void Form_Hazard_Test::pause_over()
     const int clip = steps_.clip_number();
     const MockActions actions = steps_.pause_over();
     if (steps_.booked_clips() > booked) // History
-        history_recorder().clip(history_profile(profile_),
-                                {steps_.test_clips()[size_t(clip)].file_name, ClipContext::MockTest,
-                                 run_.hazard_report_clips[size_t(booked + 1)], QDateTime::currentDateTime()});
+        history_.clip(history_profile(profile_),
+                      {steps_.test_clips()[size_t(clip)].file_name, ClipContext::MockTest,
+                       run_.hazard_report_clips[size_t(booked + 1)], QDateTime::currentDateTime()});
     carry_out(actions);
 }
 

@@ -13,8 +13,7 @@
 #include <array>
 
 struct FinalTestFlags;
-struct HazardRun;
-struct SignedInProfile;
+#include "hazard/hazard_values.h"
 
 class Ctrl_EndHazardTest;
 class MediaPlayer;
@@ -33,7 +32,7 @@ public:
     // Without a player the form makes its own on Qt Multimedia.
     // The test of the signed-in profile; it fills the run's report. `final_flags`
     // say whether it follows a theory part.
-    Form_Hazard_Test(SignedInProfile& profile, HazardRun& run, const FinalTestFlags& final_flags,
+    Form_Hazard_Test(const HazardValues& values, const FinalTestFlags& final_flags,
                      MediaPlayer* player = nullptr);
     // What the end of a test opens: the results live above this section.
     static void set_results_opener(std::function<void()> open);
@@ -71,6 +70,7 @@ protected:
 private:
     SignedInProfile& profile_;
     HazardRun& run_;
+    HistoryRecorder& history_;
     const FinalTestFlags& final_flags_;
     void build();
     void lay_out();

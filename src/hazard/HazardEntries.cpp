@@ -5,7 +5,7 @@
 #include "FormHazard.h"
 #include "Form_HazardHelp.h"
 #include "assessment_steps.h"
-#include "hazard/hazard_run.h"
+#include "hazard/hazard_values.h"
 
 namespace {
 void unload_window_of(QWidget* from, QWidget* keep)
@@ -17,9 +17,9 @@ void unload_window_of(QWidget* from, QWidget* keep)
 }
 } // namespace
 
-FormHazard* open_hazard_host(SignedInProfile& profile, HazardRun& run, QWidget* from, HazardPanel panel)
+FormHazard* open_hazard_host(const HazardValues& values, QWidget* from, HazardPanel panel)
 {
-    auto* host = load_form<FormHazard>(profile, run);
+    auto* host = load_form<FormHazard>(values);
     unload_window_of(from, host);
     host->show();
     switch (panel) {
@@ -27,8 +27,8 @@ FormHazard* open_hazard_host(SignedInProfile& profile, HazardRun& run, QWidget* 
         host->show_training_menu();
         break;
     case HazardPanel::IntroductionVideo:
-        run.hazard_stage = 0;
-        run.video_name = training_video_name(0);
+        values.run.hazard_stage = 0;
+        values.run.video_name = training_video_name(0);
         host->show_video_panel(false);
         host->video()->playvideo();
         break;
@@ -39,23 +39,23 @@ FormHazard* open_hazard_host(SignedInProfile& profile, HazardRun& run, QWidget* 
     return host;
 }
 
-bool open_hazard_assessment(SignedInProfile& profile, HazardRun& run, QWidget* from, int stage)
+bool open_hazard_assessment(const HazardValues& values, QWidget* from, int stage)
 {
     if (stage < 1 || stage > kAssessmentStages)
         return false;
-    run.hazard_stage = stage;
+    values.run.hazard_stage = stage;
     // One assessment at a time: a new one starts afresh.
     unload_form(QStringLiteral("FormAssessment"));
-    auto* form = new FormAssessment(profile, run);
+    auto* form = new FormAssessment(values);
     unload_window_of(from, form);
     form->show();
     form->start_assessment();
     return true;
 }
 
-Form_HazardHelp* open_hazard_help(SignedInProfile& profile, HazardRun& run, QWidget* from)
+Form_HazardHelp* open_hazard_help(const HazardValues& values, QWidget* from)
 {
-    auto* form = load_form<Form_HazardHelp>(profile, run);
+    auto* form = load_form<Form_HazardHelp>(values);
     unload_window_of(from, form);
     form->show();
     return form;

@@ -1,6 +1,6 @@
 #include "ProgressButton.h"
 
-#include "history_recorder.h"
+#include "history_store.h"
 #include "shell/PictureButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/layout.h"
@@ -15,8 +15,9 @@ namespace {
 constexpr int kDueCountDelayMs = 250;
 } // namespace
 
-ProgressButton::ProgressButton(QWidget* parent, std::function<ProgressProfile()> who, bool show_due)
-    : QWidget(parent), who_(std::move(who))
+ProgressButton::ProgressButton(QWidget* parent, HistoryStore& store, std::function<ProgressProfile()> who,
+                               bool show_due)
+    : QWidget(parent), store_(store), who_(std::move(who))
 {
     setObjectName(QStringLiteral("ProgressButton"));
     auto* layout = new QVBoxLayout(this);
@@ -36,7 +37,7 @@ ProgressButton::ProgressButton(QWidget* parent, std::function<ProgressProfile()>
     connect(button_, &PictureButton::clicked, this, [this] {
         const ProgressProfile who = who_();
         if (!who.key.isEmpty())
-            open_your_progress(window(), who);
+            open_your_progress(store_, window(), who);
     });
     refresh();
 }
@@ -55,8 +56,7 @@ void ProgressButton::show_due_count()
     const ProgressProfile who = who_();
     if (who.key.isEmpty() || !due_)
         return;
-    const qsizetype due =
-        history_recorder().store().due_questions(who.key, who.bank, QDate::currentDate()).size();
+    const qsizetype due = store_.due_questions(who.key, who.bank, QDate::currentDate()).size();
     const QString text = due == 0   ? QString()
                          : due == 1 ? QStringLiteral("1 mistake to practise")
                                     : QStringLiteral("%1 mistakes to practise").arg(due);

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class HistoryStore;
 class PictureButton;
 class QLabel;
 
@@ -15,7 +16,8 @@ class QLabel;
 class ProgressButton : public QWidget {
     Q_OBJECT
 public:
-    ProgressButton(QWidget* parent, std::function<ProgressProfile()> who, bool show_due = true);
+    ProgressButton(QWidget* parent, HistoryStore& store, std::function<ProgressProfile()> who,
+                   bool show_due = true);
 
     // After a sign-in: shown only with a profile; the count read afresh.
     void refresh();
@@ -24,6 +26,7 @@ public:
 private:
     void show_due_count();
 
+    HistoryStore& store_;
     std::function<ProgressProfile()> who_;
     PictureButton* button_ = nullptr;
     QLabel* due_ = nullptr;

@@ -4,6 +4,7 @@
 
 struct ProgressActions;
 class FormProgress;
+class HistoryStore;
 class QWidget;
 
 // Who "Your progress" is about.
@@ -18,4 +19,4 @@ struct ProgressProfile {
 void set_progress_actions(ProgressActions actions);
 
 // Opens "Your progress" in place of `from` (the home screen or the chart).
-FormProgress* open_your_progress(QWidget* from, const ProgressProfile& who);
+FormProgress* open_your_progress(HistoryStore& store, QWidget* from, const ProgressProfile& who);

@@ -1,23 +1,12 @@
 #include "history_recorder.h"
 
-#include <QtGlobal>
-
-namespace {
-HistoryRecorder* installed_recorder = nullptr;
-} // namespace
-
 HistoryRecorder::HistoryRecorder(std::unique_ptr<HistoryStore> store) : store_(std::move(store))
 {
     if (!store_)
         store_ = std::make_unique<HistoryStore>();
 }
 
-HistoryRecorder::~HistoryRecorder()
-{
-    // Nothing may record into a recorder that has gone.
-    if (installed_recorder == this)
-        installed_recorder = nullptr;
-}
+HistoryRecorder::~HistoryRecorder() = default;
 
 HistoryStore& HistoryRecorder::store()
 {
@@ -65,18 +54,6 @@ void HistoryRecorder::theory_test_started(const QString& kind)
 int HistoryRecorder::theory_test_seconds() const
 {
     return test_clock_.isValid() ? int(test_clock_.elapsed() / 1000) : 0;
-}
-
-void set_history_recorder(HistoryRecorder* recorder)
-{
-    installed_recorder = recorder;
-}
-
-HistoryRecorder& history_recorder()
-{
-    if (!installed_recorder)
-        qFatal("No history recorder installed: the top of the program installs one at start");
-    return *installed_recorder;
 }
 
 QString theory_test_kind(bool random_test, bool signs_mode, int topic, bool practising_mistakes)

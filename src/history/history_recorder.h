@@ -50,12 +50,6 @@ private:
     QList<qint64> mistakes_;
 };
 
-// The program's one recorder: the top of the program owns it and installs it
-// before any window records (null takes it back). Reaching it with none
-// installed ends the program with a message: a record would be lost.
-void set_history_recorder(HistoryRecorder* recorder);
-HistoryRecorder& history_recorder();
-
 // The signed-in profile's key in the history; empty before anyone signs in.
 // `State` is the program's shared state (its profile type and name are read).
 template <typename State> QString history_profile(const State& g)

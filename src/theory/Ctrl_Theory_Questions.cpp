@@ -13,17 +13,17 @@
 #include "access/picture_text.h"
 #include "answer_review.h"
 #include "content/extract_media.h"
-#include "theory/theory_history.h"
 #include "question_press.h"
 #include "real_test.h"
 #include "shell/EventWait.h"
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
+#include "shell/ReadAloudButton.h"
 #include "shell/UiHelpers.h"
 #include "shell/twips.h"
-#include "shell/ReadAloudButton.h"
 #include "speech/speech_text.h"
 #include "test_model.h"
+#include "theory/theory_history.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -47,7 +47,7 @@ void Ctrl_Theory_Questions::init()
     if (!real_conditions_offered(values_.profile.profile_type, values_.theory, values_.final_flags))
         values_.theory.real_conditions = false;
     draw_test(values_.bank, values_.theory, values_.profile.profile_type);
-    history_theory_test_started(history_recorder(), values_.bank,
+    history_theory_test_started(values_.history, values_.bank,
                                 values_.theory); // History: kind, clock, mistakes' slots
     clock_->start();
     if (values_.theory.test_length == 0)
@@ -350,14 +350,14 @@ void Ctrl_Theory_Questions::carry_out(const PressPlan& plan)
     case AfterPress::PassOn:
         return;
     case AfterPress::ShowRight:
-        history_answer_marked(history_recorder(), g.profile, g.bank, g.theory, g.theory.current_slot,
+        history_answer_marked(values_.history, g.profile, g.bank, g.theory, g.theory.current_slot,
                               true); // History
         image_right_->show();
         board_->show_marked_right();
         announce(image_right_, QStringLiteral("Right"), true);
         break;
     case AfterPress::ShowWrong:
-        history_answer_marked(history_recorder(), g.profile, g.bank, g.theory, g.theory.current_slot,
+        history_answer_marked(values_.history, g.profile, g.bank, g.theory, g.theory.current_slot,
                               false); // History
         show_practice_answers(g.bank.question_table[size_t(shown_question())]);
         announce(image_wrong_, QStringLiteral("Wrong. ") + label_info_->text().simplified(), true);

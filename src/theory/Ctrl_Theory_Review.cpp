@@ -4,7 +4,6 @@
 #include "Ctrl_Results.h"
 #include "FormTheoryTest2.h"
 #include "VehicleArt.h"
-#include "theory/theory_history.h"
 #include "shell/ConfirmationCard.h"
 #include "shell/FormRegistry.h"
 #include "shell/PictureButton.h"
@@ -12,6 +11,7 @@
 #include "shell/twips.h"
 #include "test_model.h"
 #include "test_scoring.h"
+#include "theory/theory_history.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -170,7 +170,7 @@ void Ctrl_Theory_Review::Image_endtest_Click()
 {
     ask_->hide();
     score_test(values_.bank, values_.theory, values_.profile.profile_type);
-    history_theory_test_ended(history_recorder(), values_.profile, values_.bank, values_.theory,
+    history_theory_test_ended(values_.history, values_.profile, values_.bank, values_.theory,
                               true); // History: the marked test
     if (scored_test_destination(values_.final_flags) == TheoryPanel::HazardTest) {
         keep_final_theory_score(values_.theory, values_.final_flags);

@@ -8,7 +8,6 @@
 #include "Ctrl_Test_Topics.h"
 #include "Ctrl_Theory_Questions.h"
 #include "Ctrl_Theory_Review.h"
-#include "theory/theory_history.h"
 #include "profile/progress_flags.h"
 #include "shell/Ctrl_QuitYesNo.h"
 #include "shell/HomeLink.h"
@@ -22,6 +21,7 @@
 #include "theory/Ctrl_Help_Sign_Checker1.h"
 #include "theory/Ctrl_Help_Theory_Information.h"
 #include "theory/Ctrl_Help_Theory_Training.h"
+#include "theory/theory_history.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -352,7 +352,7 @@ void FormTheoryTest2::record_test_left()
     // History: the test on screen, left before its end; one already recorded
     // (marked, or left) is not recorded again.
     if (panel_shown(p_.question) || panel_shown(p_.review))
-        history_theory_test_ended(history_recorder(), values_.profile, values_.bank, values_.theory, false);
+        history_theory_test_ended(values_.history, values_.profile, values_.bank, values_.theory, false);
 }
 
 void FormTheoryTest2::start_test()

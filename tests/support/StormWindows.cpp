@@ -1,13 +1,14 @@
 #include "StormWindows.h"
+#include "test_app.h"
 
 #include "app/FormMenu2.h"
 #include "app/FormSplash1.h"
 #include "app/SectionEntries.h"
 #include "app/app_state.h"
 #include "app/frmSplash.h"
-#include "shell/Dialog1.h"
 #include "content/random_between.h"
 #include "profile/ini_file.h"
+#include "shell/Dialog1.h"
 #include "shell/FormRegistry.h"
 #include "shell/UiHelpers.h"
 #include "showme/Form_Showme.h"
@@ -37,8 +38,8 @@ const char* const kTypes[] = {"Car", "Bike", "ADI"};
 
 void fresh_state(QRandomGenerator& random)
 {
-    app_state() = AppState{};
-    initialise_app_state();
+    test_state() = AppState{};
+    initialise_app_state(test_state());
     seed_random(random.generate());
 }
 
@@ -48,7 +49,7 @@ bool menu_on(QRandomGenerator& random, int nav_index)
         choose_storm_profile(random);
     else
         fresh_state(random);
-    auto* menu = load_form<FormMenu2>();
+    auto* menu = load_form<FormMenu2>(test_app());
     menu->show();
     if (nav_index >= 0)
         menu->Image_navbuttons_Click(nav_index);
@@ -58,21 +59,21 @@ bool menu_on(QRandomGenerator& random, int nav_index)
 bool theory_host(QRandomGenerator& random, bool signs)
 {
     // A profile whose bank this build holds.
-    for (int attempt = 0; attempt < 8 && app_state().bank.question_count <= 0; ++attempt) {
+    for (int attempt = 0; attempt < 8 && test_state().bank.question_count <= 0; ++attempt) {
         choose_storm_profile(random);
-        app_state().theory.signs_mode = signs;
-        app_state().theory.random_test = false;
-        app_state().bank.question_count =
-            load_question_bank(app_state().bank, question_bank_name(app_state().profile.profile_type,
-                                                                    app_state().theory.signs_mode));
+        test_state().theory.signs_mode = signs;
+        test_state().theory.random_test = false;
+        test_state().bank.question_count =
+            load_question_bank(test_state().bank, question_bank_name(test_state().profile.profile_type,
+                                                                     test_state().theory.signs_mode));
     }
     clear_reported_problem();
-    if (app_state().bank.question_count <= 0)
+    if (test_state().bank.question_count <= 0)
         return false;
     if (signs)
-        open_sign_checker();
+        open_sign_checker(test_app());
     else
-        open_theory_section(nullptr);
+        open_theory_section(test_app(), nullptr);
     return find_form(QStringLiteral("FormTheoryTest2")) != nullptr;
 }
 
@@ -101,7 +102,7 @@ bool theory_test(QRandomGenerator& random, bool mock)
 // The state a mock hazard test leaves behind: fourteen clips scored.
 void finished_hazard_test(QRandomGenerator& random)
 {
-    AppState& g = app_state();
+    AppState& g = test_state();
     g.final_flags.hazard_only = random.bounded(2) == 0;
     g.final_flags.final_test = !g.final_flags.hazard_only;
     g.final_flags.final_theory_score = int(random.bounded(51));
@@ -117,14 +118,14 @@ void finished_hazard_test(QRandomGenerator& random)
 bool your_progress(QRandomGenerator& random, bool mistakes)
 {
     choose_storm_profile(random);
-    const QString key = history_profile(app_state().profile);
-    HistoryStore& store = history_recorder().store();
+    const QString key = history_profile(test_state().profile);
+    HistoryStore& store = test_app().history.store();
     const QDateTime now = QDateTime::currentDateTime();
     const QStringList topics{QStringLiteral("Alertness"), QStringLiteral("Attitude"),
                              QStringLiteral("Road signs")};
     for (int i = 0; i < 12; ++i) {
         AnswerRecord a;
-        a.bank = app_state().profile.profile_type;
+        a.bank = test_state().profile.profile_type;
         a.question = 1 + random.bounded(6);
         a.letters = QStringLiteral("b");
         a.correct = random.bounded(2) == 0;
@@ -135,7 +136,7 @@ bool your_progress(QRandomGenerator& random, bool mistakes)
         store.record_answer(key, a);
     }
     TestRecord t;
-    t.bank = app_state().profile.profile_type;
+    t.bank = test_state().profile.profile_type;
     t.kind = test_kind::kMock;
     t.length = 35;
     t.score = 20 + int(random.bounded(16));
@@ -143,8 +144,9 @@ bool your_progress(QRandomGenerator& random, bool mistakes)
     t.passed = t.score >= t.pass_mark;
     t.when = now.addDays(-1);
     store.record_test(key, t);
-    FormProgress* form = open_your_progress(
-        nullptr, {key, app_state().profile.profile_label, app_state().profile.profile_type});
+    FormProgress* form =
+        open_your_progress(test_app().history.store(), nullptr,
+                           {key, test_state().profile.profile_label, test_state().profile.profile_type});
     if (mistakes)
         form->show_mistakes();
     return find_form(QStringLiteral("FormProgress")) != nullptr;
@@ -156,7 +158,7 @@ bool your_progress(QRandomGenerator& random, bool mistakes)
 void replayable_report(QRandomGenerator& random)
 {
     for (int clip = 1; clip <= 14; ++clip) {
-        HazardClipRecord& r = app_state().hazard.hazard_report_clips[size_t(clip)];
+        HazardClipRecord& r = test_state().hazard.hazard_report_clips[size_t(clip)];
         r = HazardClipRecord{};
         r.played = true;
         r.pool_entry = clip + int(random.bounded(11));
@@ -182,23 +184,23 @@ void choose_storm_profile(QRandomGenerator& random)
     const QString type = QString::fromLatin1(kTypes[random.bounded(3)]);
     const QString name = QStringLiteral("Storm%1").arg(random.bounded(3));
     const QString key = type.left(1) + name;
-    QString progress = read_ini_value(app_state().profile.profile_path, QStringLiteral("orvan"), key);
+    QString progress = read_ini_value(test_state().profile.profile_path, QStringLiteral("orvan"), key);
     if (progress.isEmpty()) {
         progress = QString(33, QLatin1Char('f'));
         for (int i = 0; i < 33; ++i)
             if (random.bounded(3) == 0)
                 progress[i] = QLatin1Char('t');
-        write_ini_value(app_state().profile.profile_path, QStringLiteral("orvan"), key, progress);
+        write_ini_value(test_state().profile.profile_path, QStringLiteral("orvan"), key, progress);
     }
-    app_state().profile.profile_type = type;
-    app_state().profile.profile_label = name;
-    app_state().profile.progress_string = progress;
+    test_state().profile.profile_type = type;
+    test_state().profile.profile_label = name;
+    test_state().profile.progress_string = progress;
 }
 
 void start_program_from_splash(QRandomGenerator& random)
 {
-    app_state() = AppState{};
-    auto* splash = new frmSplash;
+    test_state() = AppState{};
+    auto* splash = new frmSplash(test_app());
     seed_random(random.generate());
     splash->show();
 }
@@ -231,7 +233,7 @@ QList<StormWindow> storm_windows()
         {QStringLiteral("FormSplash1"),
          [](QRandomGenerator& r) {
              fresh_state(r);
-             load_form<FormSplash1>()->show();
+             load_form<FormSplash1>(test_app())->show();
              return true;
          }},
         {QStringLiteral("FormMenu2 login"), [](QRandomGenerator& r) { return menu_on(r, -1); }},
@@ -250,7 +252,7 @@ QList<StormWindow> storm_windows()
         {QStringLiteral("Form_Showme"),
          [](QRandomGenerator& r) {
              return section(
-                 r, [] { open_showme_section(nullptr); }, QStringLiteral("Form_Showme"));
+                 r, [] { open_showme_section(test_app(), nullptr); }, QStringLiteral("Form_Showme"));
          }},
     };
     windows << StormWindow{QStringLiteral("FormProgress"),
@@ -259,48 +261,40 @@ QList<StormWindow> storm_windows()
                            [](QRandomGenerator& r) { return your_progress(r, true); }};
     windows << StormWindow{QStringLiteral("FormHazard training menu"), [](QRandomGenerator& r) {
                                return section(
-                                   r,
-                                   [] { open_hazard_host(app_state().profile, app_state().hazard, nullptr); },
+                                   r, [] { open_hazard_host(test_app().hazard_values(), nullptr); },
                                    QStringLiteral("FormHazard"));
                            }};
-    windows << StormWindow{QStringLiteral("FormHazard introduction video"), [](QRandomGenerator& r) {
-                               return section(
-                                   r,
-                                   [] {
-                                       open_hazard_host(app_state().profile, app_state().hazard, nullptr,
-                                                        HazardPanel::IntroductionVideo);
-                                   },
-                                   QStringLiteral("FormHazard"));
-                           }};
-    windows << StormWindow{QStringLiteral("FormHazard guidelines"), [](QRandomGenerator& r) {
-                               return section(
-                                   r,
-                                   [] {
-                                       open_hazard_host(app_state().profile, app_state().hazard, nullptr,
-                                                        HazardPanel::Guidelines);
-                                   },
-                                   QStringLiteral("FormHazard"));
-                           }};
+    windows << StormWindow{
+        QStringLiteral("FormHazard introduction video"), [](QRandomGenerator& r) {
+            return section(
+                r,
+                [] { open_hazard_host(test_app().hazard_values(), nullptr, HazardPanel::IntroductionVideo); },
+                QStringLiteral("FormHazard"));
+        }};
+    windows << StormWindow{
+        QStringLiteral("FormHazard guidelines"), [](QRandomGenerator& r) {
+            return section(
+                r, [] { open_hazard_host(test_app().hazard_values(), nullptr, HazardPanel::Guidelines); },
+                QStringLiteral("FormHazard"));
+        }};
     windows << StormWindow{
         QStringLiteral("FormAssessment"), [](QRandomGenerator& r) {
             const int stage = 1 + int(r.bounded(4));
             return section(
-                r,
-                [stage] { open_hazard_assessment(app_state().profile, app_state().hazard, nullptr, stage); },
+                r, [stage] { open_hazard_assessment(test_app().hazard_values(), nullptr, stage); },
                 QStringLiteral("FormAssessment"));
         }};
     windows << StormWindow{QStringLiteral("Form_HazardHelp"), [](QRandomGenerator& r) {
                                return section(
-                                   r,
-                                   [] { open_hazard_help(app_state().profile, app_state().hazard, nullptr); },
+                                   r, [] { open_hazard_help(test_app().hazard_values(), nullptr); },
                                    QStringLiteral("Form_HazardHelp"));
                            }};
     windows << StormWindow{QStringLiteral("Form_Hazard_Test"), [](QRandomGenerator& r) {
                                return section(
                                    r,
                                    [] {
-                                       app_state().final_flags.hazard_only = true;
-                                       start_hazard_test();
+                                       test_state().final_flags.hazard_only = true;
+                                       start_hazard_test(test_app());
                                    },
                                    QStringLiteral("Form_Hazard_Test"));
                            }};
@@ -309,7 +303,7 @@ QList<StormWindow> storm_windows()
                                    r,
                                    [&r] {
                                        finished_hazard_test(r);
-                                       show_hazard_results();
+                                       show_hazard_results(test_app());
                                    },
                                    QStringLiteral("FormTheoryTest2"));
                            }};
@@ -318,8 +312,8 @@ QList<StormWindow> storm_windows()
                                    r,
                                    [&r] {
                                        finished_hazard_test(r);
-                                       show_hazard_results();
-                                       show_hazard_report();
+                                       show_hazard_results(test_app());
+                                       show_hazard_report(test_state().hazard);
                                    },
                                    QStringLiteral("Form_results"));
                            }};
@@ -329,10 +323,10 @@ QList<StormWindow> storm_windows()
                                    [&r] {
                                        finished_hazard_test(r);
                                        replayable_report(r);
-                                       show_hazard_results();
-                                       show_hazard_report();
+                                       show_hazard_results(test_app());
+                                       show_hazard_report(test_state().hazard);
                                        if (QWidget* report = find_form(QStringLiteral("Form_results")))
-                                           open_report_replay(report, app_state().hazard.hazard_report_clips,
+                                           open_report_replay(report, test_state().hazard.hazard_report_clips,
                                                               int(r.bounded(14)));
                                    },
                                    QStringLiteral("Form_results"));
@@ -342,11 +336,11 @@ QList<StormWindow> storm_windows()
                                    r,
                                    [] {
                                        FormHazard* host =
-                                           open_hazard_host(app_state().profile, app_state().hazard, nullptr);
+                                           open_hazard_host(test_app().hazard_values(), nullptr);
                                        if (host)
                                            open_clip_library(host, session_clip_history(),
-                                                             profile_key(app_state().profile.profile_type,
-                                                                         app_state().profile.profile_label));
+                                                             profile_key(test_state().profile.profile_type,
+                                                                         test_state().profile.profile_label));
                                    },
                                    QStringLiteral("FormHazard"));
                            }};
@@ -356,7 +350,7 @@ QList<StormWindow> storm_windows()
 QString storm_program_check()
 {
 
-    if (!app_state().profile.profile_label.isEmpty())
+    if (!test_state().profile.profile_label.isEmpty())
         return {};
     for (KForm* form : loaded_forms()) {
         const QString name = form->objectName();
