@@ -10,8 +10,10 @@
 #include <QSet>
 #include <QSqlError>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
+#include <memory>
 
 class QSqlDatabase;
 class QSqlQuery;
@@ -75,6 +77,11 @@ private:
     bool run(QSqlQuery& q);
     void tell(const QString& text);
     qint64 profile_id(const QString& profile, bool create) const;
+    // A read of one profile's rows: `sql` takes the profile's id as its first
+    // value and `values` after it. Null when the store is closed, the profile
+    // has no rows yet, or the query fails: the reads then answer "nothing".
+    std::unique_ptr<QSqlQuery> profile_query(const QString& profile, const QString& sql,
+                                             const QVariantList& values = {}) const;
 
     QString folder_;
     QString connection_;
