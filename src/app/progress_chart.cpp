@@ -2,30 +2,15 @@
 
 #include "profile/signed_in_profile.h"
 #include "theory/theory_run.h"
+#include "theory/topic_table.h"
 
 #include <array>
 
 namespace {
-constexpr std::array<const char*, kChartTheoryLights> kTheoryCaptions{"Test Info",
-                                                                      "Training",
-                                                                      "Random",
-                                                                      "Alertness",
-                                                                      "Attitude",
-                                                                      "Safety and Your Vehicle",
-                                                                      "Safety Margins",
-                                                                      "Hazard Awareness",
-                                                                      "Vulnerable Road Users",
-                                                                      "Other Types of Vehicle",
-                                                                      "Vehicle Handling",
-                                                                      "Motorway Rules",
-                                                                      "Rules of the Road",
-                                                                      "Road and Traffic Signs",
-                                                                      "Documents",
-                                                                      "Accidents",
-                                                                      "Vehicle Loading"};
-constexpr std::array<const char*, 10> kAdiTopicCaptions{
-    "Road Procedure", "Car Control", "Mechanical", "Pedestrians", "Signs",
-    "Driving Test",   "Law",         "Mobility",   "Instruction", "Publications"};
+// The course's first three theory lights; one light per topic follows, named
+// as the set-up screens name them.
+constexpr std::array<const char*, 3> kCourseCaptions{"Test Info", "Training", "Random"};
+static_assert(kChartTheoryLights == int(kCourseCaptions.size()) + kCarTopicCount);
 constexpr std::array<const char*, kChartHazardLights> kHazardCaptions{
     "Hazard Help", "Hazard Guidelines", "Introduction", "Training 1",   "Training 2",  "Training 3",
     "Training 4",  "Assessment 1",      "Assessment 2", "Assessment 3", "Assessment 4"};
@@ -72,9 +57,12 @@ QString chart_caption(const SignedInProfile& profile, const ChartLightSpec& ligh
 {
     switch (light.kind) {
     case ChartLight::Theory:
-        if (adi(profile) && light.index >= 3 && light.index <= 12)
-            return QString::fromLatin1(kAdiTopicCaptions[size_t(light.index - 3)]);
-        return QString::fromLatin1(kTheoryCaptions[size_t(light.index)]);
+        if (light.index < int(kCourseCaptions.size()))
+            return QString::fromLatin1(kCourseCaptions[size_t(light.index)]);
+        // An ADI profile's ten topics take the first ten topic lights.
+        return topic_name_of(adi(profile) && light.index - 2 <= kAdiTopicCount ? profile.profile_type
+                                                                               : QStringLiteral("Car"),
+                             light.index - 2);
     case ChartLight::Hazard:
         return QString::fromLatin1(kHazardCaptions[size_t(light.index)]);
     case ChartLight::About:

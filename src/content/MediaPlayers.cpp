@@ -2,6 +2,8 @@
 
 #include "QtMediaPlayer.h"
 
+#include <QVBoxLayout>
+
 namespace {
 MediaPlayerFactory& factory()
 {
@@ -48,4 +50,17 @@ void set_clip_player_look(MediaPlayer* player)
         real->setEnableContextMenu(false);
         real->setEnabled(false);
     }
+}
+
+MediaPlayer* fill_with_clip_player(QWidget* screen, MediaPlayer* given, QObject* owner)
+{
+    MediaPlayer* player = given ? given : create_media_player(screen, owner);
+    player->setParent(owner);
+    set_clip_player_look(player);
+    if (QWidget* picture = media_picture(player)) {
+        auto* fill = new QVBoxLayout(screen);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(picture);
+    }
+    return player;
 }

@@ -25,3 +25,6 @@ QWidget* media_picture(MediaPlayer* player);
 // Design settings of a player showing a clip: picture stretched, no context
 // menu, no mouse input (presses reach the screen's click areas beneath).
 void set_clip_player_look(MediaPlayer* player);
+// A clip's screen filled by its player's picture: `given` (a test's), or one
+// made by the factory; either is owned by `owner` and has the clip look.
+MediaPlayer* fill_with_clip_player(QWidget* screen, MediaPlayer* given, QObject* owner);

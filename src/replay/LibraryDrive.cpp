@@ -46,14 +46,7 @@ LibraryDrive::LibraryDrive(ClipHistory* history, QString profile_key, MediaPlaye
     screen_->setAccessibleName(QStringLiteral("Drive: click when a hazard develops"));
     screen_->installEventFilter(this);
     layout->addWidget(screen_, 0, Qt::AlignHCenter);
-    player_ = player ? player : create_media_player(screen_, this);
-    player_->setParent(this);
-    set_clip_player_look(player_);
-    if (QWidget* picture = media_picture(player_)) {
-        auto* fill = new QVBoxLayout(screen_);
-        fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(picture);
-    }
+    player_ = fill_with_clip_player(screen_, player, this);
     connect(player_, &MediaPlayer::EndOfStream, this, [this](int) { clip_ended(); });
     connect(player_, &MediaPlayer::Failed, this, [this](const QString& why) {
         scoring_ = false;

@@ -62,14 +62,7 @@ ReplayWindow::ReplayWindow(QVector<ReplayClip> clips, int index, MediaPlayer* pl
     screen_->setMinimumSize(528, 432); // the clips' 352 x 288, half as large again
     screen_->setStyleSheet(QStringLiteral("background: black;"));
     layout->addWidget(screen_, 1, Qt::AlignHCenter);
-    player_ = player ? player : create_media_player(screen_, this);
-    player_->setParent(this);
-    set_clip_player_look(player_);
-    if (QWidget* picture = media_picture(player_)) {
-        auto* fill = new QVBoxLayout(screen_);
-        fill->setContentsMargins(0, 0, 0, 0);
-        fill->addWidget(picture);
-    }
+    player_ = fill_with_clip_player(screen_, player, this);
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("Label_note"));
