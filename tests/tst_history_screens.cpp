@@ -38,6 +38,18 @@ class TestHistoryScreens : public QObject {
 
     HistoryStore& store() { return test_app().history.store(); }
 
+    // One "Practise your mistakes" test, left before its end with one of its
+    // two questions right.
+    void kept_as_mistakes_test_left_early()
+    {
+        const QList<TestRecord> tests = store().tests(key_);
+        QCOMPARE(tests.size(), 1);
+        QCOMPARE(tests[0].kind, test_kind::kMistakes);
+        QVERIFY(!tests[0].finished);
+        QCOMPARE(tests[0].score, 1);
+        QCOMPARE(tests[0].length, 2);
+    }
+
     // A wrong answer to bank question `n`, `days` ago.
     void answer_wrong(int n, int days)
     {
@@ -126,12 +138,7 @@ private slots:
         test_state().theory.end_confirmed = true;
         host->Image_nav_Click(kNavHome);
         settle();
-        const QList<TestRecord> tests = store().tests(key_);
-        QCOMPARE(tests.size(), 1);
-        QCOMPARE(tests[0].kind, test_kind::kMistakes);
-        QVERIFY(!tests[0].finished);
-        QCOMPARE(tests[0].score, 1);
-        QCOMPARE(tests[0].length, 2);
+        kept_as_mistakes_test_left_early();
     }
 
     // Every way of ending the program during a test keeps the test as left
@@ -183,12 +190,7 @@ private slots:
         }
         settle();
         QVERIFY(loaded_forms().isEmpty());
-        const QList<TestRecord> tests = store().tests(key_);
-        QCOMPARE(tests.size(), 1);
-        QCOMPARE(tests[0].kind, test_kind::kMistakes);
-        QVERIFY(!tests[0].finished);
-        QCOMPARE(tests[0].score, 1);
-        QCOMPARE(tests[0].length, 2);
+        kept_as_mistakes_test_left_early();
     }
 
     void topic_bar_opens_a_practice_test_of_its_topic()
